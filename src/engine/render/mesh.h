@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/math/color.h"
+
+#include <memory>
+#include <vector>
+
+namespace chirpo {
+
+class Texture;
+
+struct Vertex {
+    Vec3 position;
+    Vec3 normal = kUp;
+    std::array<uint8_t, 4> color{255, 255, 255, 255};
+    Vec2 uv;
+};
+
+/// Triangles that are clockwise from the front: the cross product of their first two edges points outwards.
+class Mesh {
+public:
+    std::vector<Vertex> Vertices;
+    std::vector<uint32_t> Indices;
+
+    Mesh() = default;
+    ~Mesh();
+    Mesh(const Mesh&) = delete;
+
+    void Clear();
+    /// Four corners in clockwise order.
+    void AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d);
+    /// Call after any change: measures the bounds and has the GPU's copy renewed.
+    void Changed();
+    const Bounds& Extent() const { return extent_; }
+
+    void Draw();
+
+private:
+    Bounds extent_;
+    unsigned array_ = 0;
+    unsigned buffers_[2] = {};
+    bool uploaded_ = false;
+};
+
+using MeshPtr = std::shared_ptr<Mesh>;
+
+/// How a surface is drawn. Its colour is the product of the tint, the texture and the mesh's vertex colours.
+struct Material {
+    enum Blending { Opaque, Alpha, Additive };
+
+    std::string name;
+    Color tint;
+    std::shared_ptr<Texture> texture;
+    /// Light of its own, added after shading.
+    Color glow = kBlack;
+    /// Strength of the highlight, 0..1.
+    float gloss = 0;
+    bool unlit = false;
+    bool twoSided = false;
+    Blending blending = Opaque;
+    /// Among blended surfaces, higher orders are drawn later; equal ones far to near.
+    int order = 0;
+    Vec2 uvOffset;
+    Vec2 uvScale{1};
+};
+
+} // namespace chirpo

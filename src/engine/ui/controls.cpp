@@ -1,0 +1,101 @@
+#include "engine/ui/controls.h"
+
+#include "engine/base/text.h"
+#include "engine/time/time.h"
+
+namespace chirpo {
+namespace {
+
+Ref<TextField> focused;
+
+Control* Nearest(const Widget* widget, bool takingDrags) {
+    for (Node* node = widget ? &widget->Self() : nullptr; node; node = node->Parent()) {
+        Control* control = node->Get<Control>();
+        if (control && control->IsLive() && (!takingDrags || control->TakesDrags())) return control;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+Control* Control::Of(const Widget* widget) { return Nearest(widget, false); }
+Control* Control::DraggerOf(const Widget* widget) { return Nearest(widget, true); }
+
+void Button::OnPointerDown(const Touch&) {
+    if (Usable && fingers_++ == 0) Pressed.Raise();
+}
+
+void Button::OnPointerUp(const Touch&) {
+    if (fingers_ > 0 && --fingers_ == 0) Released.Raise();
+}
+
+void Button::OnClick(const Touch&) {
+    if (Usable && IsLive()) Clicked.Raise();
+}
+
+void Button::OnFrame() {
+    if (!StandIn) return;
+    const bool down = Input::KeyHeld(*StandIn) && Of(Canvas::WidgetAt(Area().ScreenRect().Centre())) == this;
+    if (std::exchange(keyDown_, down) == down) return;
+    if (down) return OnPointerDown({});
+    OnPointerUp({});
+    if (Input::KeyReleased(*StandIn)) OnClick({});
+}
+
+void Button::OnDisable() {
+    keyDown_ = false;
+    if (std::exchange(fingers_, 0) > 0) Released.Raise();
+}
+
+Toggle::Toggle(bool on) : on_(on) {
+    Clicked.Add([this] { SetOn(!on_); });
+}
+
+void Toggle::SetOn(bool on) {
+    if (std::exchange(on_, on) != on) Changed.Raise(on);
+}
+
+void Slider::SetValue(float value) {
+    value = Clamp(value, min_, max_);
+    if (std::exchange(value_, value) != value) Changed.Raise(value);
+}
+
+void Slider::OnDrag(const Touch& touch) {
+    SetValue(Lerp(min_, max_, InverseLerp(-Travel(), Travel(), Self().ToLocal({touch.position, 0}).x)));
+}
+
+void Slider::OnLateFrame() {
+    const float x = Lerp(-Travel(), Travel(), InverseLerp(min_, max_, value_));
+    if (Knob) Knob->SetLocalPosition({x, Knob->LocalPosition().y, 0});
+    if (FillBar) FillBar->SetFill(x / FillBar->Size.x + 0.5f);
+}
+
+void TextField::Focus() { focused = this; }
+TextField* TextField::Focused() { return focused; }
+
+void TextField::OnDisable() {
+    if (focused == this) focused = nullptr;
+}
+
+void TextField::OnFrame() {
+    for (const Touch& touch : Input::AllTouches())
+        if (touch.phase == Touch::Began && Of(Canvas::WidgetAt(touch.position)) != this) OnDisable();
+    if (focused != this) return;
+    std::u32string letters = DecodeUtf8(Text);
+    if (Input::KeyPressed(Key::Backspace) && !letters.empty()) letters.pop_back();
+    for (char32_t letter : DecodeUtf8(Input::Typed()))
+        if (letter >= ' ' && static_cast<int>(letters.size()) < MaxLetters) letters += letter;
+    const std::string before = std::exchange(Text, EncodeUtf8(letters));
+    if (Text != before) Changed.Raise(std::string(Text));
+    if (Input::KeyPressed(Key::Enter)) Submitted.Raise(std::string(Text));
+}
+
+void TextField::OnLateFrame() {
+    Shown->Text = Text;
+    if (Hint) Hint->SetActive(Text.empty() && focused != this);
+    if (!Caret) return;
+    Caret->SetActive(focused == this && Repeat(Time::Unscaled(), 1) < 0.6f);
+    Caret->SetPosition(Shown->Self().ToWorld({Shown->EndOfText() + Vec2(3, 0), 0}));
+}
+
+} // namespace chirpo

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "engine/input/input.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+
+namespace chirpo {
+
+/// Behaviour for the widget on its node, which it makes block the pointer. Presses on widgets below reach it too.
+class Control : public Component {
+public:
+    /// The nearest enabled control at or above a widget, and the nearest that takes drags.
+    static Control* Of(const Widget* widget);
+    static Control* DraggerOf(const Widget* widget);
+
+    virtual bool TakesDrags() const { return false; }
+    virtual void OnPointerDown(const Touch&) {}
+    /// Follows every `OnPointerDown`, also when the press is cancelled or a list takes it over.
+    virtual void OnPointerUp(const Touch&) {}
+    virtual void OnClick(const Touch&) {}
+    virtual void OnDrag(const Touch&) {}
+    virtual void OnDragEnd(const Touch&) {}
+
+protected:
+    void OnCreate() override { Area().BlocksPointer = true; }
+    Widget& Area() const { return Self().Need<Widget>(); }
+};
+
+class Button : public Control {
+public:
+    Signal<> Clicked, Pressed, Released;
+    /// An unusable button still swallows presses.
+    bool Usable = true;
+    /// A key that stands for a finger on this button, for games that need two.
+    std::optional<Key> StandIn;
+
+    bool IsDown() const { return fingers_ > 0; }
+
+private:
+    void OnPointerDown(const Touch&) override;
+    void OnPointerUp(const Touch&) override;
+    void OnClick(const Touch&) override;
+    void OnFrame() override;
+    void OnDisable() override;
+
+    int fingers_ = 0;
+    bool keyDown_ = false;
+};
+
+class Toggle : public Button {
+public:
+    Signal<bool> Changed;
+
+    explicit Toggle(bool on = false);
+    bool IsOn() const { return on_; }
+    /// Raises `Changed` if that changes it.
+    void SetOn(bool on);
+
+private:
+    bool on_;
+};
+
+/// A value chosen along the widget's width.
+class Slider : public Control {
+public:
+    Ref<Image> FillBar;
+    Ref<Node> Knob;
+    Signal<float> Changed;
+
+    Slider(float min, float max, float value) : min_(min), max_(max), value_(Clamp(value, min, max)) {}
+    float Value() const { return value_; }
+    /// Clamps, and raises `Changed` if that changes it.
+    void SetValue(float value);
+
+private:
+    bool TakesDrags() const override { return true; }
+    void OnPointerDown(const Touch& touch) override { OnDrag(touch); }
+    void OnDrag(const Touch& touch) override;
+    void OnLateFrame() override;
+    /// How far the knob's centre goes either way.
+    float Travel() const { return std::max(Area().Size.x - Area().Size.y, 1.f) / 2; }
+
+    float min_, max_, value_;
+};
+
+/// A line of typed text. A press on it gives it the keyboard; a press elsewhere takes that away.
+class TextField : public Control {
+public:
+    std::string Text;
+    int MaxLetters = 100;
+    Ref<Label> Shown;
+    /// Shown while the field is empty, and blinking where the next letter goes.
+    Ref<Node> Hint, Caret;
+    Signal<const std::string&> Changed, Submitted;
+
+    void Focus();
+    static TextField* Focused();
+
+private:
+    void OnPointerDown(const Touch&) override { Focus(); }
+    void OnFrame() override;
+    void OnLateFrame() override;
+    void OnDisable() override;
+};
+
+} // namespace chirpo
