@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/base/signal.h"
+
+#include <string>
+
+/// Hands things to the desktop, never through a shell. Where it has no handler, a toast says what was meant.
+namespace chirpo::Desktop {
+
+/// Only http and https addresses are opened.
+void OpenLink(const std::string& address);
+/// Shows a file of ours in the desktop's viewer, from where a parent can send it on.
+void Share(const std::string& path);
+
+/// A short message for the child's screen. The kit draws it.
+inline Signal<const std::string&> Toasted;
+/// Each address or path asked for, whether or not anything opened it.
+inline Signal<const std::string&> Requested;
+
+/// Off under the driver, which must open nothing on the desktop it runs on.
+void SetAvailable(bool available);
+
+} // namespace chirpo::Desktop

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <variant>
+
+/// The saved game: integers, reals and texts by case-sensitive key.
+///
+/// Reads come from memory, and a value of the wrong kind reads as the default. A frame's changes are committed together
+/// at its end, so a purchase is never half saved. Main thread only.
+namespace chirpo::Prefs {
+
+using Value = std::variant<int, float, std::string>;
+
+int GetInt(const std::string& key, int otherwise = 0);
+float GetFloat(const std::string& key, float otherwise = 0);
+std::string GetString(const std::string& key, const std::string& otherwise = {});
+void SetInt(const std::string& key, int value);
+void SetFloat(const std::string& key, float value);
+void SetString(const std::string& key, std::string value);
+bool Has(const std::string& key);
+void Delete(const std::string& key);
+std::optional<Value> Get(const std::string& key);
+
+/// A damaged store is moved aside and a fresh one begun. Throws with a line for the user if none can be opened.
+void Open(const std::string& path);
+/// If the disk is full, the changes wait in memory and a later commit saves them.
+void Commit();
+void Close();
+
+} // namespace chirpo::Prefs
