@@ -1,0 +1,29 @@
+#include "core/screens/loading.h"
+
+#include "core/prefs/player_prefs_key.h"
+#include "engine/time/time.h"
+
+namespace chirpo {
+
+Routine BarLoader::Load(std::string scene) {
+    LoadingProgressBar->SetFill(0);
+    _asyncOperation = Scenes::LoadInBackground(scene);
+    while (_asyncOperation->Progress < SceneLoad::kHeld) {
+        _fillTarget = _asyncOperation->Progress;
+        co_await NextFrame();
+    }
+    _fillTarget = 1;
+    while (LoadingProgressBar->Fill() != _fillTarget) co_await NextFrame();
+}
+
+void BarLoader::OnFrame() {
+    LoadingProgressBar->SetFill(MoveTowards(LoadingProgressBar->Fill(), _fillTarget, Time::Delta() * ProgressBarSpeed));
+}
+
+Routine LoadingSceneManager::LoadHub() {
+    const std::string hub = PlayerPrefsKey::LoadSceneName();
+    co_await Load(hub);
+    Activate();
+}
+
+} // namespace chirpo

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/scene/scenes.h"
+#include "engine/ui/image.h"
+
+namespace chirpo {
+
+/// Loads a scene behind a progress bar.
+class BarLoader : public Component {
+public:
+    Ref<Image> LoadingProgressBar;
+    /// Fill per second.
+    float ProgressBarSpeed = 2;
+
+protected:
+    /// Ends when the scene is ready and the bar is full.
+    Routine Load(std::string scene);
+    void Activate() { _asyncOperation->AllowActivation = true; }
+    void OnFrame() override;
+
+private:
+    std::shared_ptr<SceneLoad> _asyncOperation;
+    float _fillTarget = 0;
+};
+
+/// Leads from the age gate into the hub.
+class LoadingSceneManager : public BarLoader {
+private:
+    void OnStart() override { Run(LoadHub()); }
+    Routine LoadHub();
+};
+
+} // namespace chirpo

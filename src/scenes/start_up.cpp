@@ -1,0 +1,86 @@
+#include "scenes/start_up.h"
+
+#include "core/screens/loading.h"
+#include "core/screens/ui_age.h"
+#include "engine/render/camera.h"
+#include "engine/render/model.h"
+#include "kit/effects.h"
+#include "kit/widgets.h"
+
+namespace chirpo {
+namespace {
+
+constexpr std::array kAges{"0", "2", "3", "4", "5", "6", "7", "8", "Older"};
+constexpr std::array kBrights{kCoral, kSun, kGrass, kSky, kGrape, kPink};
+
+void AddPartyMeadow(Node& scene) {
+    scene.Add<Environment>().ShadowRadius = 4;
+    AddCamera(scene, {.at = {0, 1.7f, -7}, .lookAt = {0, 0.55f, 0}});
+    AddModel(scene, "welcome/meadow", {.still = true});
+    Sway(AddModel(scene, "welcome/clouds", {.castsShadow = false}), {2, 0, 0}, 12);
+    AddModel(scene, "welcome/balloons", {.at = {-1.1f, 0, 1.2f}});
+    AddModel(scene, "welcome/balloons", {.at = {1.15f, 0, 1.6f}, .turn = {0, 140, 0}});
+    AddModel(scene, "welcome/cake", {.at = {0, 0, 0.5f}, .name = "Cake"});
+}
+
+void AddLogo(Node& screen) {
+    constexpr std::string_view kName = "Chirpo";
+    constexpr float kLetterX[] = {140, 248, 326, 386, 478, 586};
+    for (size_t i = 0; i < kName.size(); ++i) {
+        const Vec2 at(kLetterX[i], 1130);
+        const std::string letter(1, kName[i]);
+        Node& node =
+            AddLabel(screen, letter, {at, {220, 240}, 176, kBrights[i].Darker(0.08f), Align::Centre, kWhite, "Logo"})
+                .Self();
+        Sway(node, {0, 14, 0}, 0.8f + 0.07f * static_cast<float>(i));
+    }
+}
+
+void AddAgeItem(Carousel& carousel, UIAge& gate, const std::string& age) {
+    const Color color = kBrights[(carousel.Items.size() + 4) % kBrights.size()];
+    Node& card = AddCard(carousel.Self(), {{}, {200, 200}, color.Lighter(0.25f), 100, color, 0, age});
+    const std::string shown = age == "0" ? "?" : age == "Older" ? "9+" : age;
+    AddLabel(card, shown, {.size = {160, 150}, .fontSize = 128, .color = kWhite, .outline = color.Darker(0.4f)});
+    auto& view = card.Add<GalleryLevelViewAge>();
+    view.levelName = age;
+    view.AgeManager = gate;
+    carousel.Items.push_back(view);
+}
+
+} // namespace
+
+void WireAgeGate(Node& scene) {
+    AddPartyMeadow(scene);
+    AddMusic(scene, "welcome/tune");
+
+    Node& screen = AddCanvas(scene);
+    UIAge& gate = screen.Add<UIAge>();
+    gate.AudioSet = screen.Add<SoundSource>();
+    gate.ClickClip = LoadSound(Sounds::kTick);
+    gate.StartClip = LoadSound(Sounds::kRight);
+
+    AddLogo(screen);
+    AddLabel(screen, "How old are you?",
+             {.at = {360, 440}, .size = {640, 70}, .fontSize = 54, .color = kWhite, .outline = kInk});
+    Carousel& carousel = AddGroup(screen, "Ages", {360, 290}, {720, 220}).Add<Carousel>();
+    carousel.Spacing = 190;
+    for (const char* age : kAges) AddAgeItem(carousel, gate, age);
+    carousel.Centred.Add(&gate, &UIAge::PlayClick);
+    carousel.Centred.Add(&AddHandHint(screen, {560, 270}, {370, 270}), &Node::DestroyNow);
+    gate.GalleryManager = carousel;
+
+    gate.StartButton = AddButton(screen, "StartGame",
+                                 {.at = {360, 96}, .icon = Icons::kPlay, .color = kCoral, .size = 128, .width = 280},
+                                 Bind(gate, &UIAge::StartGame));
+    AddButton(screen, "PrivateUrl", {.at = {644, 80}, .icon = "🛡", .color = kCream, .size = 96},
+              Bind(gate, &UIAge::PrivateUrl));
+}
+
+void WireLoadingScreen(Node& scene) {
+    AddPartyMeadow(scene);
+    Node& screen = AddCanvas(scene);
+    AddLogo(screen);
+    screen.Add<LoadingSceneManager>().LoadingProgressBar = AddLoadingBar(screen, {360, 260});
+}
+
+} // namespace chirpo

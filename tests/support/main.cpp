@@ -1,0 +1,31 @@
+#include "engine/base/log.h"
+#include "engine/render/display.h"
+#include "tests/support/play.h"
+
+namespace chirpo {
+namespace {
+
+class FailOnLoggedErrors : public testing::EmptyTestEventListener {
+    void OnTestEnd(const testing::TestInfo&) override {
+        for (const std::string& error : Log::TakeErrors()) ADD_FAILURE() << "unexpected error: " << error;
+    }
+};
+
+} // namespace
+
+void ExpectLoggedError(const std::string& text) {
+    const std::vector<std::string> errors = Log::TakeErrors();
+    EXPECT_FALSE(errors.empty()) << "no error was logged about: " << text;
+    for (const std::string& error : errors)
+        EXPECT_NE(error.find(text), std::string::npos) << "unexpected error: " << error;
+}
+
+} // namespace chirpo
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    testing::UnitTest::GetInstance()->listeners().Append(new chirpo::FailOnLoggedErrors);
+    const int status = RUN_ALL_TESTS();
+    chirpo::Display::Close();
+    return status;
+}
