@@ -2,6 +2,7 @@
 
 #include "engine/base/text.h"
 #include "engine/scene/scenes.h"
+#include "platform/ad_stage.h"
 #include "platform/desktop.h"
 #include "platform/files.h"
 #include "platform/prefs.h"
@@ -39,6 +40,8 @@ Platform::Platform(const PlatformDef& def) {
         throw;
     }
     Desktop::SetAvailable(!def.unattended);
+    AdStage::SetFill(def.ads);
+    Lifecycle::FrameBegan.Add(this, AdStage::Step);
     Lifecycle::FrameEnded.Add(this, Prefs::Commit);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/render/model.h"
 #include "kit/effects.h"
 #include "kit/widgets.h"
+#include "scenes/ads.h"
 
 namespace chirpo {
 namespace {
@@ -50,6 +51,7 @@ void AddAgeItem(Carousel& carousel, UIAge& gate, const std::string& age) {
 } // namespace
 
 void WireAgeGate(Node& scene) {
+    AddAdsManager(scene);
     AddPartyMeadow(scene);
     AddMusic(scene, "welcome/tune");
 
