@@ -56,6 +56,7 @@ void Microphone::Stop() {
 }
 
 bool Microphone::IsRecording() { return mic.recording != nullptr; }
+bool Microphone::IsRecordingInto(const SoundPtr& sound) { return sound && sound == mic.recording; }
 int Microphone::Position() { return static_cast<int>(mic.position); }
 
 void Microphone::Hear(const Samples& samples) {

@@ -9,6 +9,8 @@ namespace chirpo::Microphone {
 SoundPtr Start(float seconds, int rate, bool ring);
 void Stop();
 bool IsRecording();
+/// False once someone else has taken the microphone.
+bool IsRecordingInto(const SoundPtr& sound);
 /// The index of the next sample to be written; 0 when not recording.
 int Position();
 
