@@ -34,6 +34,14 @@ std::map<std::string, Figure> WhiteIcons() {
         {"settings", Disc(0.66f) + Slab({0.36f, 0.5f}, 0.1f).At(0, 0.64f).Around(8) - Disc(0.29f)},
         {"sound_on", Speaker() + Arc(0.42f, -40, 40, 0.17f) + Arc(0.78f, -45, 45, 0.17f)},
         {"sound_off", Speaker() + Stroke({{-0.3f, 0}, {0.3f, 0}}, 0.19f).Around(4).Turn(45).At(0.55f, 0)},
+        {"Record_1", Slab({1.25f, 1.1f}, 0.26f).At(-0.26f, 0) +
+                         Polygon({{0.4f, 0}, {0.82f, 0.34f}, {0.82f, -0.34f}}).Grown(0.08f) -
+                         Disc(0.22f).At(-0.26f, 0)},
+        {"Record_2", Slab({1.2f, 1.2f}, 0.24f)},
+        {"bin", Polygon({{-0.44f, 0.2f}, {0.44f, 0.2f}, {0.34f, -0.7f}, {-0.34f, -0.7f}}).Grown(0.1f) +
+                    Stroke({{-0.6f, 0.54f}, {0.6f, 0.54f}}, 0.22f) + Slab({0.44f, 0.3f}, 0.1f).At(0, 0.7f)},
+        {"share", Stroke({{0.48f, 0.54f}, {-0.5f, 0}, {0.48f, -0.54f}}, 0.16f) + Disc(0.3f).At(0.48f, 0.54f) +
+                      Disc(0.3f).At(-0.5f, 0) + Disc(0.3f).At(0.48f, -0.54f)},
         {"video", Slab({1.8f, 1.35f}, 0.32f) - Play(0.42f)},
         {"lock", Slab({1.3f, 1}, 0.2f).At(0, -0.3f) + Slab({0.76f, 1.2f}, 0.38f).Outlined(0.22f).At(0, 0.16f) -
                      Disc(0.17f).At(0, -0.24f)},

@@ -65,7 +65,7 @@ void RepeatStateMachine::OnFrame() {
     if (state == Idle) StepIdle();
     else if (state == Listen) StepListen();
     else if (state == Speak) StepSpeak();
-    else if (state == PlayAction && PetIsFree() && IsVideo) state = Pause;
+    else if (state == PlayAction && PetIsFree() && IsVideo) state = RepeatStates::Pause;
     else if (state == PlayAction && PetIsFree()) SetCurrentState(Idle);
 }
 
@@ -153,7 +153,7 @@ void RepeatStateMachine::Reset() {
 }
 
 void RepeatStateMachine::StopRecord() {
-    state = Pause;
+    state = RepeatStates::Pause;
     if (IsRecording()) Microphone::Stop();
     for (SoundSource* source : {AudioSouceListen.Get(), AudioSoucePlay.Get()}) {
         if (!source) continue;
