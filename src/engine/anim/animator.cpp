@@ -113,7 +113,7 @@ void Animator::TakeTransition() {
         if (!std::ranges::all_of(transition.when, [this](const auto& condition) { return Holds(condition); })) continue;
         for (const StateMachine::Condition& condition : transition.when)
             if (condition.test == StateMachine::Condition::Triggered) ResetTrigger(condition.parameter);
-        return Play(transition.to, transition.fade);
+        if (!transition.to.empty()) return Play(transition.to, transition.fade);
     }
 }
 

@@ -42,6 +42,7 @@ struct StateMachine {
     struct Transition {
         /// A state's name, a tag after "#", or `kAnyState` for all states but the target.
         std::string from;
+        /// Empty to stay, and only use up the triggers.
         std::string to;
         std::vector<Condition> when;
         /// Not before this many plays of the clip; 1 is its end.

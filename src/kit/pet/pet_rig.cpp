@@ -1,0 +1,99 @@
+#include "kit/pet/pet_rig.h"
+
+#include "engine/base/assets.h"
+#include "engine/physics/collider.h"
+#include "platform/product.h"
+
+namespace chirpo {
+namespace {
+
+constexpr Vec3 kHeadCentre{0, 0.33f, 0.03f};
+
+Node& Touchable(Node& node) {
+    node.Layer = LayerNamed("AniPlayer");
+    node.Tag = "Player";
+    return node;
+}
+
+void AddColliders(Node& pet) {
+    Touchable(pet.Child("Head")).Add<SphereCollider>(0.43f, kHeadCentre);
+    Touchable(pet.Child("Spine").AddChild("Belly", {0, 0.01f, 0.06f})).Add<SphereCollider>(0.24f);
+    Touchable(pet.Child("FootL").AddChild("LeftFeet", {-0.02f, 0.02f, 0.05f})).Add<SphereCollider>(0.16f);
+    Touchable(pet.Child("FootR").AddChild("RightFeet", {0.02f, 0.02f, 0.05f})).Add<SphereCollider>(0.16f);
+    // Flat and set back, so that it takes only what misses the others: the arms, the flanks, the neck and the back.
+    const float height = pet.ToLocal(pet.Child("Head").Position()).y - 0.2f;
+    Touchable(pet.Child("Spine").AddChild("Body", {0, height / 2 - 0.3f, -0.09f}))
+        .Add<BoxCollider>(Vec3(0.8f, height, 0.26f));
+}
+
+PetSounds SoundsOf(const std::string& species) {
+    const auto load = [&](const std::string& name) { return LoadSound("voices/" + species + "/" + name); };
+    return {{load("action1"), load("action2"), load("action3"), load("action4"), load("action5")},
+            {load("head"), load("giggle"), load("ouch"), load("tickle"), load("swipe"), load("greeting")},
+            load("yum"),
+            load("cheer"),
+            load("snore")};
+}
+
+/// A bare skeleton whose clips move nothing, for a model that is missing or has no clips.
+Node& AddBody(Node& parent, const PetDef& def) {
+    const std::string name = "pets/" + def.species;
+    const bool baked = Assets::Exists(name + ".glb");
+    Node& pet = baked ? AddModel(parent, name, {.name = def.name}) : parent.AddChild(def.name);
+    if (!baked) {
+        Node& spine = pet.AddChild("Root").AddChild("Hips").AddChild("Spine", {0, 0.5f, 0});
+        Node& head = spine.AddChild("Head", {0, 0.35f, 0});
+        for (const char* bone : {"Mouth", "EyeL", "EyeR"}) head.AddChild(bone, {0, 0.2f, 0.4f});
+        spine.AddChild("ArmR", {0.2f, 0.2f, 0}).AddChild("ForearmR").AddChild("HandR");
+        pet.AddChild("LegL").AddChild("FootL", {-0.15f, 0.1f, 0});
+        pet.AddChild("LegR").AddChild("FootR", {0.15f, 0.1f, 0});
+        auto skin = std::make_shared<Model>();
+        skin->parts.push_back({.surfaces = {{.mesh = std::make_shared<Mesh>()}}});
+        skin->parts[0].surfaces[0].blendShapes.resize(9);
+        pet.AddChild("Skin").Add<SkinnedMesh>(skin, skin->parts[0], std::vector<Ref<Node>>()).SetEnabled(false);
+    }
+    if (pet.Get<Animator>()) return pet;
+    auto still = std::make_shared<Model>();
+    for (const StateMachine::State& state : PetMachine().states) still->clips.push_back({state.name, 2});
+    still->clips[0].events.push_back({2, "EnterGameEnd"});
+    pet.Add<Animator>(still, std::vector<Ref<Node>>());
+    return pet;
+}
+
+} // namespace
+
+PetRig AddPet(Node& parent, PetDef def) {
+    if (def.species.empty()) def.species = Product::Pet();
+    Node& pet = AddBody(parent, def);
+    pet.SetLocalPosition(def.at);
+    pet.SetLocalEuler({0, def.yaw, 0});
+    pet.SetScale(def.scale);
+    PetRig rig{.root = pet,
+               .animator = pet.Need<Animator>(),
+               .skin = pet.Child("Skin").Need<SkinnedMesh>(),
+               .voice = pet.Add<SoundSource>(),
+               .eyes = pet.Add<PetEyes>(),
+               .mouth = pet.Add<PetMouth>(),
+               .head = pet.Child("Head"),
+               .lips = pet.Child("Mouth"),
+               .aim = pet.AddChild("Aim").Add<AimIk>(),
+               .hand = pet.Add<HandInteraction>(),
+               .hitReaction = pet.Add<HitReaction>(),
+               .sounds = SoundsOf(def.species)};
+    rig.animator->SetMachine(PetMachine(def.start));
+    rig.eyes->Skin = rig.mouth->Skin = rig.skin;
+    rig.eyes->Eyes = {pet.Child("EyeL"), pet.Child("EyeR")};
+    rig.mouth->Voices = {rig.voice};
+
+    rig.aim->Bone = rig.head;
+    rig.aim->Origin = kHeadCentre;
+    rig.aim->MaxAngle = 25;
+    rig.aim->SetEnabled(false);
+    rig.hand->Arm = {pet.Child("ArmR"), pet.Child("ForearmR"), pet.Child("HandR"), {1, -1, -0.3f}, 1.5f};
+    rig.hand->Mouth = rig.lips;
+    rig.hitReaction->Bones = {rig.head, pet.Child("Spine"), pet.Child("LegL"), pet.Child("LegR")};
+    AddColliders(pet);
+    return rig;
+}
+
+} // namespace chirpo
