@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/base/signal.h"
+
+#include <string>
+
+namespace chirpo {
+
+/// The mini-game hub, to which every game returns.
+constexpr const char* kSmallGamesScene = "SmallGamesScene";
+
+/// What games ask of the ad manager. Without one, each goes on as if no ad were ready.
+namespace GameAds {
+
+void ShowBottomBanner();
+void HideBanners();
+/// Loads the scene after an ad if one is ready, else straight away.
+void ChangeScene(const std::string& scene);
+/// Calls `next` when a ready interstitial has been shown and closed, or at once if none is ready.
+void AfterInterstitial(const Object& owner, Callback next);
+
+} // namespace GameAds
+} // namespace chirpo
