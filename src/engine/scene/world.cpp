@@ -86,10 +86,11 @@ void World::StartPending() {
 void World::RunPhase(Phase phase) {
     constexpr void (Component::*kCallbacks[])() = {&Component::OnPhysicsStep, &Component::OnFrame,
                                                    &Component::OnAnimate, &Component::OnLateFrame, &Component::OnIk};
+    const auto callback = kCallbacks[phase]; // named, since g++ 12's sanitizer miscompiles a call through the array
     StartPending();
     bool anySkipped = false;
     for (Component* c : world.phases[phase]) {
-        if (c->live_) Guarded(c, [&] { (c->*kCallbacks[phase])(); });
+        if (c->live_) Guarded(c, [&] { (c->*callback)(); });
         anySkipped |= c->skipped_ >> phase & 1;
     }
     if (anySkipped) std::erase_if(world.phases[phase], [phase](Component* c) { return c->skipped_ >> phase & 1; });
