@@ -67,9 +67,6 @@ const Recipes kWelcome([](Book& book) {
     book.AddModel("welcome/clouds", Clouds);
     book.AddModel("welcome/cake", Cake);
     book.AddModel("welcome/balloons", Balloons);
-    book.AddPicture("app/icon", [] {
-        return Picture(256, 256).Fill(Slab({1.9f, 1.9f}, 0.45f), kSky, kGrape).Stamp(Photo(Cake().Posed()), {}, 1.5f);
-    });
     book.AddTune(
         "welcome/tune",
         {.beatsPerMinute = 112,

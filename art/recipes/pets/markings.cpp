@@ -1,0 +1,63 @@
+#include "art/recipes/pets/markings.h"
+
+namespace chirpo::art::pets {
+namespace {
+
+constexpr float kMarkingLift = 0.004f;
+constexpr float kGoldenAngle = 137.5f;
+
+Vertex Nearest(const Sculpt& sculpt, Vec3 point) {
+    for (int step = 0; step < 4; ++step) point -= sculpt.At(point).normal * sculpt.DistanceTo(point);
+    return sculpt.At(point);
+}
+
+Mesh Marking(const Sculpt& on, const Spot& spot) {
+    const Vertex centre = Nearest(on, spot.near);
+    const Vec3 across = AngleAxis(spot.roll, centre.normal) * Normalized(Cross(kUp, centre.normal));
+    const Vec3 up = Cross(centre.normal, across);
+    const int rings = std::max(spot.radii.x, spot.radii.y) > 0.04f ? 3 : 1;
+    const auto flat = [&](float u, float v) {
+        const Vec2 way(std::cos(2 * kPi * u), std::sin(2 * kPi * u));
+        const Vec2 out = way * spot.radii * v * (1 + spot.wobble * Noise(Vec3(way, 0) + spot.near * 31.f));
+        return centre.position + across * out.x + up * out.y;
+    };
+    return Sheet(16, rings, flat).Edit([&](Vertex& vertex) {
+        vertex = Nearest(on, vertex.position);
+        vertex.position += vertex.normal * kMarkingLift;
+    });
+}
+
+} // namespace
+
+Mesh Markings(const Sculpt& on, Color color, const std::vector<Spot>& spots) {
+    Mesh all;
+    for (const Spot& spot : spots) all += Marking(on, spot);
+    return all.Paint(color);
+}
+
+Vec3 FrontOf(const Sculpt& sculpt, Vec2 at) {
+    Vec3 point(at, 0.7f);
+    for (int step = 0; step < 30; ++step) point.z -= 0.9f * sculpt.DistanceTo(point);
+    return point;
+}
+
+Mesh Brush(const std::function<Vec3(float)>& path, float radius, int steps) {
+    return Sheet(6, steps, [&](float u, float v) {
+        const float t = (1 - std::cos(kPi * v)) / 2, width = radius * std::pow(std::max(4 * t * (1 - t), 0.f), 0.3f);
+        const Vec3 along = Normalized(path(std::min(t + 0.02f, 1.f)) - path(std::max(t - 0.02f, 0.f)));
+        const Vec3 side = Normalized(Cross(along, kForward)), out = Cross(side, along);
+        return path(t) + (side * std::cos(2 * kPi * u) + out * std::sin(2 * kPi * u)) * width;
+    });
+}
+
+void AddPompom(Sculpt& wool, Vec3 centre, Vec3 radii, int curls) {
+    const float curl = (radii.x + radii.y + radii.z) * 0.62f / std::sqrt(static_cast<float>(curls));
+    wool.Ball(centre, radii - curl * 0.5f);
+    for (int i = 0; i < curls; ++i) {
+        const float y = 1 - (2.f * i + 1) / curls;
+        const Vec3 way = AngleAxis(kGoldenAngle * i, kUp) * Vec3(std::sqrt(1 - y * y), y, 0);
+        wool.Ball(centre + way * (radii - curl * 0.8f), curl);
+    }
+}
+
+} // namespace chirpo::art::pets
