@@ -29,7 +29,9 @@ PerRun<std::map<std::string, Advert>> loadedVideos;
 std::optional<Advert> Serve(const std::string& format) {
     if (!hasFill || AdStage::FailingLoads->contains(format)) return {};
     const std::vector<Advert> adverts = OtherPetAdverts();
-    return adverts[(*advertsServed)++ % adverts.size()];
+    Advert advert = adverts[(*advertsServed)++ % adverts.size()];
+    AdStage::Serving.Raise(advert);
+    return advert;
 }
 
 bool Present(const std::string& format, Showing ad) {

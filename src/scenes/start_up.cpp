@@ -52,6 +52,7 @@ void AddAgeItem(Carousel& carousel, UIAge& gate, const std::string& age) {
 
 void WireAgeGate(Node& scene) {
     AddAdsManager(scene);
+    AddCrossPromotion(scene);
     AddPartyMeadow(scene);
     AddMusic(scene, "welcome/tune");
 

@@ -1,5 +1,6 @@
 #include "core/screens/loading.h"
 
+#include "ads/mobile_ads_manager.h"
 #include "core/prefs/player_prefs_key.h"
 #include "engine/time/time.h"
 
@@ -23,6 +24,15 @@ void BarLoader::OnFrame() {
 Routine LoadingSceneManager::LoadHub() {
     const std::string hub = PlayerPrefsKey::LoadSceneName();
     co_await Load(hub);
+    MobileAdsManager* ads = MobileAdsManager::Instance;
+    if (PlayerPrefsKey::IsShowAdsBefore || !ads || !ads->IsInterstitialReady()) co_return Activate();
+    ads->InterstitialClosed.Add(this, &LoadingSceneManager::OnInterstitialClosed);
+    ads->ShowInterstitial();
+    PlayerPrefsKey::IsShowAdsBefore = true;
+}
+
+void LoadingSceneManager::OnInterstitialClosed() {
+    MobileAdsManager::Instance->InterstitialClosed.Remove(this);
     Activate();
 }
 

@@ -23,11 +23,12 @@ private:
     float _fillTarget = 0;
 };
 
-/// Leads from the age gate into the hub.
+/// Leads from the age gate into the hub, by way of an interstitial the first time in a run.
 class LoadingSceneManager : public BarLoader {
 private:
     void OnStart() override { Run(LoadHub()); }
     Routine LoadHub();
+    void OnInterstitialClosed();
 };
 
 } // namespace chirpo
