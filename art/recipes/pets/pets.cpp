@@ -1,6 +1,7 @@
 // The ten pets, their pictures, and the app's icon.
 
 #include "art/recipes/pets/body.h"
+#include "art/recipes/pets/clips.h"
 #include "art/recipes/pets/head.h"
 
 namespace chirpo::art::pets {
@@ -15,6 +16,7 @@ Model Figurine(const Species& species) {
 
 Model Pet(const Species& species) {
     Model pet = Figurine(species);
+    AddPetClips(pet, species.name);
     return pet;
 }
 

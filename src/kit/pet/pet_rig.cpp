@@ -1,6 +1,5 @@
 #include "kit/pet/pet_rig.h"
 
-#include "engine/base/assets.h"
 #include "engine/physics/collider.h"
 #include "platform/product.h"
 
@@ -35,39 +34,11 @@ PetSounds SoundsOf(const std::string& species) {
             load("snore")};
 }
 
-/// A bare skeleton whose clips move nothing, for a model that is missing or has no clips.
-Node& AddBody(Node& parent, const PetDef& def) {
-    const std::string name = "pets/" + def.species;
-    const bool baked = Assets::Exists(name + ".glb");
-    Node& pet = baked ? AddModel(parent, name, {.name = def.name}) : parent.AddChild(def.name);
-    if (!baked) {
-        Node& spine = pet.AddChild("Root").AddChild("Hips").AddChild("Spine", {0, 0.5f, 0});
-        Node& head = spine.AddChild("Head", {0, 0.35f, 0});
-        for (const char* bone : {"Mouth", "EyeL", "EyeR"}) head.AddChild(bone, {0, 0.2f, 0.4f});
-        spine.AddChild("ArmR", {0.2f, 0.2f, 0}).AddChild("ForearmR").AddChild("HandR");
-        pet.AddChild("LegL").AddChild("FootL", {-0.15f, 0.1f, 0});
-        pet.AddChild("LegR").AddChild("FootR", {0.15f, 0.1f, 0});
-        auto skin = std::make_shared<Model>();
-        skin->parts.push_back({.surfaces = {{.mesh = std::make_shared<Mesh>()}}});
-        skin->parts[0].surfaces[0].blendShapes.resize(9);
-        pet.AddChild("Skin").Add<SkinnedMesh>(skin, skin->parts[0], std::vector<Ref<Node>>()).SetEnabled(false);
-    }
-    if (pet.Get<Animator>()) return pet;
-    auto still = std::make_shared<Model>();
-    for (const StateMachine::State& state : PetMachine().states) still->clips.push_back({state.name, 2});
-    still->clips[0].events.push_back({2, "EnterGameEnd"});
-    pet.Add<Animator>(still, std::vector<Ref<Node>>());
-    return pet;
-}
-
 } // namespace
 
 PetRig AddPet(Node& parent, PetDef def) {
     if (def.species.empty()) def.species = Product::Pet();
-    Node& pet = AddBody(parent, def);
-    pet.SetLocalPosition(def.at);
-    pet.SetLocalEuler({0, def.yaw, 0});
-    pet.SetScale(def.scale);
+    Node& pet = AddModel(parent, "pets/" + def.species, {def.at, {0, def.yaw, 0}, def.scale, def.name});
     PetRig rig{.root = pet,
                .animator = pet.Need<Animator>(),
                .skin = pet.Child("Skin").Need<SkinnedMesh>(),
