@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/model.h"
 #include "kit/effects.h"
+#include "kit/pet/pet_rig.h"
 #include "kit/widgets.h"
 #include "scenes/ads.h"
 
@@ -19,9 +20,10 @@ void AddPartyMeadow(Node& scene) {
     AddCamera(scene, {.at = {0, 1.7f, -7}, .lookAt = {0, 0.55f, 0}});
     AddModel(scene, "welcome/meadow", {.still = true});
     Sway(AddModel(scene, "welcome/clouds", {.castsShadow = false}), {2, 0, 0}, 12);
-    AddModel(scene, "welcome/balloons", {.at = {-1.1f, 0, 1.2f}});
+    AddModel(scene, "welcome/balloons", {.at = {-1.35f, 0, 2.2f}});
     AddModel(scene, "welcome/balloons", {.at = {1.15f, 0, 1.6f}, .turn = {0, 140, 0}});
-    AddModel(scene, "welcome/cake", {.at = {0, 0, 0.5f}, .name = "Cake"});
+    AddModel(scene, "welcome/cake", {.at = {0.72f, 0, 0.1f}, .scale = 0.72f, .name = "Cake"});
+    AddPet(scene, {.at = {-0.42f, 0, 0.1f}, .yaw = 168, .start = "idle"});
 }
 
 void AddLogo(Node& screen) {

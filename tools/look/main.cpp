@@ -22,6 +22,7 @@ struct Options {
     std::string out = "look.png";
     int size = 360, frames = 8, columns = 0;
     float yaw = 155, zoom = 1, height = 0.5f;
+    bool bare = false;
 };
 
 /// Photographs one model at a time and lays the pictures out in rows.
@@ -62,10 +63,7 @@ public:
         });
         Drawing::DrawScene(View::Of(*Camera::Main(), 1), target_);
         Bitmap& picture = pictures_.emplace_back(target_.Read());
-        const std::string text = fmt::format("{}  {} tris", caption, Drawing::Counted.triangles - kSkyTriangles);
-        const Bitmap words = TextTexture(text, 16, kBlack)->Pixels();
-        for (int y = 0; y < words.height; ++y)
-            for (int x = 0; x < words.width; ++x) picture.Blend(x, y, words.At(x, y));
+        if (!options_.bare) Caption(picture, caption);
         rig.DestroyNow();
     }
 
@@ -82,6 +80,13 @@ public:
 
 private:
     static constexpr int kSkyTriangles = 192;
+
+    static void Caption(Bitmap& picture, const std::string& caption) {
+        const std::string text = fmt::format("{}  {} tris", caption, Drawing::Counted.triangles - kSkyTriangles);
+        const Bitmap words = TextTexture(text, 16, kBlack)->Pixels();
+        for (int y = 0; y < words.height; ++y)
+            for (int x = 0; x < words.width; ++x) picture.Blend(x, y, words.At(x, y));
+    }
 
     const Options& options_;
     Engine engine_;
@@ -139,6 +144,7 @@ int main(int argc, char** argv) {
                    "Where strips and line-ups are seen from: 180 faces a creature, 0 scenery (155)");
     cli.add_option("--zoom", options.zoom, "Closer (1)");
     cli.add_option("--height", options.height, "What share of the way up the model to look at (0.5)");
+    cli.add_flag("--bare", options.bare, "No captions");
     CLI11_PARSE(cli, argc, argv);
 
     Guarded(nullptr, [&] {

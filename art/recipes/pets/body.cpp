@@ -12,23 +12,24 @@ constexpr Vec3 kTailRoot(0, 0.33f, -0.19f), kTailBend(0, 0.38f, -0.37f);
 constexpr Vec3 kPaw(0.475f, 0.465f, 0.005f);
 constexpr float kCollarHeight = 0.795f;
 
-void AddPaws(Sculpt& body, const Species& species) {
-    body.Limb(kShoulder - Vec3(0.03f, 0, 0), kElbow, 0.074f, 0.07f).Blend(0.03f).Bone("ArmR").Mirror();
-    body.Limb(kElbow + Vec3(0.03f, -0.03f, 0), kWrist, 0.068f, 0.072f).Blend(0.02f).Bone("ForearmR").Mirror();
-    body.Ball(kPaw, {0.088f, 0.088f, 0.08f}).Blend(0.02f).Bone("HandR").Mirror();
-    for (Vec3 finger : {Vec3(0.066f, -0.004f, 0), Vec3(0.048f, -0.048f, 0.005f), Vec3(0.004f, -0.066f, 0)})
-        body.Ball(kPaw + finger, 0.04f).Blend(0.008f).Bone("HandR").Mirror();
-    body.Ball(kPaw + Vec3(-0.02f, -0.01f, 0.066f), 0.034f).Blend(0.012f).Bone("HandR").Mirror();
+float NeckRadius(const Species& species) { return species.flippers ? 0.2f : 0.168f; }
 
-    body.Limb(kHip, kAnkle, 0.112f, 0.092f).Blend(0.04f).Bone("LegR").Mirror();
-    body.Ball({0.148f, 0.066f, 0.04f}, {0.112f, 0.072f, 0.145f}).Blend(0.03f).Bone("FootR").Mirror();
+void AddPaws(Sculpt& body, const Species& species) {
+    body.Limb(kShoulder - Vec3(0.03f, 0, 0), kElbow, 0.078f, 0.078f).Blend(0.03f).Bone("ArmR").Mirror();
+    body.Limb(kElbow + Vec3(0.03f, -0.03f, 0), kWrist, 0.076f, 0.08f).Blend(0.02f).Bone("ForearmR").Mirror();
+    body.Ball(kPaw, {0.095f, 0.095f, 0.085f}).Blend(0.02f).Bone("HandR").Mirror();
+    for (Vec3 finger : {Vec3(0.068f, 0.008f, 0), Vec3(0.051f, -0.051f, 0.005f), Vec3(-0.008f, -0.068f, 0)})
+        body.Ball(kPaw + finger, 0.045f).Blend(0.005f).Bone("HandR").Mirror();
+
+    body.Limb(kHip, kAnkle, 0.118f, 0.098f).Blend(0.04f).Bone("LegR").Mirror();
+    body.Ball({0.155f, 0.072f, 0.045f}, {0.125f, 0.076f, 0.155f}).Blend(0.03f).Bone("FootR").Mirror();
     for (float toe : {-1.f, 0.f, 1.f})
-        body.Ball({0.155f + 0.06f * toe, 0.048f, 0.16f - 0.02f * toe * toe}, {0.04f, 0.048f, 0.052f})
-            .Blend(0.008f)
+        body.Ball({0.163f + 0.068f * toe, 0.056f, 0.16f - 0.022f * toe * toe}, {0.046f, 0.055f, 0.062f})
+            .Blend(0.005f)
             .Bone("FootR")
             .Mirror();
     body.Ball(kPaw + Vec3(0.06f, -0.06f, 0), 0.17f).Dab().Blend(0.02f).Paint(species.paws).Mirror();
-    body.Ball({0.15f, 0, 0.06f}, {0.2f, 0.135f, 0.3f}).Dab().Blend(0.02f).Paint(species.paws).Mirror();
+    body.Ball({0.15f, 0, 0.06f}, {0.24f, 0.155f, 0.34f}).Dab().Blend(0.02f).Paint(species.paws).Mirror();
 }
 
 void AddFlippers(Sculpt& body, const Species& species) {
@@ -50,14 +51,16 @@ void AddFlippers(Sculpt& body, const Species& species) {
 Sculpt Trunk(const Species& species) {
     const float girth = species.girth, chest = Lerp(1, girth, 0.6f);
     Sculpt body(species.fur, 0.07f);
-    body.Ball({0, 0.41f, 0.01f}, {0.255f * girth, 0.21f, 0.22f * girth}).Bone("Hips");
-    body.Ball({0, 0.63f, 0}, {0.195f * chest, 0.18f, 0.168f * chest}).Bone("Spine");
-    const float throat = species.flippers ? 0.17f : 0.125f;
-    body.Limb({0, 0.83f, 0}, {0, 0.88f + species.neck, 0}, throat, throat - 0.015f).Blend(0.04f).Bone("Neck");
+    body.Ball({0, 0.42f, 0.01f}, {0.268f * girth, 0.235f, 0.232f * girth}).Bone("Hips");
+    body.Ball({0, 0.61f, 0}, {0.212f * chest, 0.2f, 0.182f * chest}).Bone("Spine");
+    const float throat = NeckRadius(species) - 0.012f;
+    body.Limb({0, 0.82f, 0}, {0, 0.88f + species.neck, 0}, throat, throat - species.neck * 0.15f)
+        .Blend(0.02f)
+        .Bone("Neck");
     if (species.marks == Marks::Saddle)
         body.Ball({0, 0.52f, -0.2f}, {0.31f, 0.21f, 0.25f}).Dab().Blend(0.02f).Paint(species.accent);
     species.flippers ? AddFlippers(body, species) : AddPaws(body, species);
-    body.Ball({0, 0.47f, 0.21f}, {0.175f * girth, 0.215f, 0.17f}).Dab().Blend(0.014f).Paint(species.pale);
+    body.Ball({0, 0.47f, 0.21f}, {0.185f * girth, 0.22f, 0.19f}).Dab().Blend(0.014f).Paint(species.pale);
     return body;
 }
 
@@ -114,7 +117,7 @@ Mesh TailOf(const Species& species) {
     const auto dip = [&](Vec3 tip, float radius, Color color) { tail.Ball(tip, radius).Dab().Paint(color); };
     switch (species.tail) {
     case Tail::Wagging: {
-        const Vec3 tip = curve({{0, 0.5f, -0.47f}, {0, 0.64f, -0.48f}}, 0.062f, 0.028f);
+        const Vec3 tip = curve({{0.05f, 0.48f, -0.47f}, {0.12f, 0.62f, -0.49f}}, 0.075f, 0.034f);
         dip(tip, 0.1f, species.marks == Marks::Spots ? species.accent : species.pale);
         break;
     }
@@ -145,20 +148,31 @@ Mesh TailOf(const Species& species) {
     });
 }
 
+Mesh PawPads(const Sculpt& trunk, const Species& species) {
+    if (species.hair == Hair::Horns) return {};
+    const Vec3 palm = kPaw + kForward * 0.085f;
+    std::vector<Spot> pads{{palm, {0.038f, 0.032f}, 45}, {{0.155f, 0, 0.03f}, {0.06f, 0.07f}}};
+    for (float toe : {-1.f, 0.f, 1.f}) {
+        pads.push_back({palm + AngleAxis(45 * toe - 45, kForward) * Vec3(0.066f, 0, -0.02f), Vec2(0.015f)});
+        pads.push_back({{0.163f + 0.066f * toe, 0, 0.165f - 0.022f * toe * toe}, Vec2(0.022f)});
+    }
+    return Markings(trunk, Lerp(species.paws, Color(0xFF94A4), 0.75f), pads).Mirrored();
+}
+
 /// Pompoms on the wrists and ankles.
 Mesh Cuffs(Color color) {
     Sculpt wool(color, 0.008f);
-    AddPompom(wool, {}, {0.118f, 0.075f, 0.118f}, 16);
-    const Mesh cuff = wool.Build({.triangles = 420, .occlusion = 0.4f, .colorTolerance = 1});
+    AddPompom(wool, {}, {0.135f, 0.09f, 0.135f}, 16);
+    const Mesh cuff = wool.Build({.triangles = 560, .occlusion = 0.4f, .colorTolerance = 1});
     return (cuff.Turn(0, 0, 45).At(Lerp(kElbow, kWrist, 0.65f)).Bound("ForearmR") +
             cuff.Scale({1.12f, 1, 1.15f}).At(kAnkle + kUp * 0.06f).Bound("LegR"))
         .Mirrored();
 }
 
 Mesh NeckwearOf(const Species& species) {
-    const float radius = species.flippers ? 0.2f : 0.165f;
-    const Vec3 front(0, kCollarHeight - 0.035f, radius + 0.025f);
-    Mesh worn = Torus(radius, 0.028f, 28).Scale({1.06f, 1.25f, 0.98f}).Turn(7, 0, 0).At(0, kCollarHeight, 0);
+    const float radius = NeckRadius(species);
+    const Vec3 front(0, kCollarHeight - 0.035f, radius + 0.03f);
+    Mesh worn = Torus(radius, 0.028f, 28).Scale({1.04f, 1.25f, 1}).Turn(7, 0, 0).At(0, kCollarHeight, 0);
     worn = worn.Paint(species.collar);
     Sculpt cloth(species.collar, 0.008f);
     switch (species.neckwear) {
@@ -209,8 +223,9 @@ Mesh Body(const Species& species) {
     const Sculpt trunk = Trunk(species);
     Mesh fur = trunk.Build({.triangles = 3600, .cell = 0.009f, .occlusion = 0.4f, .colorTolerance = 0.08f}) +
                Markings(trunk, species.accent, BodySpots(species)) + TailOf(species);
+    if (!species.flippers) fur += PawPads(trunk, species);
     if (species.hair == Hair::Wool) fur += Cuffs(species.accent);
-    return fur.Named("Fur") + NeckwearOf(species).Glossy().Bound("Spine");
+    return Furred(fur) + NeckwearOf(species).Glossy().Bound("Spine");
 }
 
 } // namespace chirpo::art::pets

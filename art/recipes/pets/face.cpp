@@ -31,25 +31,25 @@ Vec3 Eye::OnBall(Vec2 at, float lift) const {
 }
 
 Mesh Eye::Disc(Vec2 centre, float radius, float lift, int rings) const {
-    return Sheet(rings > 1 ? 24 : 12, rings, [&](float u, float v) {
+    return Sheet(rings > 1 ? 28 : 14, rings, [&](float u, float v) {
         return OnBall(centre + Vec2(std::cos(2 * kPi * u), std::sin(2 * kPi * u)) * radius * v, lift);
     });
 }
 
 Mesh Eye::Eyeball() const {
-    constexpr Vec2 kGaze(-0.11f, -0.02f);
+    constexpr Vec2 kGaze(-0.1f, 0);
     const auto heightOf = [&](Vec3 point) { return (point.y - OnBall(kGaze, 0).y) / radius_; };
     const Mesh white = Disc({}, 0.93f, 0, 5).Paint([&](Vec3 p) {
         return Lerp(kWhite, Color(0xCDD3E6), SmoothStep(0.2f, 0.9f, heightOf(p)));
     });
-    const Mesh iris = Disc(kGaze, 0.51f, 0.0045f, 3).Paint([&](Vec3 p) {
-        return Lerp(species_.iris.Lighter(0.22f), species_.iris.Darker(0.6f), SmoothStep(-0.6f, 0.3f, heightOf(p)));
+    const Mesh iris = Disc(kGaze, 0.53f, 0.0045f, 3).Paint([&](Vec3 p) {
+        return Lerp(species_.iris.Lighter(0.25f), species_.iris.Darker(0.4f), SmoothStep(-0.6f, 0.3f, heightOf(p)));
     });
-    const Mesh rim = Disc(kGaze, 0.56f, 0.003f, 3).Paint(species_.iris.Darker(0.8f));
-    const Mesh pupil = Disc(kGaze + Vec2(0, 0.02f), 0.36f, 0.006f, 2).Paint(kPupil);
+    const Mesh rim = Disc(kGaze, 0.575f, 0.003f, 3).Paint(species_.iris.Darker(0.8f));
+    const Mesh pupil = Disc(kGaze + Vec2(0, 0.02f), 0.375f, 0.006f, 2).Paint(kPupil);
     const Mesh sparkles =
         Disc(kGaze + Vec2(0.19f, 0.22f), 0.145f, 0.0075f, 1) + Disc(kGaze - Vec2(0.18f, 0.2f), 0.065f, 0.0075f, 1);
-    return white.Unlit().Bound("Head") + (rim + iris + pupil + sparkles).Unlit().Bound("EyeR");
+    return white.Unlit().Bound("Head") + ((rim + iris + pupil).Glossy() + sparkles.Unlit()).Bound("EyeR");
 }
 
 Mesh Eye::Lids(float shut) const {
@@ -57,7 +57,7 @@ Mesh Eye::Lids(float shut) const {
     const auto arc = [](float u, float width, float height) {
         return Vec2(-width * std::cos(kPi * u), height * std::sin(kPi * u));
     };
-    const auto upper = [&](float u) { return arc(u, kEyeOpening, Lerp(0.67f, kMeetAt, shut)); };
+    const auto upper = [&](float u) { return arc(u, kEyeOpening, Lerp(0.6f, kMeetAt, shut)); };
     const auto lower = [&](float u) { return arc(u, Lerp(0.9f, kEyeOpening, shut), Lerp(-0.9f, kMeetAt, shut)); };
     const auto top = [&](float u, float v) { return OnBall(Lerp(arc(u, kBuried, kBuried), upper(u), v), kLidLift); };
     const auto bottom = [&](float u, float v) {
@@ -69,7 +69,7 @@ Mesh Eye::Lids(float shut) const {
         const Vec3 flick(0.04f + 0.004f * i, Lerp(0.03f - 0.014f * i, -0.028f + 0.014f * i, shut), 0.004f);
         lashes += Sweep({root, root + flick}, 0.008f, 0.003f, 5);
     }
-    return ((Sheet(12, 6, top) + Sheet(12, 3, bottom)).Paint(lid_).Named("Fur") + lashes.Paint(kLash)).Bound("Head");
+    return (Furred((Sheet(12, 6, top) + Sheet(12, 3, bottom)).Paint(lid_)) + lashes.Paint(kLash)).Bound("Head");
 }
 
 Mesh Eye::Build(float shut) const {
@@ -78,7 +78,7 @@ Mesh Eye::Build(float shut) const {
 }
 
 Smile::Smile(const Species& species)
-    : top_(-0.165f), halfWidth_(0.05f + species.muzzle.x * 0.5f), depth_(0.088f),
+    : top_(-0.165f), halfWidth_(0.05f + species.muzzle.x * 0.5f), depth_(0.094f),
       line_(Lerp(species.fur.Darker(0.8f), kThroat, 0.7f)) {}
 
 float Smile::UpperLip(float x) const {
@@ -124,8 +124,8 @@ Mesh Smile::Build(const Sculpt& head) const {
 
 float Smile::JawShare(Vec3 point) const {
     const float aside = std::abs(point.x) / halfWidth_, lip = UpperLip(point.x) - 0.008f;
-    const float below = InverseLerp(lip, lip - 0.05f - 0.1f * SmoothStep(0.5f, 1.4f, aside), point.y);
-    return Clamp01(below) * SmoothStep(1.9f, 0.2f, aside) * SmoothStep(0.02f, 0.24f, point.z);
+    const float below = InverseLerp(lip, top_ - depth_ - 0.06f * SmoothStep(0.6f, 1.4f, aside), point.y);
+    return Clamp01(below) * SmoothStep(2.4f, 0.1f, aside) * SmoothStep(0.02f, 0.24f, point.z);
 }
 
 Mesh Snout(const Species& species, const Sculpt& head) {
@@ -134,24 +134,25 @@ Mesh Snout(const Species& species, const Sculpt& head) {
     const float size = species.noseSize;
     const Vec3 tip = FrontOf(head, {0, -0.092f + 0.014f * size});
     Sculpt nose(species.nose, 0.03f);
-    nose.Ball({0, 0.008f, 0}, {0.066f, 0.034f, 0.042f});
-    nose.Ball({0, -0.018f, 0.004f}, 0.026f);
+    nose.Ball({0, 0.008f, 0}, {0.072f, 0.038f, 0.046f});
+    nose.Ball({0, -0.017f, 0.004f}, 0.03f);
     Mesh snout = nose.Build({.triangles = 260, .occlusion = 0}).Scale(size).Turn(-15, 0, 0).At(tip).Glossy();
     snout += Rod(FrontOf(head, {0, -0.11f}), FrontOf(head, {0, -0.165f}), 0.0062f, 6).Paint(0x5A2424);
     for (int i = 0; i < (species.whiskers ? 3 : 0); ++i) {
         const Vec3 root = FrontOf(head, {0.2f, -0.125f - 0.022f * i});
         const auto whisker = [&](float t) {
-            return root + Vec3(0.27f * t, (0.075f - 0.055f * i) * t - 0.035f * t * t, 0.02f * std::sin(kPi * t));
+            return root +
+                   Vec3(0.21f * t, (0.06f - 0.045f * i) * t - 0.03f * t * t, 0.03f * std::sin(kPi * t) - 0.07f * t);
         };
-        snout += Brush(whisker, 0.0042f, 6).Paint(kWhite).Mirrored();
+        snout += Brush(whisker, 0.0036f, 6).Paint(kWhite).Mirrored();
     }
     return snout;
 }
 
 Mesh Brows(const Species& species, const Sculpt& head) {
     const auto brow = [&](float t) {
-        const float rise = 0.016f * std::sin(kPi * t) - 0.022f * t;
-        return FrontOf(head, kEyeAt + Vec2(0.11f * t - 0.06f, 0.05f + 0.125f * species.eyeSize + rise));
+        const float rise = 0.016f * std::sin(kPi * t) - 0.028f * t;
+        return FrontOf(head, kEyeAt + Vec2(0.11f * t - 0.06f, 0.047f + 0.125f * species.eyeSize + rise));
     };
     return Brush(brow, 0.016f).Paint(species.accent.Darker(0.35f)).Labelled("Brow").Mirrored();
 }

@@ -7,7 +7,8 @@ namespace chirpo::art::pets {
 namespace {
 
 constexpr int kShapeCount = 9, kSadShape = 1, kSurprisedShape = 2, kBlinkShape = 4, kBiteShape = 5, kGapeShape = 8;
-constexpr Vec3 kJawHinge(0, -0.17f, 0.05f);
+/// From the middle of the lips, so that long and short muzzles open alike.
+constexpr Vec3 kToJawHinge(0, 0.03f, -0.24f);
 constexpr Color kInnerEar = 0xFFA9B8, kBlush = 0xFF8C96;
 
 Sculpt Skull(const Species& species) {
@@ -15,18 +16,22 @@ Sculpt Skull(const Species& species) {
     Sculpt head(species.fur, 0.06f);
     head.Ball({0, 0.02f, 0}, {0.4f, 0.36f, 0.36f});
     head.Ball({0, -0.13f, 0.01f}, {species.cheeks, 0.235f, 0.325f});
-    if (species.tail == Tail::Curled)
+    if (species.ruff)
         for (float y : {-0.1f, -0.19f})
-            head.Limb({0.36f, -0.13f, 0.03f}, {0.6f + y * 0.6f, y, 0.03f}, 0.09f, 0.014f).Blend(0.015f).Mirror();
+            head.Ball({0.45f + y * 0.2f, y, 0.04f}, {0.13f + y * 0.1f, 0.05f, 0.09f})
+                .Turn(0, 0, y * 200 + 8)
+                .Blend(0.012f)
+                .Mirror();
     if (species.hair == Hair::Tuft)
-        for (float lean : {-1.f, 0.f, 1.f})
-            head.Limb({0.03f * lean, 0.34f, 0.08f}, {0.07f * lean + 0.02f, 0.445f - 0.025f * lean * lean, 0.12f},
-                      0.045f, 0.014f)
-                .Blend(0.012f);
+        for (float lean : {-48.f, -12.f, 28.f})
+            head.Ball(Vec3(0, 0.33f, 0.1f) + AngleAxis(lean, kForward) * kUp * 0.055f, {0.032f, 0.07f, 0.04f})
+                .Turn(0, 0, lean)
+                .Blend(0.008f);
     head.Ball(snout, muzzle).Blend(0.045f);
     head.Ball({0, -0.245f, 0.235f}, {muzzle.x * 0.75f, 0.085f, muzzle.z}).Blend(0.04f);
+    head.Ball({0, 0.5f, -0.15f}, 0.36f).Dab().Blend(0.25f).Paint(Lerp(species.fur, species.fur.Darker(0.3f), 0.5f));
     const Color blush = Lerp(species.fur, kBlush, 0.7f);
-    head.Ball(FrontOf(head, {0.295f, -0.135f}), {0.07f, 0.048f, 0.08f}).Dab().Blend(0.04f).Paint(blush).Mirror();
+    head.Ball(FrontOf(head, {0.295f, -0.135f}), {0.07f, 0.05f, 0.08f}).Dab().Blend(0.05f).Paint(blush).Mirror();
     head.Ball(snout + Vec3(0, -0.035f, 0.06f), muzzle + Vec3(0.025f, 0.035f, 0.06f))
         .Dab()
         .Blend(0.016f)
@@ -75,27 +80,38 @@ Ear EarOf(const Species& species) {
             {.triangles = species.ears == Ears::Woolly ? 1000 : 420, .occlusion = 0.3f, .colorTolerance = 0.1f});
         return Ear{mesh.Scale(Vec3(1, 1, thickness) * species.earSize).Turn(0, yaw, 0).Turn(0, 0, roll).At(root), root};
     };
+    // A teardrop that is draped over the side of the skull, its broad side half turned to the front.
+    const auto hanging = [&](float length, float width) {
+        ear.Limb({}, {0, width - length, 0}, 0.075f, width);
+        ear.Ball({0, -length * 0.62f, 0}, {width * 1.08f, length * 0.42f, width});
+        const auto drape = [](Vec3 p) {
+            const float down = 0.075f - p.y;
+            return p + Vec3(0.29f * (1 - std::exp(-5.f * down)) - 0.05f, 0.02f, 0.06f * down);
+        };
+        const Vec3 root(0.28f, 0.25f, 0.03f);
+        const Mesh flap = ear.Build({.triangles = 520, .colorTolerance = 1})
+                              .Gradient(species.accent.Darker(0.12f), species.accent.Lighter(0.05f));
+        return Ear{flap.Scale({1, 1, 0.5f}).Turn(0, 42, 0).Warp(drape).Scale(species.earSize).At(root), root};
+    };
     switch (species.ears) {
     case Ears::None: break;
-    case Ears::Floppy:
-        ear.Limb({-0.03f, -0.01f, 0}, {0.09f, -0.02f, 0}, 0.06f, 0.075f);
-        ear.Limb({0.11f, -0.06f, 0}, {0.185f, -0.25f, 0.06f}, 0.085f, 0.115f);
-        return placed({0.29f, 0.27f, 0.04f}, 18, 0, 0.6f);
-    case Ears::Long:
-        ear.Limb({-0.03f, -0.01f, 0}, {0.08f, -0.04f, 0}, 0.06f, 0.07f);
-        ear.Limb({0.11f, -0.08f, 0}, {0.22f, -0.5f, 0.12f}, 0.07f, 0.135f);
-        return placed({0.3f, 0.24f, 0.04f}, 18, 0, 0.5f);
+    case Ears::Floppy: return hanging(0.43f, 0.125f);
+    case Ears::Long: return hanging(0.66f, 0.135f);
     case Ears::Woolly:
         ear = Sculpt(species.accent, 0.01f);
-        AddPompom(ear, {0.11f, -0.2f, 0}, {0.14f, 0.23f, 0.15f}, 26);
+        AddPompom(ear, {0.11f, -0.2f, 0}, {0.15f, 0.24f, 0.16f}, 17);
         return placed({0.34f, 0.17f, 0}, 0, 8);
     case Ears::Pointed:
-        ear.Limb({0, 0, 0}, {0, 0.21f, 0}, 0.135f, 0.028f);
-        ear.Limb({0, 0.03f, 0.095f}, {0, 0.185f, 0.03f}, 0.085f, 0.016f).Carve().Blend(0.015f).Paint(kInnerEar);
+        ear.Limb({0, 0, 0}, {0, 0.2f, 0}, 0.135f, 0.036f);
+        ear.Ball({0, 0.05f, 0}, {0.122f, 0.17f, 0.1f}).Blend(0.01f);
+        ear.Limb({0, 0.04f, 0.11f}, {0, 0.17f, 0.05f}, 0.088f, 0.026f).Carve().Blend(0.015f).Paint(kInnerEar);
         return placed({0.25f, 0.27f, 0.02f}, 12, -species.earSize * 26, 0.55f);
     case Ears::Round:
         ear.Ball({0, 0.07f, 0}, {0.135f, 0.13f, 0.07f});
-        ear.Ball({0, 0.07f, 0.065f}, {0.078f, 0.076f, 0.05f}).Carve().Blend(0.02f).Paint(species.pale);
+        ear.Ball({0, 0.07f, 0.065f}, {0.078f, 0.076f, 0.05f})
+            .Carve()
+            .Blend(0.02f)
+            .Paint(Lerp(species.pale, kInnerEar, 0.45f).Darker(0.1f));
         return placed({0.27f, 0.27f, species.hair == Hair::Mane ? 0.13f : 0}, 8, -35);
     case Ears::Leaf:
         ear.Ball({0, 0.12f, 0}, {0.09f, 0.14f, 0.05f});
@@ -111,21 +127,23 @@ Mesh HairOf(const Species& species) {
     switch (species.hair) {
     case Hair::Mane:
         hair.Ball({0, 0.04f, -0.13f}, {0.47f, 0.43f, 0.32f});
-        for (int i = -6; i <= 6; ++i) {
-            const auto at = [](float degrees, float radius, float z) {
-                return AngleAxis(degrees, kForward) * Vec3(0, radius, z) * Vec3(1.06f, 0.92f, 1) + kUp * 0.03f;
+        for (int i = 0; i < 14; ++i) {
+            const auto lock = [&](float degrees, float reach, float z, float size) -> Lump& {
+                const Vec3 centre = AngleAxis(degrees, kForward) * Vec3(0, reach, z) * Vec3(1.08f, 0.95f, 1);
+                return hair.Ball(centre + kUp * 0.03f, Vec3(0.115f, 0.16f, 0.105f) * size).Turn(0, 0, degrees);
             };
-            const float angle = 22.f * i;
-            hair.Limb(at(angle, 0.42f, 0), at(angle, 0.54f, -0.02f), 0.125f, 0.065f)
-                .Paint(species.accent.Lighter(0.1f));
-            hair.Limb(at(angle + 11, 0.38f, -0.17f), at(angle + 11, 0.52f, -0.2f), 0.13f, 0.07f);
+            const float angle = 21.f * (i - 6.5f);
+            if (i % 13 != 0) lock(angle, 0.47f, -0.13f, 1.08f);
+            if (i > 0) lock(angle - 10.5f, 0.41f, 0.02f, 0.92f).Paint(species.accent.Lighter(0.1f));
+            if (i % 2) lock(360.f * i / 14, 0.22f, -0.34f, 1.1f);
         }
-        for (float x : {-0.09f, 0.f, 0.09f})
-            hair.Limb({x, 0.38f, 0.13f}, {x * 0.9f + 0.02f, 0.27f + std::abs(x) * 0.4f, 0.28f}, 0.085f, 0.025f)
+        for (float lean : {-1.f, 1.f, 0.f})
+            hair.Ball({0.095f * lean, 0.35f, 0.2f}, {0.07f, 0.125f - 0.025f * lean * lean, 0.07f})
+                .Turn(-40, 0, 22 * lean)
                 .Paint(species.accent.Lighter(0.1f));
-        return hair.Build({.triangles = 2600, .cell = 0.014f, .occlusion = 0.45f, .colorTolerance = 1});
+        return hair.Build({.triangles = 3200, .cell = 0.014f, .occlusion = 0.45f, .colorTolerance = 1});
     case Hair::Wool:
-        AddPompom(hair, {0, 0.39f, 0.03f}, {0.27f, 0.18f, 0.24f}, 36);
+        AddPompom(hair, {0, 0.39f, 0.03f}, {0.29f, 0.19f, 0.26f}, 22);
         return hair.Build({.triangles = 1500, .occlusion = 0.35f, .colorTolerance = 1});
     case Hair::Horns:
         hair.Limb({0.11f, 0.33f, 0}, {0.145f, 0.48f, 0}, 0.042f, 0.03f).Paint(species.fur).Mirror();
@@ -154,12 +172,9 @@ std::function<void(Vertex&)> Morph(Mesh& rest, const Mesh& target, std::string_v
     };
 }
 
-std::function<void(Vertex&)> DropJaw(Vec3 hinge, float degrees) {
-    return [=, jaw = Intern("Jaw")](Vertex& vertex) {
-        const float share = vertex.skin.WeightOf(jaw);
-        if (share == 0) return;
-        const Vec3 dropped = hinge + AngleAxis(degrees, kRight) * (vertex.position - hinge) * Vec3(1.25f, 1, 1.1f);
-        vertex.position = Lerp(vertex.position, dropped, share);
+std::function<void(Vertex&)> DropJaw(float drop) {
+    return [drop, jaw = Intern("Jaw")](Vertex& vertex) {
+        vertex.position += Vec3(3 * vertex.position.x, -1, -0.2f) * drop * vertex.skin.WeightOf(jaw);
     };
 }
 
@@ -174,7 +189,7 @@ std::function<void(Vertex&)> LiftBrows(float inner, float outer) {
 
 } // namespace
 
-Vec3 HeadCentre(const Species& species) { return {0, 0.82f + species.neck + 0.37f * species.headSize, 0}; }
+Vec3 HeadCentre(const Species& species) { return {0, 0.81f + species.neck + 0.365f * species.headSize, 0}; }
 
 void AddHeadAndSkin(Model& pet, const Species& species, const Mesh& body) {
     const Mat4 place = Compose(HeadCentre(species), {}, Vec3(species.headSize));
@@ -183,10 +198,11 @@ void AddHeadAndSkin(Model& pet, const Species& species, const Mesh& body) {
     const Smile smile(species);
     const Eye eye(species, skull);
     const Ear ear = EarOf(species);
+    const Vec3 lips = FrontOf(skull, smile.Middle());
 
     pet.AddBone("Head", {0, 0.85f + species.neck, 0}, "Neck");
-    pet.AddBone("Jaw", placed(kJawHinge), "Head");
-    pet.AddBone("Mouth", placed(FrontOf(skull, smile.Middle()) + kForward * 0.03f), "Head");
+    pet.AddBone("Jaw", placed(lips + kToJawHinge), "Head");
+    pet.AddBone("Mouth", placed(lips + kForward * 0.03f), "Head");
     for (const std::string side : {"L", "R"}) {
         const Vec3 flip(side == "L" ? -1 : 1, 1, 1);
         pet.AddBone("Ear" + side, placed(ear.root * flip), "Head");
@@ -198,10 +214,10 @@ void AddHeadAndSkin(Model& pet, const Species& species, const Mesh& body) {
     const Mesh fur = hollowed.Build({.triangles = 3000, .cell = 0.008f, .occlusion = 0.3f, .colorTolerance = 0.04f}) +
                      Markings(skull, species.accent, HeadSpots(species.marks));
     const Skin fixed = Skin::Of(Intern("Head")), hinged = Skin::Of(Intern("Jaw"));
-    const Mesh head = (fur.Named("Fur") + smile.Build(skull)).Edit([&](Vertex& vertex) {
+    const Mesh head = (Furred(fur) + smile.Build(skull)).Edit([&](Vertex& vertex) {
         vertex.skin = Skin::Mix(fixed, hinged, smile.JawShare(vertex.position));
-    }) + (HairOf(species).Named("Fur") + Snout(species, skull) + Brows(species, skull)).Bound("Head") +
-                      ear.mesh.Named("Fur").Bound("EarR").Mirrored();
+    }) + (Furred(HairOf(species)) + Snout(species, skull) + Brows(species, skull)).Bound("Head") +
+                      Furred(ear.mesh).Bound("EarR").Mirrored();
 
     Mesh eyes = eye.Build(0).Mirrored().Transformed(place);
     const auto shut = Morph(eyes, eye.Build(1).Mirrored().Transformed(place), "Eyes");
@@ -210,8 +226,8 @@ void AddHeadAndSkin(Model& pet, const Species& species, const Mesh& body) {
     shapes[kSadShape] = LiftBrows(0.025f, -0.012f);
     shapes[kSurprisedShape] = LiftBrows(0.03f, 0.03f);
     shapes[kBlinkShape] = shapes[species.sleepShape] = shut;
-    shapes[kBiteShape] = DropJaw(placed(kJawHinge), 10);
-    shapes[kGapeShape] = DropJaw(placed(kJawHinge), 14);
+    shapes[kBiteShape] = DropJaw(0.06f);
+    shapes[kGapeShape] = DropJaw(0.08f);
 }
 
 } // namespace chirpo::art::pets

@@ -4,6 +4,7 @@ namespace chirpo::art::pets {
 namespace {
 
 constexpr float kMarkingLift = 0.004f;
+constexpr float kFurGloss = 0.14f;
 constexpr float kGoldenAngle = 137.5f;
 
 Vertex Nearest(const Sculpt& sculpt, Vec3 point) {
@@ -13,7 +14,7 @@ Vertex Nearest(const Sculpt& sculpt, Vec3 point) {
 
 Mesh Marking(const Sculpt& on, const Spot& spot) {
     const Vertex centre = Nearest(on, spot.near);
-    const Vec3 across = AngleAxis(spot.roll, centre.normal) * Normalized(Cross(kUp, centre.normal));
+    const Vec3 across = AngleAxis(spot.roll, centre.normal) * Normalized(Cross(kUp + kForward * 0.01f, centre.normal));
     const Vec3 up = Cross(centre.normal, across);
     const int rings = std::max(spot.radii.x, spot.radii.y) > 0.04f ? 3 : 1;
     const auto flat = [&](float u, float v) {
@@ -21,7 +22,7 @@ Mesh Marking(const Sculpt& on, const Spot& spot) {
         const Vec2 out = way * spot.radii * v * (1 + spot.wobble * Noise(Vec3(way, 0) + spot.near * 31.f));
         return centre.position + across * out.x + up * out.y;
     };
-    return Sheet(16, rings, flat).Edit([&](Vertex& vertex) {
+    return Sheet(spot.radii.x + spot.radii.y > 0.05f ? 18 : 10, rings, flat).Edit([&](Vertex& vertex) {
         vertex = Nearest(on, vertex.position);
         vertex.position += vertex.normal * kMarkingLift;
     });
@@ -34,6 +35,8 @@ Mesh Markings(const Sculpt& on, Color color, const std::vector<Spot>& spots) {
     for (const Spot& spot : spots) all += Marking(on, spot);
     return all.Paint(color);
 }
+
+Mesh Furred(const Mesh& mesh) { return mesh.Named("Fur").Glossy(kFurGloss); }
 
 Vec3 FrontOf(const Sculpt& sculpt, Vec2 at) {
     Vec3 point(at, 0.7f);

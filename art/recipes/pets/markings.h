@@ -18,6 +18,9 @@ struct Spot {
 /// Spots that lie on a sculpt and move with its bones.
 Mesh Markings(const Sculpt& on, Color color, const std::vector<Spot>& spots);
 
+/// In the material "Fur", which has a vinyl toy's faint sheen.
+Mesh Furred(const Mesh& mesh);
+
 /// Where a sculpt is first met from the front, at that x and y.
 Vec3 FrontOf(const Sculpt& sculpt, Vec2 at);
 

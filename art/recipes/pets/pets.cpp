@@ -33,7 +33,7 @@ Picture Portrait(const Species& species) {
     Model head;
     AddBodyBones(head);
     AddHeadAndSkin(head, species, {});
-    return Photo(head.Posed(), {.width = 256, .height = 256, .yaw = 180, .pitch = 0});
+    return Photo(head.Posed().Turn(0, 0, 6), {.width = 256, .height = 256, .yaw = 184, .pitch = -4});
 }
 
 const Recipes kPets([](Book& book) {
@@ -44,7 +44,9 @@ const Recipes kPets([](Book& book) {
         book.AddPicture(name + "_face", [&species] { return Portrait(species); });
         if (species.name != "Labrador") continue;
         book.AddPicture("app/icon", [&species] {
-            return Picture(256, 256).Fill(Slab({1.9f, 1.9f}, 0.45f), kSky, kGrape).Stamp(Portrait(species), {}, 1.85f);
+            return Picture(256, 256)
+                .Fill(Slab({1.9f, 1.9f}, 0.45f), kSky, kGrape)
+                .Stamp(Portrait(species), {0, 0.02f}, 1.95f);
         });
     }
 });

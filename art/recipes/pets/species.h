@@ -44,6 +44,8 @@ struct Species {
     /// The half width of a pale stripe up the forehead.
     float blaze = 0;
     bool whiskers = false, lashes = false, flippers = false;
+    /// Tufts on the cheeks.
+    bool ruff = false;
 
     /// The blend shape that shuts its eyes, besides the one that does for every species.
     int sleepShape = 4;
