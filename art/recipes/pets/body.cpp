@@ -18,16 +18,15 @@ void AddPaws(Sculpt& body, const Species& species) {
     body.Limb(kShoulder - Vec3(0.03f, 0, 0), kElbow, 0.078f, 0.078f).Blend(0.03f).Bone("ArmR").Mirror();
     body.Limb(kElbow + Vec3(0.03f, -0.03f, 0), kWrist, 0.076f, 0.08f).Blend(0.02f).Bone("ForearmR").Mirror();
     body.Ball(kPaw, {0.095f, 0.095f, 0.085f}).Blend(0.02f).Bone("HandR").Mirror();
-    for (Vec3 finger : {Vec3(0.068f, 0.008f, 0), Vec3(0.051f, -0.051f, 0.005f), Vec3(-0.008f, -0.068f, 0)})
-        body.Ball(kPaw + finger, 0.045f).Blend(0.005f).Bone("HandR").Mirror();
-
     body.Limb(kHip, kAnkle, 0.118f, 0.098f).Blend(0.04f).Bone("LegR").Mirror();
     body.Ball({0.155f, 0.072f, 0.045f}, {0.125f, 0.076f, 0.155f}).Blend(0.03f).Bone("FootR").Mirror();
-    for (float toe : {-1.f, 0.f, 1.f})
-        body.Ball({0.163f + 0.068f * toe, 0.056f, 0.16f - 0.022f * toe * toe}, {0.046f, 0.055f, 0.062f})
-            .Blend(0.005f)
-            .Bone("FootR")
-            .Mirror();
+    const float plump = species.hooves ? 1.3f : 1;
+    for (float digit : species.hooves ? std::vector{-0.7f, 0.7f} : std::vector{-1.f, 0.f, 1.f}) {
+        const Vec3 finger = kPaw + AngleAxis(50 * digit - 45, kForward) * kRight * (0.07f / plump);
+        const Vec3 toe(0.163f + 0.068f * digit, 0.056f * plump, (0.16f - 0.022f * digit * digit) / plump);
+        body.Ball(finger, 0.045f * plump).Blend(0.005f).Bone("HandR").Mirror();
+        body.Ball(toe, Vec3(0.046f, 0.055f, 0.062f * plump) * plump).Blend(0.005f).Bone("FootR").Mirror();
+    }
     body.Ball(kPaw + Vec3(0.06f, -0.06f, 0), 0.17f).Dab().Blend(0.02f).Paint(species.paws).Mirror();
     body.Ball({0.15f, 0, 0.06f}, {0.24f, 0.155f, 0.34f}).Dab().Blend(0.02f).Paint(species.paws).Mirror();
 }
@@ -106,6 +105,7 @@ std::vector<Spot> BodySpots(const Species& species) {
 
 Mesh TailOf(const Species& species) {
     Sculpt tail(species.fur, 0.012f);
+    Mesh pompom;
     const auto curve = [&](std::vector<Vec3> beyond, float radius, float endRadius) {
         beyond.insert(beyond.begin(), {kTailRoot + kForward * 0.05f, kTailBend});
         const std::vector<Vec3> path = Curve(beyond, 3);
@@ -134,8 +134,7 @@ Mesh TailOf(const Species& species) {
         break;
     }
     case Tail::Pompom:
-        AddPompom(tail, curve({{0, 0.53f, -0.45f}}, 0.034f, 0.026f), Vec3(0.105f), 14);
-        dip({0, 0.55f, -0.45f}, 0.14f, species.accent);
+        pompom = Pompom(species.accent, Vec3(0.125f), 12).At(curve({{0.03f, 0.55f, -0.45f}}, 0.034f, 0.026f));
         break;
     case Tail::Fluke:
         tail.Limb({0, 0.27f, -0.14f}, {0, 0.22f, -0.43f}, 0.15f, 0.055f);
@@ -143,13 +142,13 @@ Mesh TailOf(const Species& species) {
         break;
     }
     const Skin root = Skin::Of(Intern("Tail")), tip = Skin::Of(Intern("TailTip"));
-    return tail.Build({.triangles = 450, .cell = 0.01f, .occlusion = 0.3f}).Edit([&](Vertex& vertex) {
+    return (tail.Build({.triangles = 400, .cell = 0.01f, .occlusion = 0.3f}) + pompom).Edit([&](Vertex& vertex) {
         vertex.skin = Skin::Mix(root, tip, SmoothStep(0.1f, 0.3f, Distance(vertex.position, kTailRoot)));
     });
 }
 
 Mesh PawPads(const Sculpt& trunk, const Species& species) {
-    if (species.hair == Hair::Horns) return {};
+    
     const Vec3 palm = kPaw + kForward * 0.085f;
     std::vector<Spot> pads{{palm, {0.038f, 0.032f}, 45}, {{0.155f, 0, 0.03f}, {0.06f, 0.07f}}};
     for (float toe : {-1.f, 0.f, 1.f}) {
@@ -161,15 +160,13 @@ Mesh PawPads(const Sculpt& trunk, const Species& species) {
 
 /// Pompoms on the wrists and ankles.
 Mesh Cuffs(Color color) {
-    Sculpt wool(color, 0.008f);
-    AddPompom(wool, {}, {0.135f, 0.09f, 0.135f}, 16);
-    const Mesh cuff = wool.Build({.triangles = 560, .occlusion = 0.4f, .colorTolerance = 1});
-    return (cuff.Turn(0, 0, 45).At(Lerp(kElbow, kWrist, 0.65f)).Bound("ForearmR") +
-            cuff.Scale({1.12f, 1, 1.15f}).At(kAnkle + kUp * 0.06f).Bound("LegR"))
+    const Mesh cuff = Ball(0.052f, 8).Gradient(color.Darker(0.1f), color.Lighter(0.15f)).At(0.074f, 0, 0).Around(8);
+    return (cuff.Turn(0, 0, 45).At(Lerp(kElbow, kWrist, 0.55f)).Bound("ForearmR") +
+            cuff.Scale({1.16f, 1.05f, 1.25f}).At(kAnkle + Vec3(0.005f, 0.065f, 0.005f)).Bound("LegR"))
         .Mirrored();
 }
 
-Mesh NeckwearOf(const Species& species) {
+Mesh NeckwearOf(const Species& species, const Sculpt& trunk) {
     const float radius = NeckRadius(species);
     const Vec3 front(0, kCollarHeight - 0.035f, radius + 0.03f);
     Mesh worn = Torus(radius, 0.028f, 28).Scale({1.04f, 1.25f, 1}).Turn(7, 0, 0).At(0, kCollarHeight, 0);
@@ -188,8 +185,7 @@ Mesh NeckwearOf(const Species& species) {
         return worn + cloth.Build({.triangles = 400, .colorTolerance = 1}).At(front);
     case Neckwear::Scarf: break;
     }
-    const Sculpt trunk = Trunk(species);
-    const auto drape = [&](Vec2 at) { return FrontOf(trunk, at) + kForward * 0.018f; };
+    const auto drape = [&](Vec2 at) { return FrontOf(trunk, at) + kForward * 0.024f; };
     const auto bib = [&](float u, float v) {
         return drape({(2 * u - 1) * 0.16f * std::pow(1 - v, 0.7f), kCollarHeight - 0.02f - 0.17f * v});
     };
@@ -223,9 +219,9 @@ Mesh Body(const Species& species) {
     const Sculpt trunk = Trunk(species);
     Mesh fur = trunk.Build({.triangles = 3600, .cell = 0.009f, .occlusion = 0.4f, .colorTolerance = 0.08f}) +
                Markings(trunk, species.accent, BodySpots(species)) + TailOf(species);
-    if (!species.flippers) fur += PawPads(trunk, species);
+    if (!species.flippers && !species.hooves) fur += PawPads(trunk, species);
     if (species.hair == Hair::Wool) fur += Cuffs(species.accent);
-    return Furred(fur) + NeckwearOf(species).Glossy().Bound("Spine");
+    return Furred(fur) + NeckwearOf(species, trunk).Glossy().Bound("Spine");
 }
 
 } // namespace chirpo::art::pets

@@ -36,7 +36,7 @@ Mesh Eye::Disc(Vec2 centre, float radius, float lift, int rings) const {
     });
 }
 
-Mesh Eye::Eyeball() const {
+Mesh Eye::Eyeball(float side, std::string_view bone) const {
     constexpr Vec2 kGaze(-0.1f, 0);
     const auto heightOf = [&](Vec3 point) { return (point.y - OnBall(kGaze, 0).y) / radius_; };
     const Mesh white = Disc({}, 0.93f, 0, 5).Paint([&](Vec3 p) {
@@ -48,16 +48,17 @@ Mesh Eye::Eyeball() const {
     const Mesh rim = Disc(kGaze, 0.575f, 0.003f, 3).Paint(species_.iris.Darker(0.8f));
     const Mesh pupil = Disc(kGaze + Vec2(0, 0.02f), 0.375f, 0.006f, 2).Paint(kPupil);
     const Mesh sparkles =
-        Disc(kGaze + Vec2(0.19f, 0.22f), 0.145f, 0.0075f, 1) + Disc(kGaze - Vec2(0.18f, 0.2f), 0.065f, 0.0075f, 1);
-    return white.Unlit().Bound("Head") + ((rim + iris + pupil).Glossy() + sparkles.Unlit()).Bound("EyeR");
+        Disc(kGaze + Vec2(0.2f * side, 0.22f), 0.15f, 0.0075f, 1) + Disc(kGaze - Vec2(0.19f * side, 0.21f), 0.065f, 0.0075f, 1);
+    return white.Unlit().Bound("Head") + ((rim + iris + pupil).Glossy(0.3f) + sparkles.Unlit()).Bound(bone);
 }
 
 Mesh Eye::Lids(float shut) const {
     constexpr float kMeetAt = -0.36f, kBuried = 0.95f;
-    const auto arc = [](float u, float width, float height) {
-        return Vec2(-width * std::cos(kPi * u), height * std::sin(kPi * u));
+    const auto arc = [shut](float u, float width, float height) {
+        // The outer corners droop, which keeps the look gentle when the head is bowed.
+        return Vec2(AngleAxis(Lerp(-12.f, -2.f, shut), kForward) * Vec3(-width * std::cos(kPi * u), height * std::sin(kPi * u), 0));
     };
-    const auto upper = [&](float u) { return arc(u, kEyeOpening, Lerp(0.6f, kMeetAt, shut)); };
+    const auto upper = [&](float u) { return arc(u, kEyeOpening, Lerp(0.63f, kMeetAt, shut)); };
     const auto lower = [&](float u) { return arc(u, Lerp(0.9f, kEyeOpening, shut), Lerp(-0.9f, kMeetAt, shut)); };
     const auto top = [&](float u, float v) { return OnBall(Lerp(arc(u, kBuried, kBuried), upper(u), v), kLidLift); };
     const auto bottom = [&](float u, float v) {
@@ -65,16 +66,19 @@ Mesh Eye::Lids(float shut) const {
     };
     Mesh lashes = Brush([&](float t) { return OnBall(upper(t), kLidLift); }, 0.0105f, 14);
     for (int i = 0; i < (species_.lashes ? 2 : 0); ++i) {
-        const Vec3 root = OnBall(upper(0.74f + 0.1f * i), kLidLift);
+        const Vec3 root = OnBall(upper(0.68f + 0.11f * i), kLidLift);
         const Vec3 flick(0.04f + 0.004f * i, Lerp(0.03f - 0.014f * i, -0.028f + 0.014f * i, shut), 0.004f);
         lashes += Sweep({root, root + flick}, 0.008f, 0.003f, 5);
     }
     return (Furred((Sheet(12, 6, top) + Sheet(12, 3, bottom)).Paint(lid_)) + lashes.Paint(kLash)).Bound("Head");
 }
 
-Mesh Eye::Build(float shut) const {
+Mesh Eye::BuildPair(float shut) const {
     // A blend shape takes the lids across in a straight line, so the ball ducks to let them pass.
-    return Eyeball().At(facing_ * kForward * (-0.03f * shut)) + Lids(shut);
+    const Vec3 duck = facing_ * kForward * (-0.03f * shut);
+    // Both eyes catch the same light, so their sparkles are not mirror images.
+    const Mesh left = Eyeball(-1, "EyeL").At(duck).Scale({-1, 1, 1});
+    return Eyeball(1, "EyeR").At(duck) + left + Lids(shut).Mirrored();
 }
 
 Smile::Smile(const Species& species)
@@ -116,9 +120,9 @@ Mesh Smile::Build(const Sculpt& head) const {
         const float s = 2 * t - 1;
         return onFace(halfWidth_ + 0.016f * s - 0.004f * s * s, UpperLip(halfWidth_) - 0.011f * s - 0.004f * s * s, 0);
     };
-    const Mesh lines = (Brush(lip, 0.0068f) + Brush(dimple, 0.0055f, 4)).Mirrored() +
-                       Brush([&](float t) { return onFace(across(t), LowerLip(across(t)), 0.002f); }, 0.0045f, 14);
-    return Sheet(16, 6, inside).Gradient(kGums, kThroat) + Sheet(10, 4, tongue).Gradient(kTongue, 0xF0587A) +
+    const Mesh lines = (Brush(lip, 0.0062f, 14) + Brush(dimple, 0.0055f, 4)).Mirrored() +
+                       Brush([&](float t) { return onFace(across(t), LowerLip(across(t)), 0.002f); }, 0.0035f, 20);
+    return Sheet(22, 5, inside).Gradient(kGums, kThroat) + Sheet(10, 4, tongue).Gradient(kTongue, 0xF0587A) +
            lines.Paint(line_);
 }
 
@@ -144,7 +148,7 @@ Mesh Snout(const Species& species, const Sculpt& head) {
             return root +
                    Vec3(0.21f * t, (0.06f - 0.045f * i) * t - 0.03f * t * t, 0.03f * std::sin(kPi * t) - 0.07f * t);
         };
-        snout += Brush(whisker, 0.0036f, 6).Paint(kWhite).Mirrored();
+        snout += Brush(whisker, 0.0036f, 6).Paint(kWhite).Glass(0.9f).Mirrored();
     }
     return snout;
 }

@@ -11,14 +11,15 @@ public:
     Eye(const Species& species, const Sculpt& head);
 
     Vec3 Centre() const { return centre_; }
-    /// Has the same vertices, in the same order, however far shut (0..1) it is.
-    Mesh Build(float shut) const;
+    /// With its twin. Has the same vertices, in the same order, however far shut (0..1) they are.
+    Mesh BuildPair(float shut) const;
 
 private:
     /// From a point of the unit disc, x outwards and y up, to the front of the ball.
     Vec3 OnBall(Vec2 at, float lift) const;
     Mesh Disc(Vec2 centre, float radius, float lift, int rings) const;
-    Mesh Eyeball() const;
+    /// `side` is 1 for the right eye and -1 for the one that is to be mirrored.
+    Mesh Eyeball(float side, std::string_view bone) const;
     Mesh Lids(float shut) const;
 
     const Species& species_;

@@ -73,11 +73,10 @@ struct Ear {
 };
 
 Ear EarOf(const Species& species) {
-    const bool hangs = species.ears == Ears::Floppy || species.ears == Ears::Long || species.ears == Ears::Woolly;
-    Sculpt ear(hangs ? species.accent : species.fur, 0.05f);
+    Sculpt ear(species.fur, 0.05f);
     const auto placed = [&](Vec3 root, float yaw, float roll, float thickness = 1) {
         const Mesh mesh = ear.Build(
-            {.triangles = species.ears == Ears::Woolly ? 1000 : 420, .occlusion = 0.3f, .colorTolerance = 0.1f});
+            {.triangles = 520, .occlusion = 0.3f, .colorTolerance = 0.1f});
         return Ear{mesh.Scale(Vec3(1, 1, thickness) * species.earSize).Turn(0, yaw, 0).Turn(0, 0, roll).At(root), root};
     };
     // A teardrop that is draped over the side of the skull, its broad side half turned to the front.
@@ -98,13 +97,14 @@ Ear EarOf(const Species& species) {
     case Ears::Floppy: return hanging(0.43f, 0.125f);
     case Ears::Long: return hanging(0.66f, 0.135f);
     case Ears::Woolly:
-        ear = Sculpt(species.accent, 0.01f);
-        AddPompom(ear, {0.11f, -0.2f, 0}, {0.15f, 0.24f, 0.16f}, 17);
-        return placed({0.34f, 0.17f, 0}, 0, 8);
+        return {Pompom(species.accent, {0.16f, 0.25f, 0.17f}, 18).Turn(0, 0, 12).At(0.47f, -0.02f, 0), {0.35f, 0.17f, 0}};
     case Ears::Pointed:
-        ear.Limb({0, 0, 0}, {0, 0.2f, 0}, 0.135f, 0.036f);
-        ear.Ball({0, 0.05f, 0}, {0.122f, 0.17f, 0.1f}).Blend(0.01f);
-        ear.Limb({0, 0.04f, 0.11f}, {0, 0.17f, 0.05f}, 0.088f, 0.026f).Carve().Blend(0.015f).Paint(kInnerEar);
+        // Each lump is a little slimmer than the last, so that the edges bow outwards.
+        for (float t = 0; t < 0.99f; t += 0.2f) {
+            const auto width = [](float at) { return 0.128f - 0.098f * at * std::sqrt(at); };
+            ear.Limb(kUp * 0.21f * t, kUp * 0.21f * (t + 0.2f), width(t), width(t + 0.2f)).Blend(0.002f);
+        }
+        ear.Ball({0, 0.07f, 0.115f}, {0.075f, 0.135f, 0.085f}).Turn(-14, 0, 0).Carve().Blend(0.02f).Paint(kInnerEar);
         return placed({0.25f, 0.27f, 0.02f}, 12, -species.earSize * 26, 0.55f);
     case Ears::Round:
         ear.Ball({0, 0.07f, 0}, {0.135f, 0.13f, 0.07f});
@@ -143,8 +143,7 @@ Mesh HairOf(const Species& species) {
                 .Paint(species.accent.Lighter(0.1f));
         return hair.Build({.triangles = 3200, .cell = 0.014f, .occlusion = 0.45f, .colorTolerance = 1});
     case Hair::Wool:
-        AddPompom(hair, {0, 0.39f, 0.03f}, {0.29f, 0.19f, 0.26f}, 22);
-        return hair.Build({.triangles = 1500, .occlusion = 0.35f, .colorTolerance = 1});
+        return Pompom(species.accent, {0.3f, 0.19f, 0.27f}, 24).At(0, 0.39f, 0.03f);
     case Hair::Horns:
         hair.Limb({0.11f, 0.33f, 0}, {0.145f, 0.48f, 0}, 0.042f, 0.03f).Paint(species.fur).Mirror();
         hair.Ball({0.15f, 0.51f, 0}, 0.058f).Mirror();
@@ -219,8 +218,8 @@ void AddHeadAndSkin(Model& pet, const Species& species, const Mesh& body) {
     }) + (Furred(HairOf(species)) + Snout(species, skull) + Brows(species, skull)).Bound("Head") +
                       Furred(ear.mesh).Bound("EarR").Mirrored();
 
-    Mesh eyes = eye.Build(0).Mirrored().Transformed(place);
-    const auto shut = Morph(eyes, eye.Build(1).Mirrored().Transformed(place), "Eyes");
+    Mesh eyes = eye.BuildPair(0).Transformed(place);
+    const auto shut = Morph(eyes, eye.BuildPair(1).Transformed(place), "Eyes");
     auto& shapes = pet.Add("Skin", body + head.Transformed(place) + eyes).blendShapes;
     shapes.assign(kShapeCount, [](Vertex&) {});
     shapes[kSadShape] = LiftBrows(0.025f, -0.012f);

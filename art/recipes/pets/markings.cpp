@@ -53,14 +53,23 @@ Mesh Brush(const std::function<Vec3(float)>& path, float radius, int steps) {
     });
 }
 
-void AddPompom(Sculpt& wool, Vec3 centre, Vec3 radii, int curls) {
-    const float curl = (radii.x + radii.y + radii.z) * 0.62f / std::sqrt(static_cast<float>(curls));
-    wool.Ball(centre, radii - curl * 0.5f);
+Mesh Pompom(Color color, Vec3 radii, int curls) {
+    const float size = (radii.x + radii.y + radii.z) * 0.66f / std::sqrt(static_cast<float>(curls));
+    const Vec3 core = radii - size * 0.85f;
+    // Only the outer part of each curl can be seen.
+    const Mesh curl = Sheet(11, 3, [size](float u, float v) {
+                          return AngleAxis(360 * u, kForward) * AngleAxis(105 * v, kUp) * kForward * size;
+                      }).Edit([&](Vertex& vertex) {
+        vertex.normal = Normalized(vertex.position);
+        vertex.color = Lerp(color.Darker(0.2f), color.Lighter(0.15f), Clamp01(vertex.normal.z));
+    });
+    Mesh wool = Ball(core + size * 0.3f, 8).Paint(color.Darker(0.2f));
     for (int i = 0; i < curls; ++i) {
         const float y = 1 - (2.f * i + 1) / curls;
         const Vec3 way = AngleAxis(kGoldenAngle * i, kUp) * Vec3(std::sqrt(1 - y * y), y, 0);
-        wool.Ball(centre + way * (radii - curl * 0.8f), curl);
+        wool += curl.Transformed(Compose(way * core, FromToRotation(kForward, way / core), Vec3(1)));
     }
+    return wool;
 }
 
 } // namespace chirpo::art::pets

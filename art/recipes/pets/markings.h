@@ -27,7 +27,7 @@ Vec3 FrontOf(const Sculpt& sculpt, Vec2 at);
 /// A brush stroke seen from the front: a tube along `path(0..1)` that is thickest in the middle.
 Mesh Brush(const std::function<Vec3(float)>& path, float radius, int steps = 10);
 
-/// Adds a ball of curls.
-void AddPompom(Sculpt& wool, Vec3 centre, Vec3 radii, int curls);
+/// A ball of round curls, about the origin.
+Mesh Pompom(Color color, Vec3 radii, int curls);
 
 } // namespace chirpo::art::pets

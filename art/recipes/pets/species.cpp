@@ -26,7 +26,7 @@ const std::vector<Species>& AllSpecies() {
          .collar = 0x4FBF60, .ears = Ears::Leaf, .tail = Tail::Tufted, .marks = Marks::Patches, .hair = Hair::Horns,
          .neckwear = Neckwear::Bow,
          .girth = 0.94f, .headSize = 0.84f, .neck = 0.3f, .cheeks = 0.38f, .muzzle = {0.25f, 0.16f, 0.22f},
-         .noseSize = 0, .lashes = true},
+         .noseSize = 0, .lashes = true, .hooves = true},
         {.name = "Labrador", .fur = 0xF2BC6C, .accent = 0xC9813A, .ears = Ears::Floppy, .hair = Hair::Tuft},
         {.name = "Lion", .fur = 0xFBBE50, .accent = 0xC85F26, .iris = 0xB8701C, .nose = 0x8A4532, .collar = 0x4A90E8,
          .ears = Ears::Round, .earSize = 0.85f, .tail = Tail::Tufted, .hair = Hair::Mane,

@@ -46,6 +46,8 @@ struct Species {
     bool whiskers = false, lashes = false, flippers = false;
     /// Tufts on the cheeks.
     bool ruff = false;
+    /// Two toes to a foot, and no pads.
+    bool hooves = false;
 
     /// The blend shape that shuts its eyes, besides the one that does for every species.
     int sleepShape = 4;
