@@ -148,7 +148,7 @@ Mesh TailOf(const Species& species) {
 }
 
 Mesh PawPads(const Sculpt& trunk, const Species& species) {
-    
+
     const Vec3 palm = kPaw + kForward * 0.085f;
     std::vector<Spot> pads{{palm, {0.038f, 0.032f}, 45}, {{0.155f, 0, 0.03f}, {0.06f, 0.07f}}};
     for (float toe : {-1.f, 0.f, 1.f}) {

@@ -47,8 +47,8 @@ Mesh Eye::Eyeball(float side, std::string_view bone) const {
     });
     const Mesh rim = Disc(kGaze, 0.575f, 0.003f, 3).Paint(species_.iris.Darker(0.8f));
     const Mesh pupil = Disc(kGaze + Vec2(0, 0.02f), 0.375f, 0.006f, 2).Paint(kPupil);
-    const Mesh sparkles =
-        Disc(kGaze + Vec2(0.2f * side, 0.22f), 0.15f, 0.0075f, 1) + Disc(kGaze - Vec2(0.19f * side, 0.21f), 0.065f, 0.0075f, 1);
+    const Mesh sparkles = Disc(kGaze + Vec2(0.2f * side, 0.22f), 0.15f, 0.0075f, 1) +
+                          Disc(kGaze - Vec2(0.19f * side, 0.21f), 0.065f, 0.0075f, 1);
     return white.Unlit().Bound("Head") + ((rim + iris + pupil).Glossy(0.3f) + sparkles.Unlit()).Bound(bone);
 }
 
@@ -56,7 +56,8 @@ Mesh Eye::Lids(float shut) const {
     constexpr float kMeetAt = -0.36f, kBuried = 0.95f;
     const auto arc = [shut](float u, float width, float height) {
         // The outer corners droop, which keeps the look gentle when the head is bowed.
-        return Vec2(AngleAxis(Lerp(-12.f, -2.f, shut), kForward) * Vec3(-width * std::cos(kPi * u), height * std::sin(kPi * u), 0));
+        return Vec2(AngleAxis(Lerp(-12.f, -2.f, shut), kForward) *
+                    Vec3(-width * std::cos(kPi * u), height * std::sin(kPi * u), 0));
     };
     const auto upper = [&](float u) { return arc(u, kEyeOpening, Lerp(0.63f, kMeetAt, shut)); };
     const auto lower = [&](float u) { return arc(u, Lerp(0.9f, kEyeOpening, shut), Lerp(-0.9f, kMeetAt, shut)); };

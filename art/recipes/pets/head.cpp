@@ -75,8 +75,7 @@ struct Ear {
 Ear EarOf(const Species& species) {
     Sculpt ear(species.fur, 0.05f);
     const auto placed = [&](Vec3 root, float yaw, float roll, float thickness = 1) {
-        const Mesh mesh = ear.Build(
-            {.triangles = 520, .occlusion = 0.3f, .colorTolerance = 0.1f});
+        const Mesh mesh = ear.Build({.triangles = 520, .occlusion = 0.3f, .colorTolerance = 0.1f});
         return Ear{mesh.Scale(Vec3(1, 1, thickness) * species.earSize).Turn(0, yaw, 0).Turn(0, 0, roll).At(root), root};
     };
     // A teardrop that is draped over the side of the skull, its broad side half turned to the front.
@@ -97,7 +96,8 @@ Ear EarOf(const Species& species) {
     case Ears::Floppy: return hanging(0.43f, 0.125f);
     case Ears::Long: return hanging(0.66f, 0.135f);
     case Ears::Woolly:
-        return {Pompom(species.accent, {0.16f, 0.25f, 0.17f}, 18).Turn(0, 0, 12).At(0.47f, -0.02f, 0), {0.35f, 0.17f, 0}};
+        return {Pompom(species.accent, {0.16f, 0.25f, 0.17f}, 18).Turn(0, 0, 12).At(0.47f, -0.02f, 0),
+                {0.35f, 0.17f, 0}};
     case Ears::Pointed:
         // Each lump is a little slimmer than the last, so that the edges bow outwards.
         for (float t = 0; t < 0.99f; t += 0.2f) {
@@ -142,8 +142,7 @@ Mesh HairOf(const Species& species) {
                 .Turn(-40, 0, 22 * lean)
                 .Paint(species.accent.Lighter(0.1f));
         return hair.Build({.triangles = 3200, .cell = 0.014f, .occlusion = 0.45f, .colorTolerance = 1});
-    case Hair::Wool:
-        return Pompom(species.accent, {0.3f, 0.19f, 0.27f}, 24).At(0, 0.39f, 0.03f);
+    case Hair::Wool: return Pompom(species.accent, {0.3f, 0.19f, 0.27f}, 24).At(0, 0.39f, 0.03f);
     case Hair::Horns:
         hair.Limb({0.11f, 0.33f, 0}, {0.145f, 0.48f, 0}, 0.042f, 0.03f).Paint(species.fur).Mirror();
         hair.Ball({0.15f, 0.51f, 0}, 0.058f).Mirror();
