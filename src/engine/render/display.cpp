@@ -15,6 +15,9 @@
 
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/lsan_interface.h>
+
+// SDL asks for the session bus, and where there is none that library loses one buffer.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so"; }
 #endif
 
 namespace chirpo {
