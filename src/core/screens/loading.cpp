@@ -36,4 +36,24 @@ void LoadingSceneManager::OnInterstitialClosed() {
     Activate();
 }
 
+void LoadingScene::OnStart() {
+    Screen::SetOrientation(OrientationType);
+    if (LoadSceneName == "GameScene") LoadSceneName = PlayerPrefsKey::LoadSceneName();
+    Run(LoadTarget());
+}
+
+Routine LoadingScene::LoadTarget() {
+    co_await Load(LoadSceneName);
+    Activate();
+}
+
+void LoadingScene::OnFrame() {
+    BarLoader::OnFrame();
+    const bool midway = LoadingProgressBar->Fill() >= 0.2f && LoadingProgressBar->Fill() <= 0.9f;
+    MobileAdsManager* ads = MobileAdsManager::Instance;
+    if (!ShowAds || HaveShowAds || !midway || !ads || !ads->IsInterstitialReady()) return;
+    HaveShowAds = true;
+    ads->ShowInterstitial();
+}
+
 } // namespace chirpo

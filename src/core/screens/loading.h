@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
 
@@ -29,6 +30,22 @@ private:
     void OnStart() override { Run(LoadHub()); }
     Routine LoadHub();
     void OnInterstitialClosed();
+};
+
+/// Leads into any other scene that needs a bar, turning the screen for it. An ad may come, but is not waited for.
+class LoadingScene : public BarLoader {
+public:
+    /// "GameScene" means whichever hub is stored.
+    std::string LoadSceneName;
+    Orientation OrientationType = Orientation::Portrait;
+    bool ShowAds = false;
+
+private:
+    void OnStart() override;
+    void OnFrame() override;
+    Routine LoadTarget();
+
+    bool HaveShowAds = false;
 };
 
 } // namespace chirpo

@@ -67,8 +67,9 @@ Routine Test::Translate(std::string text) {
     const std::string account = Settings::Get("services.translation_app_id");
     const std::string key = Settings::Secret("services.translation_key", "CHIRPO_TRANSLATION_KEY");
     const std::string salt = std::to_string(Random.Int(0, 100000));
-    const Http::Request request{.address = fmt::format("{}?q={}&from=en&to=zh&appid={}&salt={}&sign={}", Http::AddressOf("translation"),
-                                                       Http::Encode(text), Http::Encode(account), salt, Md5(account + text + salt + key)),
+    const Http::Request request{.address = fmt::format("{}?q={}&from=en&to=zh&appid={}&salt={}&sign={}",
+                                                       Http::AddressOf("translation"), Http::Encode(text),
+                                                       Http::Encode(account), salt, Md5(account + text + salt + key)),
                                 .headers = {"Content-Type: text/html;charset=UTF-8"},
                                 .seconds = 6};
     Http::Response response;
