@@ -18,8 +18,8 @@ struct Layout {
 
 Layout PosterLayout() {
     if (Screen::CurrentOrientation() == Orientation::Landscape)
-        return {{360, 360}, {930, 480}, {930, 380}, {930, 220}, 170};
-    return {{360, 690}, {360, 1070}, {360, 310}, {360, 170}, 500};
+        return {{360, 360}, {930, 480}, {930, 380}, {930, 220}, 210};
+    return {{360, 690}, {360, 1070}, {360, 310}, {360, 170}, 530};
 }
 
 /// Hops on the spot, with a squash on each landing.
@@ -162,11 +162,11 @@ Node& AddPoster(Node& canvas, const Advert& advert) {
     Node& poster = AddGroup(canvas, "Poster");
     AddBox(poster, {screen / 2.f, screen + 4.f, advert.color, 0, advert.color.Lighter(0.6f)}).BlocksPointer = true;
     AddSunburst(poster, layout.pet, 1100);
-    const Vec2 hill(screen.x * 1.8f, 900);
-    AddBox(poster, {{screen.x / 2, layout.ground - hill.y / 2}, hill, kCream, 1000, Color(0xFFE2A8)});
+    const Vec2 hill(screen.x * 3.4f);
+    AddBox(poster, {{screen.x / 2, layout.ground - hill.y / 2}, hill, kCream, hill.x, Color(0xFFE2A8)});
 
     const Vec2 feet = layout.pet - Vec2(0, 270);
-    AddBox(poster, {.at = feet + Vec2(0, 10), .size = {280, 36}, .color = kShadow, .softness = 14});
+    AddBox(poster, {.at = feet + Vec2(0, 24), .size = {270, 270}, .color = kShadow, .softness = 50}).Self().SetScale({1, 0.2f, 1});
     Node& dancer = AddGroup(AddGroup(poster, "Stage", feet), "Dancer");
     dancer.Add<Hopping>();
     if (!advert.images.empty()) AddIcon(dancer, advert.images.front(), {0, 265}, 570);

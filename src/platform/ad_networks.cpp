@@ -108,19 +108,18 @@ void VideoAdsShowListener::OnVideoAdsShowClick(const std::string& id) { Log::Deb
 bool VideoNetwork::IsInitialized() { return videoInitialized; }
 
 void VideoNetwork::Initialize(const std::string&, bool, Listening<VideoAdsLoadListener> listener) {
-    Jobs::Post([listener] {
-        videoInitialized = !AdStage::FailingLoads->contains("init");
-        if (!listener.Get()) return;
-        if (videoInitialized) listener.Get()->OnInitializationComplete();
-        else listener.Get()->OnInitializationFailed("INTERNAL_ERROR", "The network could not start");
-    });
+    videoInitialized = true;
+    Tell(listener, &VideoAdsLoadListener::OnInitializationComplete);
 }
 
 void VideoNetwork::Load(const std::string& placementId, Listening<VideoAdsLoadListener> listener) {
-    const std::optional<Advert> advert = videoInitialized ? Serve(placementId) : std::nullopt;
-    if (!advert) return Tell(listener, &VideoAdsLoadListener::OnVideoAdsFailedToLoad, placementId, "NO_FILL", kNoFill);
-    (*loadedVideos)[placementId] = *advert;
-    Tell(listener, &VideoAdsLoadListener::OnVideoAdsAdLoaded, placementId);
+    Jobs::Post([placementId, listener] {
+        const std::optional<Advert> advert = Serve(placementId);
+        if (advert) (*loadedVideos)[placementId] = *advert;
+        if (!listener.Get()) return;
+        if (advert) listener.Get()->OnVideoAdsAdLoaded(placementId);
+        else listener.Get()->OnVideoAdsFailedToLoad(placementId, "NO_FILL", kNoFill);
+    });
 }
 
 void VideoNetwork::Show(const std::string& placementId, Listening<VideoAdsShowListener> listener) {

@@ -15,7 +15,6 @@ void SetFill(bool fill);
 bool HasFill();
 
 /// For tests: the loads and shows that fail, by format ("banner", "interstitial", "rewarded", "native") or placement.
-/// "init" among the loads fails the video network's start.
 inline PerRun<std::set<std::string>> FailingLoads, FailingShows;
 /// For tests: may take parts away from an advert before it is served.
 inline Signal<Advert&> Serving;

@@ -51,6 +51,7 @@ Bitmap Bordered(const Bitmap& bitmap) {
 /// A disc whose middle two rows and columns are straight, so that they can be stretched.
 Bitmap Disc(int radius, int softness, int ring) {
     const int side = 2 * (radius + softness) + 2;
+    if (radius + softness == 0) return Bitmap(side, side, kWhite);
     const float edge = std::max(static_cast<float>(softness), 0.6f), rim = static_cast<float>(radius);
     Bitmap disc(side, side);
     for (int y = 0; y < side; ++y) {

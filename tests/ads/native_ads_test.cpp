@@ -1,0 +1,45 @@
+#include "ads/native_ads.h"
+
+#include "tests/ads/ads_fixture.h"
+
+namespace chirpo {
+
+TEST(NativeAds, TheHubsPanelTakesTheBannersPlaceAndMovesOnAfterAClick) {
+    Driver app({.wire = Nothing});
+    OpenedLinks links;
+    ShowBanner(Anchor::UpperCenter);
+    AddTestScreen(app, [](Node& screen) { AddHubNativeAd(screen, {100, 600}); });
+    std::set<std::string> headlines;
+    for (const char* button : {"OpenNativeAd", "OnCloseNativeClicked"}) {
+        app.UntilReachable("OnShowNativeClicked", 1);
+        app.Tap("OnShowNativeClicked");
+        app.Wait(0.5f);
+        EXPECT_FALSE(IsShown("TopBanner"));
+        headlines.insert(TextOf("NativeAdPanel/Card/Headline"));
+        app.Tap(button);
+        app.Step(2);
+        EXPECT_FALSE(IsShown("NativeAdPanel"));
+        EXPECT_TRUE(IsShown("TopBanner"));
+    }
+    EXPECT_EQ(headlines.size(), 2u);
+    EXPECT_EQ(links.size(), 1u);
+}
+
+TEST(NativeAds, APanelIsOfferedWithoutImagesButNotWithoutAnIconOrAFill) {
+    const std::pair<std::function<void(Advert&)>, bool> cases[] = {
+        {[](Advert& ad) { ad.images.clear(), ad.adChoices.clear(); }, true},
+        {[](Advert& ad) { ad.icon.clear(); }, false},
+        {nullptr, false},
+    };
+    for (const auto& [spoil, offered] : cases) {
+        for (const auto add : {AddHubNativeAd, AddGamesNativeAd}) {
+            Driver app({.ads = spoil != nullptr, .wire = Nothing});
+            app.Step(5);
+            AdStage::Serving.Add(&Ads(), spoil);
+            AddTestScreen(app, [&](Node& screen) { add(screen, {100, 600}); });
+            EXPECT_EQ(IsReachable("OnShowNativeClicked"), offered);
+        }
+    }
+}
+
+} // namespace chirpo
