@@ -12,14 +12,14 @@ namespace {
 
 /// Where the parts of a poster lie.
 struct Layout {
-    Vec2 pet, headline, body, button;
+    Vec2 pet, headline, body, button, progress;
     float ground;
 };
 
 Layout PosterLayout() {
     if (Screen::CurrentOrientation() == Orientation::Landscape)
-        return {{360, 360}, {930, 480}, {930, 380}, {930, 220}, 210};
-    return {{360, 690}, {360, 1070}, {360, 310}, {360, 170}, 530};
+        return {{350, 340}, {980, 480}, {980, 380}, {980, 230}, {910, 644}, 170};
+    return {{360, 690}, {360, 1070}, {360, 310}, {360, 170}, {350, 1204}, 530};
 }
 
 /// Hops on the spot, with a squash on each landing.
@@ -42,7 +42,7 @@ class VideoProgress : public Component {
 };
 
 void AddLikes(Node& poster, const Advert& advert, Vec2 around) {
-    constexpr Vec2 kPlaces[] = {{-265, 170}, {270, 110}, {-255, -130}};
+    constexpr Vec2 kPlaces[] = {{-265, 170}, {262, 70}, {-255, -130}};
     for (size_t i = 0; i < std::min(advert.likes.size(), std::size(kPlaces)); ++i) {
         const auto order = static_cast<float>(i);
         Node& bubble = AddCard(poster, {around + kPlaces[i], {128, 128}, kCream});
@@ -66,10 +66,7 @@ Node& AddFullScreenAd(Node& parent, const Advert& advert, bool video) {
     AddPoster(canvas, advert);
     AddPosterButton(canvas, "OpenAd", advert.callToAction, AdStage::Click);
     AddPosterCloseButton(canvas, "CloseAd", AdStage::Close);
-    if (video)
-        AddBar(canvas, "VideoProgress", {Screen::Size().x / 2 - 10, Screen::Size().y - 76}, {400, 40})
-            .Self()
-            .Add<VideoProgress>();
+    if (video) AddBar(canvas, "VideoProgress", PosterLayout().progress, {400, 40}).Self().Add<VideoProgress>();
     return canvas;
 }
 
@@ -162,18 +159,24 @@ Node& AddPoster(Node& canvas, const Advert& advert) {
     Node& poster = AddGroup(canvas, "Poster");
     AddBox(poster, {screen / 2.f, screen + 4.f, advert.color, 0, advert.color.Lighter(0.6f)}).BlocksPointer = true;
     AddSunburst(poster, layout.pet, 1100);
-    const Vec2 hill(screen.x * 3.4f);
-    AddBox(poster, {{screen.x / 2, layout.ground - hill.y / 2}, hill, kCream, hill.x, Color(0xFFE2A8)});
+    Image& hill = AddBox(poster, {.at = {screen.x / 2, layout.ground / 2},
+                                  .size = {screen.x + 4, layout.ground + 4},
+                                  .color = kWhite,
+                                  .radius = 0});
+    hill.Show("ads/hill");
+    hill.Stretches = true;
 
     const Vec2 feet = layout.pet - Vec2(0, 270);
-    AddBox(poster, {.at = feet + Vec2(0, 24), .size = {270, 270}, .color = kShadow, .softness = 50}).Self().SetScale({1, 0.2f, 1});
+    AddBox(poster, {.at = feet + Vec2(0, 24), .size = {270, 270}, .color = kShadow, .softness = 50})
+        .Self()
+        .SetScale({1, 0.2f, 1});
     Node& dancer = AddGroup(AddGroup(poster, "Stage", feet), "Dancer");
     dancer.Add<Hopping>();
     if (!advert.images.empty()) AddIcon(dancer, advert.images.front(), {0, 265}, 570);
     AddLikes(poster, advert, layout.pet);
 
-    AddLabel(poster, advert.headline, {layout.headline, {620, 110}, 84, kWhite, Align::Centre, ink, "Headline"});
-    AddLabel(poster, advert.body, {.at = layout.body, .size = {600, 70}, .fontSize = 42});
+    AddLabel(poster, advert.headline, {layout.headline, {570, 110}, 84, kWhite, Align::Centre, ink, "Headline"});
+    AddLabel(poster, advert.body, {.at = layout.body, .size = {570, 70}, .fontSize = 42});
     AddAdBadge(poster, {70, screen.y - 76}).SetScale(1.25f);
     return poster;
 }

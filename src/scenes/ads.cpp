@@ -8,6 +8,7 @@
 #include "kit/effects.h"
 #include "kit/panels.h"
 #include "platform/ad_stage.h"
+#include "platform/product.h"
 
 #include <span>
 
@@ -75,7 +76,7 @@ Node& AddAppTile(Node& parent) {
     return tile;
 }
 
-/// Under the three posters lies one of the whole family, which is what is left once they have all been shown.
+/// Under the three posters lies a thank-you, which is what is left once they have all been shown.
 MoreAppFullScene& AddFeaturedApps(Node& parent, const std::vector<Advert>& pets) {
     auto& featured = parent.AddChild("MoreAppFullScene").Add<MoreAppFullScene>();
     Node& panel = AddCanvas(featured.Self(), "MorePanel", kPanelOrder + 1);
@@ -83,8 +84,8 @@ MoreAppFullScene& AddFeaturedApps(Node& parent, const std::vector<Advert>& pets)
     panel.Add<Modal>();
     featured.MorePanel = panel;
     AddPoster(panel, {.headline = "Chirpo",
-                      .body = "You have met our stars!",
-                      .images = {Icons::kStar},
+                      .body = "Thank you for playing!",
+                      .images = {"pets/" + Product::Pet()},
                       .likes = {pets[0].icon, pets[1].icon, pets[2].icon},
                       .color = kGrape});
     for (const Advert& pet : std::span(pets).first(3)) {

@@ -13,9 +13,7 @@ void StartGame(Driver& app) {
 
 /// An empty scene, in which the loads of these formats fail.
 DriverDef Bare(std::set<std::string> failingLoads = {}) {
-    return {.wire = [failingLoads](Node&) {
-        AdStage::FailingLoads = failingLoads;
-    }};
+    return {.wire = [failingLoads](Node&) { AdStage::FailingLoads = failingLoads; }};
 }
 
 } // namespace
@@ -166,8 +164,8 @@ TEST(Ads, NothingIsReadyOnTheBlackoutDatesOrWithoutFill) {
         const char* day;
         bool fill, display, rewardedVideo;
     } cases[] = {
-        {"2022-12-08", true, true, true},   {"2022-12-09", true, false, false}, {"2022-12-14", true, false, false},
-        {"2022-12-15", true, true, true},   {"2022-01-18", true, true, false},  {"2022-01-25", true, true, false},
+        {"2022-12-08", true, true, true},    {"2022-12-09", true, false, false}, {"2022-12-14", true, false, false},
+        {"2022-12-15", true, true, true},    {"2022-01-18", true, true, false},  {"2022-01-25", true, true, false},
         {"2026-03-05", false, false, false},
     };
     for (const auto& c : cases) {

@@ -16,9 +16,7 @@ namespace {
 constexpr double kDay = 24 * 60;
 using Names = std::vector<std::string>;
 
-void WirePromotions(Node& scene) {
-    AddMoreAppsPage(AddCanvas(scene), {100, 600});
-}
+void WirePromotions(Node& scene) { AddMoreAppsPage(AddCanvas(scene), {100, 600}); }
 
 /// Waits until nothing has been fetched for a while.
 void Settle(Driver& app) {
@@ -188,9 +186,10 @@ TEST_F(PromotedAppsServer, HostileEntriesAreLeftOutAndTouchNoOtherFile) {
 
 TEST_F(PromotedAppsServer, ABadDescriptorLeavesTheFixedEntries) {
     const std::string good = Descriptor(1, {Game("A", "a"), Game("B", "b")});
-    for (const std::string& text : Names{"", "[]", R"({"Version": "1", "games": []})", R"({"Version": 1, "games": {}})",
-                                         R"({"Version": 1, "games": [7]})", std::string(20000, '['),
-                                         R"({"Version": 99999999999, "games": []})", good + std::string(1 << 17, ' ')}) {
+    for (const std::string& text :
+         Names{"", "[]", R"({"Version": "1", "games": []})", R"({"Version": 1, "games": {}})",
+               R"({"Version": 1, "games": [7]})", std::string(20000, '['), R"({"Version": 99999999999, "games": []})",
+               good + std::string(1 << 17, ' ')}) {
         Publish(text);
         Launch();
         EXPECT_EQ(Rows().size(), 3u) << text.substr(0, 40);

@@ -1,4 +1,4 @@
-// The reward box of the yard, and the rays behind an advertised pet.
+// The reward box of the yard, and the scenery of an advertised pet.
 
 #include "art/baker/book.h"
 #include "art/recipes/palette.h"
@@ -13,6 +13,8 @@ Picture Rays() {
         return kWhite.WithAlpha(std::max(0.42f * ray * SmoothStep(1, 0.3f, out), 0.7f * SmoothStep(0.5f, 0.05f, out)));
     });
 }
+
+Picture Hill() { return Picture(720, 540).Fill(Disc(5).At(0, -4.02f), kCream, Color(0xFFD280)); }
 
 Mesh Ribboned(Vec3 size, Color paper) {
     return Box(size, 0.035f, 2).Paint(paper).Glossy() +
@@ -49,6 +51,7 @@ Model RewardBox() {
 
 const Recipes kAds([](Book& book) {
     book.AddPicture("ads/rays", Rays);
+    book.AddPicture("ads/hill", Hill);
     book.AddModel("ads/reward_box", RewardBox);
 });
 
