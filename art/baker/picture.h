@@ -40,6 +40,8 @@ public:
     /// `softness` blurs the edge by that much either way.
     Picture& Fill(const Figure& figure, Color color, float softness = 0);
     Picture& Fill(const Figure& figure, Color top, Color bottom);
+    /// Without this, a bottom colour written as a number would be taken for a softness.
+    Picture& Fill(const Figure& figure, Color top, int bottom) { return Fill(figure, top, Color(bottom)); }
     /// Lays a colour for each point over what is there.
     Picture& Paint(const std::function<Color(Vec2)>& color);
     /// Lays another picture over this one, `height` high.
