@@ -1,13 +1,14 @@
 #include "scenes/game_scene.h"
 
-#include "engine/render/camera.h"
-#include "engine/render/model.h"
+#include "scenes/yard.h"
 
 namespace chirpo {
 
 void WireGameScene(Node& scene) {
-    AddCamera(scene, {.at = {0, 1.7f, -7}, .lookAt = {0, 0.75f, 0}});
-    AddModel(scene, "welcome/meadow", {.still = true});
+    std::vector<Room> rooms;
+    rooms.push_back(AddYard(scene));
+
+    AddHud(scene, rooms);
 }
 
 } // namespace chirpo

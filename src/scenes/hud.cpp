@@ -20,16 +20,16 @@ struct Door {
 };
 
 const std::array<Door, 5> kDoors{{
-    {RoomId::OutDoor, "OpenOutDoorScene", "🌳", &UIHUD::OpenOutDoorScene, &UIHUD::button_outdoor,
-     &UIHUD::outdoor_camera, &UIHUD::outdoor_player},
+    {RoomId::OutDoor, "OpenOutDoorScene", "🌳", &UIHUD::OpenOutDoorScene, &UIHUD::button_outdoor, &UIHUD::outdoor_camera,
+     &UIHUD::outdoor_player},
     {RoomId::LivingRoom, "OpenLivingRoomScene", "🛋", &UIHUD::OpenLivingRoomScene, &UIHUD::button_indoor,
      &UIHUD::livingroom_camera, &UIHUD::livingroom_player},
     {RoomId::Kitchenroom, "OpenKitchenScene", "🍎", &UIHUD::OpenKitchenScene, &UIHUD::button_kitchenroom,
      &UIHUD::kitchen_camera, &UIHUD::kitchen_player},
     {RoomId::BathRoom, "OpenBathRoomScene", "🛁", &UIHUD::OpenBathRoomScene, &UIHUD::button_bathroom,
      &UIHUD::bathroom_camera, &UIHUD::bathroom_player},
-    {RoomId::BedRoom, "OpenBedRoomScene", "🌙", &UIHUD::OpenBedRoomScene, &UIHUD::button_bedroom,
-     &UIHUD::bedroom_camera, &UIHUD::bedroom_player},
+    {RoomId::BedRoom, "OpenBedRoomScene", "🌙", &UIHUD::OpenBedRoomScene, &UIHUD::button_bedroom, &UIHUD::bedroom_camera,
+     &UIHUD::bedroom_player},
 }};
 
 StatGauge& AddDoor(UIHUD& hud, const Door& door, float x) {
@@ -97,10 +97,10 @@ void AddWallet(UIHUD& hud) {
     AddIcon(AddCard(more, {.at = {-62, -26}, .size = {44, 44}, .color = kGood}), Icons::kPlus, {}, 24);
 
     const std::string question = "Watch a video for " + std::to_string(UIHUD::kCoinsForAnAd) + " coins?";
-    hud.WatchAdsPanel = AddConfirmPanel(hud.Self(), "WatchAdsPanel", Icons::kCoin, question,
-                                        {"WatchAds", Bind(hud, &UIHUD::WatchAds)},
-                                        {"CancelAdsPanel", Bind(hud, &UIHUD::CancelAdsPanel)})
-                            .root;
+    hud.WatchAdsPanel =
+        AddConfirmPanel(hud.Self(), "WatchAdsPanel", Icons::kCoin, question, {"WatchAds", Bind(hud, &UIHUD::WatchAds)},
+                        {"CancelAdsPanel", Bind(hud, &UIHUD::CancelAdsPanel)})
+            .root;
 }
 
 } // namespace

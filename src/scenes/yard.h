@@ -1,0 +1,9 @@
+#pragma once
+
+#include "scenes/rooms.h"
+
+namespace chirpo {
+
+Room AddYard(Node& scene);
+
+} // namespace chirpo
