@@ -1,4 +1,8 @@
 #include "app/app.h"
+#include "minigames/hub/scene.h"
+#include "minigames/maths_quiz/scene.h"
+#include "minigames/memory/scene.h"
+#include "minigames/tiles_2048/scene.h"
 #include "scenes/game_scene.h"
 #include "scenes/start_up.h"
 
@@ -11,6 +15,11 @@ std::vector<SceneDef> Catalogue() {
     add({"AgeGate", WireAgeGate});
     add({"LoadingScreen", WireLoadingScreen});
     add({"GameScene", WireGameScene, {"yard"}});
+
+    add({"SmallGamesScene", WireSmallGamesScene, {"funfair"}});
+    add({"GameMemory", Memory::WireScene});
+    add({"GameMaths", GameMath::WireScene});
+    add({"Game2048", Tiles2048::WireScene});
 
     return scenes;
 }

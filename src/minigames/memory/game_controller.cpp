@@ -1,0 +1,214 @@
+#include "minigames/memory/game_controller.h"
+
+#include "core/prefs/player_prefs_key.h"
+#include "engine/base/log.h"
+#include "engine/base/text.h"
+#include "engine/input/input.h"
+#include "engine/math/random.h"
+#include "engine/scene/scenes.h"
+#include "engine/time/time.h"
+#include "minigames/common/game_ads.h"
+#include "minigames/memory/deck.h"
+
+namespace chirpo::Memory {
+namespace {
+
+constexpr Vec3 kDealStart{-12800, -12800, -8};
+constexpr float kDealInterval = 0.1f, kRestAfterMove = 0.1f;
+constexpr float kFaceDown = 0, kFaceUp = 180;
+
+} // namespace
+
+void GameController::OnStart() { GameAds::ShowBottomBanner(); }
+
+void GameController::OnFrame() {
+    if (Input::KeyPressed(Key::Back)) OnBackKey();
+    if (!isDealing) ReadTap();
+}
+
+void GameController::OnBackKey() {
+    if (MainPanel->IsActive()) ExitGame();
+    else if (PausePanel->IsActive() || SuccessPanel->IsActive() || FailedPanel->IsActive()) BackGame();
+    else PauseGame();
+}
+
+// The panels.
+
+void GameController::OnSliderChange(float value) {
+    pairCount = RoundToInt(value * (kMostPairs - kFewestPairs)) + kFewestPairs;
+    PriasLabel->Text = fmt::format("PRIRS {}", pairCount);
+}
+
+void GameController::StartGame(const std::string& DeckNumber) {
+    const int pairs = ParseInt(DeckNumber).value_or(0);
+    if (pairs < 1 || pairs > std::ssize(spriteCardsFront)) return Log::Error("no deck has \"{}\" pairs", DeckNumber);
+    if (soundButtonClick) AudioSet->PlayOneShot(soundButtonClick2);
+    ClearTable(*MenuPanel);
+    pairCount = pairs;
+    gameTime = maxTime = TimeLimit(pairCount);
+    BuildDeck();
+    StartClock();
+}
+
+void GameController::PauseGame() {
+    AudioSet->PlayOneShot(soundButtonClick2);
+    CancelTimer("Clock"); // already now, so that an ad costs the child no time
+    GameAds::AfterInterstitial(*this, [this] { PausePanel->SetActive(!SuccessPanel->IsActive()); });
+}
+
+void GameController::ContinueGame() {
+    AudioSet->PlayOneShot(soundButtonClick2);
+    Time::SetScale(1);
+    PausePanel->SetActive(false);
+    StartClock();
+}
+
+void GameController::BackGame() {
+    AudioSet->PlayOneShot(soundButtonClick2);
+    ClearTable(*MainPanel);
+}
+
+void GameController::ExitGame() {
+    PlaySound(soundButtonClick2->Name()); // not on our own source, which ends with this scene
+    ClearTable(*MainPanel);
+    GameAds::HideBanners();
+    Scenes::Load(kSmallGamesScene);
+}
+
+void GameController::ClearTable(Node& panel) {
+    Time::SetScale(1);
+    CancelTimers();
+    StopRoutines();
+    isUncovering = isDealing = false;
+    totalMoves = 0;
+    cards.clear();
+    selectedCards.clear();
+    if (deck) deck->DestroyNow();
+    for (Node* each : {MainPanel, MenuPanel, PausePanel, SuccessPanel, FailedPanel}) each->SetActive(each == &panel);
+    DeckCleared.Raise();
+}
+
+// The clock.
+
+void GameController::StartClock() {
+    TimeLabel->SetNumber(gameTime);
+    CancelTimer("Clock");
+    Every("Clock", 1, 1, &GameController::Tick);
+}
+
+void GameController::Tick() {
+    if (gameTime > 0 && --gameTime == 0) FailedPanel->SetActive(true);
+    TimeLabel->SetNumber(gameTime);
+}
+
+// The deck.
+
+void GameController::BuildDeck() {
+    const std::string& back = Random.Pick(spriteCardsBack);
+    const std::vector<int> faces = ShuffledNumbers(static_cast<int>(spriteCardsFront.size()), 1);
+    deck = Table->Parent()->AddChild("DeckParent", Table->LocalPosition());
+    for (int pair : ShuffledNumbers(pairCount, 2)) {
+        CardProperties& card = MakeCard(*deck, spriteCardsFront[faces[pair]], back);
+        card.pair = pair;
+        card.Self().Tag = "GameTag1";
+        card.Self().SetLocalPosition(kDealStart);
+        if (shadow) {
+            card.Shadow = MakeShadow(*deck);
+            card.Shadow->Tag = "GameTag2";
+            card.Shadow->SetLocalPosition(kDealStart);
+            card.Shadow->SetSiblingIndex(0);
+        }
+        card.SetAngle(kFaceDown);
+        cards.push_back(card);
+    }
+
+    std::vector<Vec2> destinations = GridCells(2 * pairCount);
+    Vec2 farthest(0);
+    for (Vec2& at : destinations) {
+        at *= cardSize + cardsPadding;
+        farthest = glm::max(farthest, at);
+    }
+    const Vec2 offset(shadowOffsetX, shadowOffsetY);
+    for (Vec2& at : destinations) at -= (farthest + offset) / 2.f;
+    const Vec2 fit = Vec2(Table->Scale()) / (farthest + cardSize + offset + cardsPadding);
+    deck->SetScale(std::min(fit.x, fit.y));
+    Run(Deal(destinations));
+}
+
+Routine GameController::Deal(std::vector<Vec2> destinations) {
+    isDealing = true;
+    for (size_t i = 0; i < cards.size(); ++i) {
+        CardProperties& card = *cards[i];
+        card.Self().SetLocalPosition({destinations[i], 0});
+        if (card.Shadow) card.Shadow->SetLocalPosition({destinations[i] + Vec2(shadowOffsetX, shadowOffsetY), 0});
+        CardDealt.Raise(card);
+        co_await Wait(kDealInterval);
+    }
+    isDealing = false;
+    DeckDealt.Raise();
+}
+
+// Playing.
+
+void GameController::ReadTap() {
+    const bool tookTapLastFrame = std::exchange(isTouching, false);
+    if (tookTapLastFrame || !Input::Held() || isUncovering || selectedCards.size() == 2) return;
+    isTouching = true;
+    const Widget* touched = Canvas::WidgetAt(Input::Pointer());
+    CardProperties* card = touched ? touched->Self().Get<CardProperties>() : nullptr;
+    if (!card || card->selected || card->solved) return;
+    card->selected = true;
+    selectedCards.push_back(card);
+    CardPicked.Raise(*card);
+    Run(Uncover(card));
+}
+
+Routine GameController::Uncover(Ref<CardProperties> card) {
+    isUncovering = true;
+    const std::vector alone{card};
+    co_await Turn(alone, kFaceDown);
+    if (selectedCards.size() == 2) co_await CheckPair();
+    if (std::ranges::all_of(cards, [](const auto& each) { return each->solved; })) Win();
+    isUncovering = false;
+}
+
+Routine GameController::Turn(std::vector<Ref<CardProperties>> turning, float fromAngle) {
+    AudioSet->PlayOneShot(soundUncoverCard);
+    for (float t = 0; t < 1;) {
+        t += Time::Delta() * uncoverTime;
+        for (const auto& card : turning) card->SetAngle(Lerp(fromAngle, fromAngle + 180, t));
+        co_await NextFrame();
+    }
+}
+
+Routine GameController::CheckPair() {
+    const bool matches = selectedCards[0]->pair == selectedCards[1]->pair;
+    AudioSet->PlayOneShot(matches ? soundFoundPair : soundNoPair);
+    for (const auto& card : selectedCards) {
+        card->solved = matches;
+        (matches ? CardSolved : CardMissed).Raise(*card);
+    }
+    if (!matches) {
+        co_await Wait(checkPairTime);
+        co_await Turn(selectedCards, kFaceUp);
+    }
+    for (const auto& card : selectedCards) card->selected = false;
+    selectedCards.clear();
+    ++totalMoves;
+    co_await Wait(kRestAfterMove);
+}
+
+void GameController::Win() {
+    const std::string key = fmt::format("Memory_{}_Pairs", pairCount);
+    const int bestMoves = Prefs::GetInt(key);
+    if (bestMoves == 0 || totalMoves < bestMoves) Prefs::SetInt(key, totalMoves);
+    CancelTimer("Clock");
+    SuccessLabel->Text = MinutesAndSeconds(maxTime - gameTime);
+    PausePanel->SetActive(false);
+    FailedPanel->SetActive(false);
+    SuccessPanel->SetActive(true);
+    PlayerPrefsKey::AddGameCoins(kPrize);
+    Won.Raise();
+}
+
+} // namespace chirpo::Memory
