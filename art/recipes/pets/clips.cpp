@@ -1,5 +1,6 @@
 #include "art/recipes/pets/clips.h"
 
+#include "art/recipes/pets/head.h"
 #include "art/recipes/pets/posing.h"
 #include "art/recipes/pets/script_daily_life.h"
 #include "art/recipes/pets/script_steps.h"
@@ -8,27 +9,30 @@
 namespace chirpo::art {
 namespace {
 
-const std::map<std::string, posing::Bearing> kBearings{
-    {"Basset", {.earsHang = true, .earSwing = 0.9f, .armLift = 0.5f}},
-    {"Bear", {.earSwing = 0.6f}},
-    {"Cat", {}},
-    {"Chihuahua", {.earSwing = 1.2f}},
-    {"Dalmatian", {.earsHang = true}},
-    {"Giraffe", {.headSwing = 0.85f}},
-    {"Labrador", {.earsHang = true}},
-    {"Lion", {.earSwing = 0.5f, .headSwing = 0.8f, .armLift = 0.3f}},
-    {"Poodle", {.earsHang = true, .earSwing = 0.8f, .armLift = 0.5f}},
-    {"Seal", {.earSwing = 0}},
-};
+posing::Bearing BearingOf(const pets::Species& species) {
+    using pets::Ears;
+    const bool longEars = species.ears == Ears::Long, mane = species.hair == pets::Hair::Mane;
+    const Vec3 head = pets::HeadCentre(species);
+    const float size = species.headSize, girth = species.girth;
+    return {.earsHang = longEars || species.ears == Ears::Floppy || species.ears == Ears::Woolly,
+            .earSwing = species.ears == Ears::Round ? 0.55f : 1,
+            .headSwing = mane || species.neck > 0 ? 0.82f : 1,
+            .armLift = mane                                       ? 0.3f
+                       : longEars || species.ears == Ears::Woolly ? 0.5f
+                                                                  : 1,
+            .earsReachArms = longEars,
+            .solids = {{"Hips", {0, 0.43f, 0.01f}, {0.255f * girth, 0.25f, 0.22f * girth}},
+                       {"Head", head - kUp * (0.1f * size), Vec3(species.cheeks, 0.27f, 0.37f) * size}}};
+}
 
 } // namespace
 
-void AddPetClips(Model& pet, const std::string& species) {
+void AddPetClips(Model& pet, const pets::Species& species) {
     Model script;
     posing::WriteDailyLife(script);
     posing::WriteTricks(script);
     posing::WriteSteps(script);
-    for (const Clip& written : script.Clips) pet.Clips.push_back(posing::Perform(written, pet, kBearings.at(species)));
+    for (const Clip& written : script.Clips) pet.Clips.push_back(posing::Perform(written, pet, BearingOf(species)));
 }
 
 } // namespace chirpo::art

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "art/baker/model.h"
+#include "art/recipes/pets/species.h"
 
 namespace chirpo::art {
 
 /// Adds every clip that `PetMachine` plays, fitted to the pet's own bones. Call it once the skeleton is whole.
-void AddPetClips(Model& pet, const std::string& species);
+void AddPetClips(Model& pet, const pets::Species& species);
 
 } // namespace chirpo::art

@@ -16,7 +16,7 @@ Model Figurine(const Species& species) {
 
 Model Pet(const Species& species) {
     Model pet = Figurine(species);
-    AddPetClips(pet, species.name);
+    AddPetClips(pet, species);
     return pet;
 }
 

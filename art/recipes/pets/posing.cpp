@@ -9,6 +9,8 @@ constexpr Vec3 kAlongArm{0.7071f, -0.7071f, 0};
 constexpr Vec3 kMiddle{0, 0.85f, 0};
 constexpr float kArmsRelaxed = -10, kArmsLevel = 55;
 constexpr float kStep = 1.f / 60;
+/// From the wrist to the middle of the paw, and how near that may come to the skin.
+constexpr float kPawLength = 0.05f, kPawRadius = 0.065f;
 
 Vec3 SignedEuler(Quat rotation) {
     const Vec3 turn = ToEuler(rotation);
@@ -20,6 +22,10 @@ Joint Take(Pose& pose, const std::string& name) {
     const Joint joint = pose.joints[name];
     pose.joints.erase(name);
     return joint;
+}
+
+void Show(Clip& clip, const char* expression, float from, float to) {
+    clip.Raise(from, expression, fmt::format("{:.2f}", to - from));
 }
 
 /// Lags behind what it is pulled to, and overshoots it.
@@ -43,7 +49,11 @@ public:
     /// Call it for each step of time in turn. `trail` scales what ears and tail do by themselves.
     Pose Next(Pose pose, float trail) {
         FitBody(pose);
-        for (const char* side : {"L", "R"}) Plant(pose, side);
+        Loosen(pose, trail);
+        for (const char* side : {"L", "R"}) {
+            Plant(pose, side);
+            KeepPawOut(pose, side);
+        }
         Trail(pose, trail);
         return pose;
     }
@@ -58,6 +68,38 @@ private:
         for (const auto& [arm, side] : {std::pair("ArmL", -1.f), std::pair("ArmR", 1.f)}) {
             float& raise = pose.joints[arm].turn.z;
             raise += side * (kArmsRelaxed - std::max(side * raise - kArmsLevel, 0.f) * (1 - bearing_.armLift));
+        }
+    }
+
+    /// The forearms lag behind the upper arms, so that a swung arm curves.
+    void Loosen(Pose& pose, float amount) {
+        for (int i = 0; i < 2; ++i) {
+            const Vec3 arm = pose.joints[i ? "ArmR" : "ArmL"].turn;
+            if (!started_) arms_[i].at = arm;
+            pose.joints[i ? "ForearmR" : "ForearmL"].turn +=
+                glm::clamp(arms_[i].Follow(arm) - arm, -30.f, 30.f) * (0.8f * amount);
+        }
+        started_ = true;
+    }
+
+    void KeepPawOut(Pose& pose, const std::string& side) const {
+        const std::string arm = "Arm" + side, hand = "Hand" + side;
+        const Vec3 pawAtRest = Pivot(hand) + Normalized(Pivot(hand) - Pivot(arm)) * kPawLength;
+        for (int round = 0; round < 4; ++round) {
+            const std::vector<Mat4> matrices = bones_.Matrices(pose);
+            const Vec3 paw = TransformPoint(matrices[bones_.IndexOf(hand)], pawAtRest);
+            Vec3 out = paw;
+            for (const Solid& solid : bearing_.solids) {
+                const Mat4 space =
+                    matrices[bones_.IndexOf(solid.bone)] * Compose(solid.centre, {}, solid.radii + kPawRadius);
+                const Vec3 inside = TransformPoint(Inverse(space), out);
+                if (Length(inside) < 1) out = TransformPoint(space, Normalized(inside));
+            }
+            if (out == paw) return;
+            const Mat4 toChest = Inverse(matrices[bones_.IndexOf("Spine")]);
+            const Quat swing =
+                FromToRotation(TransformPoint(toChest, paw) - Pivot(arm), TransformPoint(toChest, out) - Pivot(arm));
+            pose.joints[arm].turn = SignedEuler(swing * FromEuler(pose.joints[arm].turn));
         }
     }
 
@@ -90,7 +132,9 @@ private:
             const Vec3 pull{speed.z * 10, 0, -speed.y * 16 - side * speed.x * 18 + std::abs(speed.z) * 9};
             Vec3 turn =
                 (ears_[i].Follow(glm::clamp(pull, -50.f, 50.f)) * amount + Vec3(0, 0, flare)) * bearing_.earSwing;
-            turn.z = bearing_.earsHang ? Clamp(turn.z, -2, 70) : Clamp(turn.z * 0.5f, -22, 16);
+            const float lifted =
+                bearing_.earsReachArms * 36 * SmoothStep(20, 55, side * pose.joints[i ? "ArmR" : "ArmL"].turn.z);
+            turn.z = bearing_.earsHang ? Clamp(turn.z, lifted - 2, 56) : Clamp(turn.z * 0.5f, -22, 16);
             turn.x = Clamp(turn.x, -22, 22) * (bearing_.earsHang ? 1 : -0.7f);
             pose.joints[bone].turn += turn * Vec3(1, 1, side);
         }
@@ -102,6 +146,8 @@ private:
 
     Model bones_;
     Bearing bearing_;
+    bool started_ = false;
+    Spring arms_[2]{{4, 0.45f}, {4.3f, 0.45f}};
     Spring ears_[2]{{3, 0.35f}, {3.2f, 0.35f}}, tail_{3, 0.4f}, tailTip_{3.5f, 0.6f};
     std::optional<Vec3> lastEar_[2], lastTail_;
 };
@@ -147,7 +193,7 @@ Motion Turn(Pose pose, float from, float to, Ease ease) {
 
 Motion Jump(float takeOff, float landing, float height) {
     return [=](float t) {
-        const float force = Clamp(0.45f + height * 1.6f, 0, 1.4f), windUp = std::min(takeOff, 0.14f + height * 0.5f);
+        const float force = Clamp(0.15f + height * 2.4f, 0, 1.3f), windUp = std::min(takeOff, 0.14f + height * 0.5f);
         if (t < takeOff)
             return Crouch(force * SmoothStep(takeOff - windUp, takeOff - windUp * 0.3f, t) *
                           SmoothStep(takeOff, takeOff - windUp * 0.3f, t));
@@ -169,8 +215,10 @@ Motion Breathe(float period, float depth) {
 }
 Motion Wag(float period, float from, float to) { return Swing(Tail(24), period, from, to); }
 
-void Squint(Clip& clip, float from, float to) { clip.Raise(from, "Squint", fmt::format("{:.2f}", to - from)); }
-void Gape(Clip& clip, float from, float to) { clip.Raise(from, "Gape", fmt::format("{:.2f}", to - from)); }
+void Squint(Clip& clip, float from, float to) { Show(clip, "Squint", from, to); }
+void Gape(Clip& clip, float from, float to) { Show(clip, "Gape", from, to); }
+void Worry(Clip& clip, float from, float to) { Show(clip, "Worry", from, to); }
+void Surprise(Clip& clip, float from, float to) { Show(clip, "Surprise", from, to); }
 
 Clip Perform(const Clip& written, const Model& pet, const Bearing& bearing) {
     Performer performer(pet, bearing);

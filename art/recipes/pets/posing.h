@@ -55,6 +55,16 @@ Motion Wag(float period, float from = -1, float to = 1e3f);
 void Squint(Clip& clip, float from, float to);
 void Gape(Clip& clip, float from, float to);
 
+/// Lifts the brows in the middle, or all along, between two times.
+void Worry(Clip& clip, float from, float to);
+void Surprise(Clip& clip, float from, float to);
+
+/// An ellipsoid that goes with a bone, as it lies at rest.
+struct Solid {
+    std::string bone;
+    Vec3 centre, radii;
+};
+
 /// How a species carries itself.
 struct Bearing {
     /// Hanging ears swing out and never in; the others only twitch.
@@ -62,9 +72,13 @@ struct Bearing {
     float earSwing = 1;
     /// Scales the turns of the head, and how far the arms rise above level.
     float headSwing = 1, armLift = 1;
+    /// Ears that hang as low as the arms are lifted out of their way.
+    bool earsReachArms = false;
+    /// What the paws are kept out of.
+    std::vector<Solid> solids;
 };
 
-/// The clip as this pet plays it: feet planted, and ears and tail trailing behind the body.
+/// The clip as this pet plays it: feet planted, paws outside the body, and forearms, ears and tail trailing behind it.
 Clip Perform(const Clip& written, const Model& pet, const Bearing& bearing);
 
 } // namespace chirpo::art::posing

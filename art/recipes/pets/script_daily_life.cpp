@@ -19,6 +19,7 @@ void Entrance(Model& script) {
                      .Layer(Swing(Arm(6, 0, 0, 26) + Chest(0, 0, 2), 0.32f, 0.85f, 1.85f))
                      .Layer(Wag(0.28f, 0.3f, 2.2f));
     Gape(clip, 1.1f, 1.6f);
+    Surprise(clip, 0.3f, 1.6f);
     clip.Raise(2.15f, "EnterGameEnd");
 }
 
@@ -59,11 +60,14 @@ void Idle(Model& script) {
 }
 
 void Conversation(Model& script) {
-    script.AddLoop("listen", 2.4f)
-        .Key(0, Arm(70, 22, 10, 30) + Head(0, -14, -9) + Chest(6, -8, -2) + Pose{{"EarR", {{0, 0, 12}}}} + Ears(8))
-        .Layer(Breathe(2.4f, 0.7f))
-        .Layer(Swing(Head(2.5f), 1.2f))
-        .Layer(Wag(0.8f));
+    Clip& listen =
+        script.AddLoop("listen", 2.4f)
+            .Key(0, Arm(70, 22, 10, 30) + Head(0, -14, -9) + Chest(6, -8, -2) + Pose{{"EarR", {{0, 0, 12}}}} + Ears(8))
+            .Layer(Breathe(2.4f, 0.7f))
+            .Layer(Swing(Head(2.5f), 1.2f))
+            .Layer(Wag(0.8f));
+    Surprise(listen, 0, 1.3f);
+    Surprise(listen, 1.2f, 2.5f);
 
     const Pose explaining = Arm(38, 40, 30, 15) + Arm(8, 15, 25).Flipped() + Chest(0, -6, 2) + Head(-3, 5, 6);
     script.AddLoop("talk", 2.4f)
@@ -77,7 +81,7 @@ void Conversation(Model& script) {
         .Layer(Wag(0.4f));
 
     script.AddLoop("think", 3)
-        .Key(0, Arm(42, 62, 42, 18) + Arm(8, 45, 50).Flipped() + Head(-12, -12, 11) + Hips({-0.02f, 0, 0}))
+        .Key(0, Arm(52, 66, 48, 28) + Arm(8, 45, 50).Flipped() + Head(-12, -12, 11) + Hips({-0.02f, 0, 0}))
         .Layer(Swing(Arm(0, 0, 8), 0.5f))
         .Layer(Swing(Head(0, 7, -3), 3))
         .Layer(Breathe(3))
@@ -134,6 +138,7 @@ void Night(Model& script) {
                      .Key(2.4f, {})
                      .Layer(Swing(Head(0, 15), 0.24f, 1.55f, 2.3f));
     Gape(wake, 0.4f, 1.2f);
+    Squint(wake, 0.3f, 1.4f);
 }
 
 } // namespace

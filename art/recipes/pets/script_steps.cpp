@@ -45,7 +45,8 @@ void Disco(Model& script) {
     Clip& clip = Dance(script, "dance1", 0.5f);
     for (int beat = 0; beat <= 8; ++beat) {
         const Pose& pose = beat % 2 ? down : up;
-        clip.Key(beat * kBeat, beat % 8 < 4 ? pose : pose.Flipped(), Ease::InOutCubic);
+        const Pose struck = beat % 8 < 4 ? pose : pose.Flipped();
+        clip.Key(beat * kBeat, struck, Ease::InOutCubic).Key((beat + 0.4f) * kBeat, struck * 0.92f);
     }
 }
 

@@ -21,6 +21,7 @@ void Bonk(Model& script) {
                      .Key(1.4f, {});
     Reel(clip, 0.3f, 1.35f, 0.5f, 1);
     Squint(clip, 0, 0.35f);
+    Surprise(clip, 0.3f, 1.1f);
 }
 
 void BellyLaugh(Model& script) {
@@ -47,6 +48,7 @@ void SoreToe(Model& script) {
                      .Key(1.8f, {});
     for (float time : {0.4f, 0.76f, 1.12f}) clip.Layer(Jump(time, time + 0.24f, 0.11f));
     Squint(clip, 0, 0.4f);
+    Worry(clip, 0, 1.5f);
 }
 
 /// Shakes the tickle out of its right foot.
@@ -75,6 +77,7 @@ void Spun(Model& script) {
                      .Layer(Jump(0.08f, 0.68f, 0.2f))
                      .Layer(Turn(Whole({}, {0, 360, 0}), 0.08f, 0.68f));
     Squint(clip, 0, 0.25f);
+    Surprise(clip, 0.2f, 1.2f);
 }
 
 /// Swiped to the right, it tips on to one foot and flails for balance.
@@ -92,12 +95,14 @@ void Teeter(Model& script) {
                      .Key(1.7f, {})
                      .Layer(Swing(Arms(20), 0.26f, 0.1f, 1.05f))
                      .Layer(Swing(Arms(0, 28), 0.26f, 0.1f, 1.05f, 0.25f));
+    Worry(clip, 0, 1.1f);
     Squint(clip, 1.08f, 1.3f);
 }
 
 /// Ends a trick with its arms thrown wide.
-Clip& TaDa(Clip& clip, float time) {
-    return clip.Key(time, Crouch(0.4f) + Arms(10, 35, 40))
+void TaDa(Clip& clip, float time) {
+    Surprise(clip, time, clip.Seconds - 0.3f);
+    clip.Key(time, Crouch(0.4f) + Arms(10, 35, 40))
         .Key(time + 0.25f, kTaDa + Head(0, 0, 7), Ease::OutBack)
         .Key(clip.Seconds - 0.4f, kTaDa + Head(0, 0, 3))
         .Key(clip.Seconds, {})
@@ -132,6 +137,7 @@ void Pirouette(Model& script) {
                      .Layer(Turn(Whole({}, {0, 1080, 0}), 0.5f, 2))
                      .Layer(Swing(Head(0, 17), 0.2f, 3.3f, 3.85f));
     Reel(clip, 2, 3.4f, 0.65f, 1.3f);
+    Worry(clip, 2, 3.3f);
     Squint(clip, 3.3f, 3.8f);
 }
 
@@ -160,6 +166,8 @@ void Sneeze(Model& script) {
     Squint(clip, 0.25f, 0.55f);
     Squint(clip, 1, 2.25f);
     Gape(clip, 0.9f, 1.5f);
+    Worry(clip, 0.2f, 1.5f);
+    Surprise(clip, 2, 2.7f);
 }
 
 void StarJumps(Model& script) {

@@ -6,7 +6,7 @@
 namespace chirpo {
 namespace {
 
-constexpr float kBlinkSeconds = 0.11f, kLidSpeed = 1300;
+constexpr float kBlinkSeconds = 0.11f, kLidSpeed = 1300, kBrowSpeed = 600;
 /// Just short of 100, so that a blink can be told from eyes that others have shut.
 constexpr float kShut = 99.9f;
 constexpr float kWidestGaze = 16, kGazeSpeed = 18;
@@ -78,6 +78,21 @@ void PetMouth::OnLateFrame() {
 void PetMouth::OnDisable() {
     if (Skin && Skin->BlendShape(OpenShape) == open_) Skin->SetBlendShape(OpenShape, 0);
     open_ = gapeFor_ = 0;
+}
+
+PetExpression::PetExpression(std::string event, SkinnedMesh& skin, int shape) : skin_(skin), shape_(shape) {
+    Handle(std::move(event), [this](const std::string& seconds) { holdFor_ = std::stof(seconds); });
+}
+
+void PetExpression::OnLateFrame() {
+    holdFor_ -= Time::Delta();
+    const float weight = MoveTowards(weight_, holdFor_ > 0 ? 100 : 0, kBrowSpeed * Time::Delta());
+    if (weight != weight_) skin_->SetBlendShape(shape_, weight_ = weight);
+}
+
+void PetExpression::OnDisable() {
+    if (skin_ && weight_ > 0) skin_->SetBlendShape(shape_, 0);
+    holdFor_ = weight_ = 0;
 }
 
 } // namespace chirpo

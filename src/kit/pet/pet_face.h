@@ -46,4 +46,18 @@ private:
     float open_ = 0, gapeFor_ = 0;
 };
 
+/// Holds a blend shape, such as lifted brows, for as many seconds as a clip event's argument says.
+class PetExpression : public Component {
+public:
+    PetExpression(std::string event, SkinnedMesh& skin, int shape);
+
+private:
+    void OnLateFrame() override;
+    void OnDisable() override;
+
+    Ref<SkinnedMesh> skin_;
+    int shape_;
+    float holdFor_ = 0, weight_ = 0;
+};
+
 } // namespace chirpo

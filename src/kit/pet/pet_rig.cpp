@@ -7,6 +7,7 @@ namespace chirpo {
 namespace {
 
 constexpr Vec3 kHeadCentre{0, 0.33f, 0.03f};
+constexpr int kWorriedShape = 1, kSurprisedShape = 2;
 
 Node& Touchable(Node& node) {
     node.Layer = LayerNamed("AniPlayer");
@@ -55,6 +56,8 @@ PetRig AddPet(Node& parent, PetDef def) {
     rig.eyes->Skin = rig.mouth->Skin = rig.skin;
     rig.eyes->Eyes = {pet.Child("EyeL"), pet.Child("EyeR")};
     rig.mouth->Voices = {rig.voice};
+    pet.Add<PetExpression>("Worry", *rig.skin, kWorriedShape);
+    pet.Add<PetExpression>("Surprise", *rig.skin, kSurprisedShape);
 
     rig.aim->Bone = rig.head;
     rig.aim->Origin = kHeadCentre;
