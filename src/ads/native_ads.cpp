@@ -1,6 +1,8 @@
 #include "ads/native_ads.h"
 
 #include "ads/mobile_ads_manager.h"
+#include "core/pet/player_state_manager.h"
+#include "core/prefs/player_prefs_key.h"
 #include "engine/base/log.h"
 
 namespace chirpo {
@@ -9,6 +11,11 @@ namespace {
 bool HasIcon(const Advert& ad) {
     if (ad.icon.empty()) Log::Debug("Native======== Native ad failed to set: No iconTexture");
     return !ad.icon.empty();
+}
+
+bool IsInBedroom() {
+    const PLayerStateManager* stats = PLayerStateManager::instance;
+    return stats && stats->GetCurrentRoom() == PLayerStateManager::Room::BedRoom;
 }
 
 } // namespace
@@ -115,6 +122,15 @@ void NativeAdBannerWidget::OnNativeAdClosed() {
 void NativeAdBanner::Apply(const Advert& ad) {
     NativeAdStrip::Apply(ad);
     adNativePanel->SetActive(true);
+}
+
+void NativeControl::ChangeSleep() {
+    if (PlayerPrefsKey::GetStatePLayerIsSleepData() && IsInBedroom()) BannerPop->OnShowNativeClicked();
+    else BannerPop->OnCloseNativeClicked();
+}
+
+void NativeControl::ChangeScene() {
+    if (PLayerStateManager::instance && !IsInBedroom()) BannerPop->OnCloseNativeClicked();
 }
 
 } // namespace chirpo

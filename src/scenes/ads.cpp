@@ -1,9 +1,12 @@
 #include "scenes/ads.h"
 
+#include "ads/ads_video.h"
 #include "ads/cross_promo_controller.h"
 #include "ads/mobile_ads_manager.h"
 #include "ads/more_apps.h"
 #include "ads/native_ads.h"
+#include "engine/physics/collider.h"
+#include "engine/render/model.h"
 #include "kit/ad_views.h"
 #include "kit/effects.h"
 #include "kit/panels.h"
@@ -103,6 +106,7 @@ MoreAppFullScene& AddFeaturedApps(Node& parent, const std::vector<Advert>& pets)
 
 void AddAdsManager(Node& scene) {
     auto& ads = scene.AddChild("MobileAdsManager").Add<MobileAdsManager>();
+    ads.Self().Add<AnalyticsManager>();
     ads.BannerId = "chirpo-banner";
     ads.InterstitalId = "chirpo-interstitial";
     ads.RewardAdId = "chirpo-rewarded";
@@ -126,6 +130,16 @@ void AddCrossPromotion(Node& scene) {
         AddButton(panel.card, "OkBtn",
                   {.at = {0, -364}, .icon = "🐾", .color = kGrass, .size = 128, .width = 340, .text = "Get it"});
     AddCloseButton(panel, "HidePromoWindow", Bind(promo, &CrossPromoController::HidePromoWindow));
+}
+
+void AddRewardBox(Node& room, Vec3 at) {
+    auto& offer = room.AddChild("AdsVideo", at).Add<AdsVideo>();
+    Node& box = AddModel(offer.Self(), "ads/reward_box", {.turn = {0, -14, 0}, .name = "RewardBox"});
+    box.Add<BoxCollider>(Vec3(0.56f, 0.66f, 0.5f), kUp * 0.3f);
+    box.SetActive(false);
+    box.Pressed.Add(&offer, &AdsVideo::OnClickBox);
+    offer.IsLoad = true;
+    offer.ChildBox = box;
 }
 
 void AddPromoButton(Node& screen, Vec2 at) {

@@ -9,6 +9,8 @@ namespace chirpo {
 void AddAdsManager(Node& scene);
 void AddCrossPromotion(Node& scene);
 
+/// A present on the ground that offers a video for coins.
+void AddRewardBox(Node& room, Vec3 at);
 /// Opens the cross-promotion pop-up.
 void AddPromoButton(Node& screen, Vec2 at);
 /// A button and its page, for a screen with a bottom banner.
