@@ -69,7 +69,7 @@ Model Owl() {
 
     const Pose crouch{{"Body", {.scale = {1.1f, 0.86f, 1.1f}}}}, blink{{"Eyes", {.scale = {1, 0.1f, 1}}}};
     const Pose wingsUp = Pose{{"WingR", {.turn = {0, 0, 105}}}}.Mirrored();
-    const Pose leap = wingsUp + Pose{{"Body", {.move = {0, 0.22f, 0}, .scale = {0.95f, 1.08f, 0.95f}}}};
+    const Pose leap = wingsUp + Pose{{"Body", {.move = {0, 0.13f, 0}, .scale = {0.95f, 1.08f, 0.95f}}}};
     const Pose aside{{"Body", {.turn = {0, 24, 0}}}};
     owl.AddLoop("idle", 4).Key(2.6f, {}).Key(2.7f, blink).Key(2.82f, {}).Layer([](float t) {
         return Pose{

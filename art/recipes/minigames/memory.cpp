@@ -189,8 +189,8 @@ Model Picnic() {
     Mesh picnic = Ground({12, 18}, 18, 24).Paint([](Vec3 p) {
         return Lerp(Color(0x64B63E), Color(0x92D658), 0.5f + 0.5f * Noise(p));
     });
-    picnic += Blanket().Turn(0, 2, 0).At(0, 0.08f, -0.1f);
-    picnic += FlowerBed({3.2f, 0.9f}, 16, 0, 2).Scale(2.4f).At(0, 0, 5.8f) +
+    picnic += Blanket().Turn(0, 1.2f, 0).At(0, 0.08f, -0.2f);
+    picnic += FlowerBed({3.2f, 0.9f}, 16, 0, 2).Scale(2.4f).At(0, 0, 5.5f) +
               FlowerBed({2.8f, 0.5f}, 10, 0, 7).Scale(2.2f).At(0, 0, -5.4f);
     picnic += Apple().Glossy().Scale(0.36f).Turn(50, -15, 0).At(2.45f, 0.4f, 3.85f) +
               Doughnut().Glossy().Turn(60, 0, 0).Scale(0.42f).At(-2.35f, 0.24f, 3.2f);

@@ -100,6 +100,17 @@ Model Sea() {
         .Unlit();
 }
 
+Model SwimRing() {
+    const auto stripes = [](Vec3 p) { return std::sin(4 * std::atan2(p.z, p.x) + 0.1f) > 0 ? kCoral : kWhite; };
+    const Mesh ripple = Torus(0.62f, 0.025f, 28, 4).Paint(0xE4FBFF).Unlit().At(0, -0.06f, 0);
+    Model ring;
+    ring.Add("Ring", (Torus(0.36f, 0.16f, 48, 10).Paint(stripes).Glossy() + ripple).Turn(-90, 0, 0));
+    ring.AddLoop("idle", 12).Layer([](float t) {
+        return Pose{{"Ring", {.turn = {0, 0, 30 * t}, .move = {0, 0.08f * std::sin(t * kPi / 2), 0}}}};
+    });
+    return ring;
+}
+
 Model Crab() {
     constexpr Color kShell = 0xFF6247;
     const Mesh eye = Rod({0.13f, 0.3f, -0.1f}, {0.15f, 0.5f, -0.1f}, 0.03f).Paint(kShell) +
@@ -143,6 +154,7 @@ const Recipes kTiles2048([](Book& book) {
     book.AddModel("tiles_2048/cell", Cell);
     book.AddModel("tiles_2048/beach", Beach);
     book.AddModel("tiles_2048/sea", Sea);
+    book.AddModel("tiles_2048/swim_ring", SwimRing);
     book.AddModel("tiles_2048/crab", Crab);
     book.AddSound("tiles_2048/slide", [] {
         return (Hiss({.hz = {700, 1500}, .seconds = 0.08f, .attack = 0.03f}) +

@@ -10,7 +10,7 @@ constexpr int kBackButtonOrder = kPanelOrder + 1, kExitPanelOrder = kPanelOrder 
 } // namespace
 
 Panel AddExitPanel(Node& scene, Choice yes, Choice no) {
-    const Panel panel = AddConfirmPanel(scene, "ExitPanel", "👋", "Stop playing?", std::move(yes), std::move(no));
+    const Panel panel = AddConfirmPanel(scene, "ExitPanel", "🚪", "Stop playing?", std::move(yes), std::move(no));
     panel.root.Need<Canvas>().Order = kExitPanelOrder;
     return panel;
 }

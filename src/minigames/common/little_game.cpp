@@ -34,10 +34,12 @@ void LittleGame::ButtonNo() {
 }
 
 void LittleGame::ExitLittleGame() {
-    LittleGameData::Game_Start_Time = Time::Now();
+    AddHappyValue();
     SettleUp();
     GameAds::ChangeScene(kSmallGamesScene);
 }
+
+void LittleGame::AddHappyValue() { LittleGameData::Game_Start_Time = Time::Now(); }
 
 void LittleGame::OnFrame() {
     if (Input::KeyPressed(Key::Back)) ButtonIsExitGame();

@@ -51,6 +51,8 @@ protected:
 
 private:
     void OnFrame() final;
+    /// Only stamps the time of leaving: no stat of the pet changes.
+    static void AddHappyValue();
 };
 
 } // namespace chirpo

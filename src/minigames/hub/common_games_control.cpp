@@ -19,7 +19,7 @@ void CommonGamesControl::OnFrame() {
 
 void CommonGamesControl::LoadSmallGames(const std::string& sceneName) {
     GameAds::HideBanners();
-    PlaySound(ClickButtonSound);
+    chirpo::PlaySound(ClickButtonSound->Name()); // not on our own source, which ends with this scene
     Scenes::Load(sceneName);
 }
 

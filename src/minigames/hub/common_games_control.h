@@ -7,13 +7,13 @@ namespace chirpo {
 /// The mini-game hub: opens a game, or returns to the pet scene that the child came from.
 class CommonGamesControl : public Component {
 public:
+    Ref<SoundSource> AudioSet;
     SoundPtr ClickButtonSound;
 
     /// Never shows an ad.
     void LoadSmallGames(const std::string& sceneName);
     void BackToScene();
-    /// The sound rings on into the next scene.
-    void PlaySound(const SoundPtr& clip) { chirpo::PlaySound(clip->Name()); }
+    void PlaySound(const SoundPtr& clip) { AudioSet->PlayOneShot(clip); }
 
 private:
     void OnStart() override;

@@ -41,12 +41,13 @@ struct Stall {
 
 /// The pet's feet stand `feetY` pixels up the screen.
 void AddFunfair(Node& scene, float feetY) {
-    constexpr float kPixelsPerUnit = 240;
+    constexpr float kHeadroom = 1.9f, kFocalLength = 1758; // of the default camera, in pixels
+    const float pixelsPerUnit = std::min((1240 - feetY) / kHeadroom, 240.f);
     Environment& light = scene.Add<Environment>();
     light.ShadowRadius = 3.5f;
     light.SkyHorizon = 0xB4E2FF;
     light.FogAmount = 0.45f;
-    AddCamera(scene, {.at = {0, 0.9f, -7.3f}, .lookAt = {0, (640 - feetY) / kPixelsPerUnit, 0}});
+    AddCamera(scene, {.at = {0, 0.9f, -kFocalLength / pixelsPerUnit}, .lookAt = {0, (640 - feetY) / pixelsPerUnit, 0}});
     AddModel(scene, "funfair/grounds", {.still = true});
     AddModel(scene, "funfair/wheel", {.at = {-3.1f, -0.2f, 16}, .turn = {0, -15, 0}, .castsShadow = false});
     AddModel(scene, "welcome/balloons", {.at = {1.3f, -0.22f, 1.6f}, .scale = 0.6f});
@@ -106,6 +107,7 @@ void WireSmallGamesScene(Node& scene) {
 
     Node& screen = AddCanvas(scene);
     CommonGamesControl& hub = screen.Add<CommonGamesControl>();
+    hub.AudioSet = screen.Add<SoundSource>();
     hub.ClickButtonSound = LoadSound(Sounds::kPop);
     AddStall(screen, stall);
     for (int i = 0; i < stall.count; ++i) AddTile(screen, hub, games[i], stall, i);

@@ -42,7 +42,7 @@ Vec2 AddClassroom(Node& scene) {
 
 /// The teacher, perched on the blackboard.
 void AddOwl(Node& scene, Quiz& quiz) {
-    Animator& owl = AddModel(scene, "maths_quiz/owl", {.at = {0, 2.03f, 0}, .scale = 0.78f}).Need<Animator>();
+    Animator& owl = AddModel(scene, "maths_quiz/owl", {.at = {0, 2.03f, 0}, .scale = 0.7f}).Need<Animator>();
     quiz.AnsweredRight.Add(&owl, [&owl] { owl.Play("cheer", 0.08f); });
     quiz.AnsweredWrong.Add(&owl, [&owl] { owl.Play("puzzled", 0.08f); });
     owl.Finished.Add([&owl] { owl.Play("idle", 0.15f); });

@@ -84,6 +84,7 @@ void GameController::ClearTable(Node& panel) {
     cards.clear();
     selectedCards.clear();
     if (deck) deck->DestroyNow();
+    if (destinations) destinations->DestroyNow();
     for (Node* each : {MainPanel, MenuPanel, PausePanel, SuccessPanel, FailedPanel}) each->SetActive(each == &panel);
     DeckCleared.Raise();
 }
@@ -121,26 +122,32 @@ void GameController::BuildDeck() {
         card.SetAngle(kFaceDown);
         cards.push_back(card);
     }
+    LayOutDestinations();
+    deck->SetScale(destinations->Scale());
+    Run(Deal());
+}
 
-    std::vector<Vec2> destinations = GridCells(2 * pairCount);
+void GameController::LayOutDestinations() {
+    std::vector<Vec2> places = GridCells(2 * pairCount);
     Vec2 farthest(0);
-    for (Vec2& at : destinations) {
+    for (Vec2& at : places) {
         at *= cardSize + cardsPadding;
         farthest = glm::max(farthest, at);
     }
     const Vec2 offset(shadowOffsetX, shadowOffsetY);
-    for (Vec2& at : destinations) at -= (farthest + offset) / 2.f;
+    destinations = Table->Parent()->AddChild("Temp", Table->LocalPosition());
+    for (Vec2 at : places) destinations->AddChild("Destination", {at - (farthest + offset) / 2.f, 0}).Tag = "GameTag3";
     const Vec2 fit = Vec2(Table->Scale()) / (farthest + cardSize + offset + cardsPadding);
-    deck->SetScale(std::min(fit.x, fit.y));
-    Run(Deal(destinations));
+    destinations->SetScale(std::min(fit.x, fit.y));
 }
 
-Routine GameController::Deal(std::vector<Vec2> destinations) {
+Routine GameController::Deal() {
     isDealing = true;
-    for (size_t i = 0; i < cards.size(); ++i) {
+    for (int i = 0; i < std::ssize(cards); ++i) {
         CardProperties& card = *cards[i];
-        card.Self().SetLocalPosition({destinations[i], 0});
-        if (card.Shadow) card.Shadow->SetLocalPosition({destinations[i] + Vec2(shadowOffsetX, shadowOffsetY), 0});
+        const Vec3 place = destinations->ChildAt(i).LocalPosition();
+        card.Self().SetLocalPosition(place);
+        if (card.Shadow) card.Shadow->SetLocalPosition(place + Vec3(shadowOffsetX, shadowOffsetY, 0));
         CardDealt.Raise(card);
         co_await Wait(kDealInterval);
     }

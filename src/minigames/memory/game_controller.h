@@ -64,15 +64,17 @@ private:
     void StartClock();
     void Tick();
     void BuildDeck();
+    void LayOutDestinations();
     /// Ends the deal, whatever it was in the middle of, and leaves this panel alone showing.
     void ClearTable(Node& panel);
-    Routine Deal(std::vector<Vec2> destinations);
+    Routine Deal();
     Routine Uncover(Ref<CardProperties> card);
     Routine Turn(std::vector<Ref<CardProperties>> turning, float fromAngle);
     Routine CheckPair();
     void Win();
 
-    Ref<Node> deck;
+    /// The cards with their shadows, and the places that they are dealt to, in the same order.
+    Ref<Node> deck, destinations;
     std::vector<Ref<CardProperties>> cards, selectedCards;
     int gameTime = 0, maxTime = 0, totalMoves = 0;
     bool isTouching = false, isUncovering = false, isDealing = false;

@@ -21,9 +21,9 @@ void AddPicnic(Node& scene) {
     Environment& light = scene.Add<Environment>();
     light.FogAmount = 0;
     light.ShadowRadius = 8;
-    AddCamera(scene, {.at = {0, 15, -5}, .lookAt = {0, 0, 0}});
+    AddCamera(scene, {.at = {0, 15.3f, -3}, .lookAt = {0, 0, 0}});
     AddModel(scene, "memory/picnic", {.still = true});
-    AddModel(scene, "memory/butterfly", {.at = {-0.2f, 0.6f, 5.1f}, .turn = {0, 30, 0}});
+    AddModel(scene, "memory/butterfly", {.at = {-0.2f, 0.6f, 4.7f}, .turn = {0, 30, 0}});
     AddModel(scene, "memory/butterfly", {.at = {1.6f, 0.8f, -4.3f}, .turn = {0, -40, 0}, .scale = 0.8f});
     AddMusic(scene, "memory/tune");
 }
@@ -165,7 +165,7 @@ Node& AddFailedPanel(Node& screen, GameController& game) {
 }
 
 Node& AddPausePanel(Node& scene, GameController& game) {
-    const Panel panel = AddPanel(scene, "PausePanel", {.size = {620, 340}, .icon = Icons::kPause, .accent = kSky});
+    const Panel panel = AddPanel(scene, "PausePanel", {.size = {620, 340}, .icon = "💤", .accent = kSky});
     AddButton(panel.card, "PauseBackGame", {.at = {-200, -36}, .icon = Icons::kHome, .size = 128},
               Bind(game, &GameController::PauseBackGame));
     AddButton(panel.card, "ContinueGame", {.at = {0, -36}, .icon = Icons::kPlay, .color = kGrass, .size = 172},

@@ -18,6 +18,8 @@ Camera& AddBeach(Node& scene) {
     AddModel(scene, "tiles_2048/beach", {.still = true});
     Sway(AddModel(scene, "tiles_2048/sea", {.castsShadow = false}), {0.15f, -0.3f, 0}, 2.4f);
     Sway(AddModel(scene, "tiles_2048/crab", {.at = {-1.1f, -3.35f, 0.2f}, .turn = {-50, 0, 0}}), {1.2f, 0, 0}, 3);
+    Node& ring = AddModel(scene, "tiles_2048/swim_ring", {.at = {-2.1f, 4.75f, 0.15f}, .castsShadow = false});
+    Sway(ring, {4.2f, 0, 0}, 17);
     AddMusic(scene, "tiles_2048/tune");
     return AddCamera(scene, {.at = {0.05f, -3.6f, -15}, .lookAt = {0.05f, 0.3f, 0}});
 }
@@ -41,7 +43,7 @@ void AddEffects(Game& game, const Camera& camera) {
         const Vec3 at = tile.Self().Position();
         PlaySound("tiles_2048/merge", 0.7f, std::exp2((doublings - 2) / 6)); // a tone higher each time
         Tween::Punch(tile.Self(), Vec3(0.22f), 0.35f);
-        Sparkle(at - kForward * 0.6f, 0.7f + 0.12f * doublings);
+        Sparkle(at - kForward * 0.6f, 1.1f + 0.12f * doublings);
         if (coins > 0) BurstCoins(camera.ToScreen(at), game._text_coin->Self().Position(), coins);
     });
 }
