@@ -3,7 +3,9 @@
 #include "minigames/maths_quiz/scene.h"
 #include "minigames/memory/scene.h"
 #include "minigames/tiles_2048/scene.h"
+#include "scenes/bedroom.h"
 #include "scenes/game_scene.h"
+#include "scenes/kitchen.h"
 #include "scenes/start_up.h"
 
 namespace chirpo {
@@ -14,7 +16,9 @@ std::vector<SceneDef> Catalogue() {
 
     add({"AgeGate", WireAgeGate});
     add({"LoadingScreen", WireLoadingScreen});
-    add({"GameScene", WireGameScene, {"yard"}});
+    add({"GameScene", WireGameScene, {"yard", "kitchen", "food", "bathroom", "bedroom"}});
+    add({"SceneKitchen", WireSceneKitchen, {"kitchen", "food"}});
+    add({"SceneBedRoom", WireSceneBedRoom, {"bedroom"}});
 
     add({"SmallGamesScene", WireSmallGamesScene, {"funfair"}});
     add({"GameMemory", Memory::WireScene});

@@ -1,5 +1,8 @@
 #include "scenes/game_scene.h"
 
+#include "scenes/bathroom.h"
+#include "scenes/bedroom.h"
+#include "scenes/kitchen.h"
 #include "scenes/yard.h"
 
 namespace chirpo {
@@ -7,6 +10,9 @@ namespace chirpo {
 void WireGameScene(Node& scene) {
     std::vector<Room> rooms;
     rooms.push_back(AddYard(scene));
+    rooms.push_back(AddKitchen(scene));
+    rooms.push_back(AddBathroom(scene));
+    rooms.push_back(AddBedroom(scene));
 
     AddHud(scene, rooms);
 }

@@ -1,6 +1,8 @@
 #include "scenes/rooms.h"
 
+#include "ads/mobile_ads_manager.h"
 #include "core/view/camera_adjust.h"
+#include "engine/scene/scenes.h"
 #include "kit/widgets.h"
 #include "platform/product.h"
 
@@ -82,6 +84,14 @@ PetRig AddRoomPet(Room& room, const PetDef& def, bool repeats) {
     avatar.BlendShapes = rig.skin;
     room.pet = rig.root;
     return rig;
+}
+
+void AddWayBack(UIHUD& hud) {
+    const auto leave = [] {
+        if (MobileAdsManager::Instance) MobileAdsManager::Instance->ShowInterstitialAds("GameScene");
+        else Scenes::Load("GameScene");
+    };
+    AddBackButton(*hud._game_obj, "BackToOutDoor", leave, kBannerHeight);
 }
 
 } // namespace chirpo

@@ -55,5 +55,7 @@ PetRig AddRoomPet(Room& room, const PetDef& def = {}, bool repeats = true);
 
 /// The gauges, level and coins over these rooms. The scene opens in the first of them.
 UIHUD& AddHud(Node& scene, const std::vector<Room>& rooms);
+/// For a room's own scene: the button that leads back to the hub, by way of an ad if one is ready.
+void AddWayBack(UIHUD& hud);
 
 } // namespace chirpo

@@ -6,6 +6,7 @@
 #include "core/view/living_room_camera_controller.h"
 #include "engine/base/log.h"
 #include "engine/math/random.h"
+#include "rooms/bath_room_ui_control.h"
 
 namespace chirpo {
 namespace {
@@ -83,6 +84,7 @@ std::array<UIHUD::RoomPair, 5> UIHUD::Pairs() const {
 
 void UIHUD::ChangeRoom() {
     playerstatemanager->CurrentRoom = CurrentRoom;
+    if (BathRoomUIControl::instance) BathRoomUIControl::instance->BackToMainCameraposition(false);
     for (const auto& [room, camera, player] : Pairs()) {
         if (!camera || room == CurrentRoom) continue;
         if (auto* controller = camera->GetInChildren<LivingRoomCameraController>(); controller && controller->IsLive())
