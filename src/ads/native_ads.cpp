@@ -1,7 +1,7 @@
 #include "ads/native_ads.h"
 
 #include "ads/mobile_ads_manager.h"
-#include "core/pet/player_state_manager.h"
+#include "core/hud/ui_hud.h"
 #include "core/prefs/player_prefs_key.h"
 #include "engine/base/log.h"
 
@@ -122,6 +122,10 @@ void NativeAdBannerWidget::OnNativeAdClosed() {
 void NativeAdBanner::Apply(const Advert& ad) {
     NativeAdStrip::Apply(ad);
     adNativePanel->SetActive(true);
+}
+
+void NativeControl::OnStart() {
+    if (UIHUD::instance) UIHUD::instance->RoomLeft.Add(this, &NativeControl::ChangeScene);
 }
 
 void NativeControl::ChangeSleep() {

@@ -109,6 +109,7 @@ public:
 
 private:
     void OnCreate() override { Instance = this; }
+    void OnStart() override;
 };
 
 } // namespace chirpo

@@ -3,12 +3,22 @@
 #include "minigames/maths_quiz/scene.h"
 #include "minigames/memory/scene.h"
 #include "minigames/tiles_2048/scene.h"
+#include "scenes/ads.h"
 #include "scenes/bedroom.h"
 #include "scenes/game_scene.h"
 #include "scenes/kitchen.h"
 #include "scenes/start_up.h"
 
 namespace chirpo {
+namespace {
+
+/// The games know nothing of the pet's world, where the ad panels live.
+void WireSmallGamesSceneWithAds(Node& scene) {
+    WireSmallGamesScene(scene);
+    AddGamesHubAds(scene);
+}
+
+} // namespace
 
 std::vector<SceneDef> Catalogue() {
     std::vector<SceneDef> scenes;
@@ -20,7 +30,7 @@ std::vector<SceneDef> Catalogue() {
     add({"SceneKitchen", WireSceneKitchen, {"kitchen", "food"}});
     add({"SceneBedRoom", WireSceneBedRoom, {"bedroom"}});
 
-    add({"SmallGamesScene", WireSmallGamesScene, {"funfair"}});
+    add({"SmallGamesScene", WireSmallGamesSceneWithAds, {"funfair"}});
     add({"GameMemory", Memory::WireScene});
     add({"GameMaths", GameMath::WireScene});
     add({"Game2048", Tiles2048::WireScene});

@@ -184,6 +184,12 @@ void AddHubNativeAd(Node& screen, Vec2 at) {
     ad.nativeAdPanel = AddNativePanel(ad.Self(), ad, Bind(ad, &NativeAdFullWidget::OnCloseNativeClicked));
 }
 
+void AddGamesHubAds(Node& scene) {
+    Node& screen = AddCanvas(scene, "Ads");
+    AddGamesNativeAd(screen, {644, 1076});
+    AddMoreAppsPage(screen, {76, 1076});
+}
+
 void AddGamesNativeAd(Node& screen, Vec2 at) {
     auto& ad = Scenes::Root().AddChild("NativeAd").Add<NativeAdFull>();
     ad.btnShowNative =
@@ -192,10 +198,10 @@ void AddGamesNativeAd(Node& screen, Vec2 at) {
     ad.nativeAdPanel = AddNativePanel(ad.Self(), ad, Bind(ad, &NativeAdFull::OnCloseNativeClicked));
 }
 
-void AddBedroomNativeAd(Node& scene, Vec2 at) {
+void AddBedroomNativeAd(Node& scene) {
     Node& canvas = AddCanvas(scene, "NativeBanner", kScreenOrder + 1);
     auto& ad = canvas.Add<NativeAdBannerWidget>();
-    AddNativeStrip(canvas, ad, at, 660, false);
+    AddNativeStrip(canvas, ad, {428, 236}, 564, false);
     canvas.Add<NativeControl>().BannerPop = ad;
 }
 

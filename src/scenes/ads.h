@@ -20,6 +20,9 @@ void AddMoreAppsPage(Node& screen, Vec2 at);
 void AddHubNativeAd(Node& screen, Vec2 at);
 void AddGamesNativeAd(Node& screen, Vec2 at);
 /// The strip that shows while the pet sleeps in the bedroom.
-void AddBedroomNativeAd(Node& scene, Vec2 at);
+void AddBedroomNativeAd(Node& scene);
+
+/// What the mini-game hub has of the above.
+void AddGamesHubAds(Node& scene);
 
 } // namespace chirpo

@@ -88,12 +88,10 @@ Room AddBedroom(Node& scene) {
     dozing.SkinRender = pet.skin;
     dozing.PlayerAni = pet.animator;
     AddLamp(room, pet);
+    AddBedroomNativeAd(scene);
     return room;
 }
 
-void WireSceneBedRoom(Node& scene) {
-    AddWayBack(AddHud(scene, {AddBedroom(scene)}));
-    AddBedroomNativeAd(scene, {360, 220});
-}
+void WireSceneBedRoom(Node& scene) { AddWayBack(AddHud(scene, {AddBedroom(scene)})); }
 
 } // namespace chirpo

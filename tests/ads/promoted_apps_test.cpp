@@ -68,7 +68,7 @@ protected:
 } // namespace
 
 TEST(MoreApps, ThePageListsTheOtherNinePetsAndOpensTheirStorePages) {
-    Driver app({.pet = "Cat", .wire = WirePromotions});
+    Driver app({.pet = "Cat", .scene = "SmallGamesScene"});
     OpenedLinks links;
     EXPECT_EQ(Rows().size(), 3u) << "the fixed entries stand in meanwhile";
     Settle(app);
@@ -81,6 +81,9 @@ TEST(MoreApps, ThePageListsTheOtherNinePetsAndOpensTheirStorePages) {
     EXPECT_TRUE(IsShown("MoreAppsPage/Card/NativeAdStrip"));
     app.Tap("OpenStore:1");
     EXPECT_EQ(Names(links), Names{"https://store.chirpo.example/com.chirpo.seal"});
+    app.Tap("ShowFeaturedApp");
+    EXPECT_TRUE(IsReachable("ClickLink"));
+    app.Tap("CloseMorePanel");
     app.Tap("HideMoreApp");
     EXPECT_TRUE(IsShown("BottomBanner"));
     EXPECT_TRUE(PlayerPrefsKey::IsMouseOverUI());
