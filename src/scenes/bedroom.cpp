@@ -49,6 +49,7 @@ Node& AddSnoring(Node& parent, const PetRig& pet) {
     auto& snore = zzz.Add<SoundSource>();
     snore.Clip = pet.sounds.snore;
     snore.Loop = snore.PlaysOnEnable = true;
+    pet.mouth->Voices.push_back(snore);
     zzz.SetActive(false);
     return zzz;
 }

@@ -12,7 +12,7 @@ public:
     /// Those that give way: each that the collider hangs from does, the nearest most.
     std::vector<Ref<Node>> Bones;
     /// The swing of the nearest bone at a force of 1.
-    float DegreesPerForce = 30;
+    float DegreesPerForce = 42;
 
     /// Force and point are in world space. Hits add up.
     void Hit(const Collider& collider, Vec3 force, Vec3 point);

@@ -32,7 +32,7 @@ void PetEyes::Blink() {
         untilBlink_ = CosmeticRandom.Chance(0.2f) ? 0.3f : CosmeticRandom.Range(2, 5);
     }
     const float closed = MoveTowards(closed_, shutFor_ > 0 ? kShut : 0, kLidSpeed * Time::Delta());
-    if (closed != closed_) Skin->SetBlendShape(ClosedShape, closed_ = closed);
+    if (closed > 0 || closed_ > 0) Skin->SetBlendShape(ClosedShape, closed_ = closed);
 }
 
 void PetEyes::LetGo() {
