@@ -26,7 +26,8 @@ std::vector<SceneDef> Catalogue() {
 
     add({"AgeGate", WireAgeGate});
     add({"LoadingScreen", WireLoadingScreen});
-    add({"GameScene", WireGameScene, {"yard", "kitchen", "food", "bathroom", "bedroom"}});
+    for (const char* hub : {"GameScene", "GameScene2"})
+        add({hub, WireGameScene, {"yard", "kitchen", "food", "bathroom", "bedroom"}});
     add({"SceneKitchen", WireSceneKitchen, {"kitchen", "food"}});
     add({"SceneBedRoom", WireSceneBedRoom, {"bedroom"}});
 

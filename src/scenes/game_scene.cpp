@@ -14,7 +14,8 @@ void WireGameScene(Node& scene) {
     rooms.push_back(AddBathroom(scene));
     rooms.push_back(AddBedroom(scene));
 
-    AddHud(scene, rooms);
+    UIHUD& hud = AddHud(scene, rooms);
+    AddYardScreen(scene, rooms.front(), hud);
 }
 
 } // namespace chirpo

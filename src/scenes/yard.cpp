@@ -1,12 +1,126 @@
 #include "scenes/yard.h"
 
+#include "core/pet/move_items.h"
+#include "core/view/sky_manager.h"
+#include "engine/render/particles.h"
+#include "kit/effects.h"
+
 namespace chirpo {
+namespace {
+
+const std::vector<Color> kBrights{kCoral, kSun, kSky, kGrape, kPink};
+
+Node& AddEmitter(Node& parent, const std::string& name, Vec3 at, const ParticleDef& def) {
+    return parent.AddChild(name, at).Add<Particles>(def).Self();
+}
+
+void AddSkies(Node& yard) {
+    Node& clouds = AddModel(yard, "yard/clouds", {.castsShadow = false});
+    Sway(clouds, {2, 0, 0}, 14);
+    Node& day = AddModel(yard, "yard/sun", {.castsShadow = false});
+    Node& night = AddModel(yard, "yard/night", {.castsShadow = false});
+    AddEmitter(night, "Fireflies", {0, 0.9f, 3},
+               {.rate = 4,
+                .life = {2, 4},
+                .speed = {0.05f, 0.2f},
+                .size = {0.05f, 0.09f},
+                .area = {4, 1.4f, 4},
+                .colors = {0xF4FF8A},
+                .additive = true});
+
+    // Even at midnight there is light enough to play by.
+    SkyManager& sky = yard.Add<SkyManager>();
+    sky.SkyMaterials = {{{0x141B55, 0x46509E, 0xA0A4BC, 0xA4ACDC, 0xA09CB8, night},
+                         {0x33318A, 0xC488C0, 0xB4A0AC, 0xB0ACD8, 0xACA0B0, night},
+                         {0x6C8CE8, 0xFFCE9C, 0xD4A884, 0xC4B8CC, 0xB8A094, day},
+                         {0x4AA8FF, 0xE8F2F0, 0xCCB898, 0xC6CCDA, 0xB4AA9E, day},
+                         {0x2C9CFF, 0xCCEEFF, 0xC8BEA8, 0xC8D0DE, 0xB8AEA2, day}}};
+    sky.BlackColors = {0x646CAC, 0xAC94CC, 0xFFDCD0, 0xFFFAF0, kWhite};
+    sky.BlackRender = clouds;
+}
+
+Node& AddHiddenEmitter(Node& parent, const std::string& name, Vec3 at, const ParticleDef& def) {
+    Node& emitter = AddEmitter(parent, name, at, def);
+    emitter.SetActive(false);
+    return emitter;
+}
+
+template <class Props> Props& AddActionProps(Node& yard, int action, float seconds) {
+    Props& props = yard.AddChild("ActionProps").Add<Props>();
+    props.CurrentAniType = action;
+    props.MoveTime = seconds;
+    return props;
+}
+
+/// What flies about during the pirouette, the sneeze, the star jumps and the song.
+void AddActionEffects(Node& yard) {
+    auto& twirl = AddActionProps<MoveItems>(yard, 2, 3.6f);
+    twirl.ChildItem = AddHiddenEmitter(
+        twirl.Self(), "Hearts", {0, 0.8f, 0},
+        {.picture = "fx/heart", .rate = 14, .speed = {1, 1.5f}, .size = {0.12f, 0.2f}, .colors = {kPink, kCoral}});
+
+    auto& sneeze = AddActionProps<MoveItems2>(yard, 3, 3.4f);
+    sneeze.ShowItemTime = 1.9f;
+    sneeze.ChildItem = AddHiddenEmitter(
+        sneeze.Self(), "Pollen", {0, 1.25f, -0.6f},
+        {.rate = 18, .speed = {0.05f, 0.2f}, .size = {0.03f, 0.06f}, .area = {0.6f, 0.4f, 0.2f}, .colors = {kSun}});
+    sneeze.ChildItem2 = AddHiddenEmitter(sneeze.Self(), "Petals", {0, 1, -0.6f},
+                                         {.picture = "fx/heart",
+                                          .burst = 30,
+                                          .life = {0.9f, 1.4f},
+                                          .speed = {1.5f, 3},
+                                          .gravity = {0, -1.5f, 0},
+                                          .drag = 2,
+                                          .spin = 240,
+                                          .colors = {kWhite, kPink, kSun}});
+
+    auto& jumps = AddActionProps<MoveItems3>(yard, 4, 3.8f);
+    jumps.ShowItemsTime = {0.5f, 1.5f, 2.5f};
+    for (const Color color : {kSun, kSky, kPink})
+        jumps.ChildItems.push_back(AddHiddenEmitter(jumps.Self(), "Stars", {0, 1, 0.2f},
+                                                    {.picture = "fx/star",
+                                                     .burst = 16,
+                                                     .life = {0.7f, 0.95f},
+                                                     .speed = {2.5f, 3.5f},
+                                                     .size = {0.16f, 0.26f},
+                                                     .drag = 2.5f,
+                                                     .spin = 180,
+                                                     .colors = {color}}));
+
+    auto& song = AddActionProps<MoveItems>(yard, 5, 4.2f);
+    song.ChildItem = AddHiddenEmitter(song.Self(), "Notes", {0, 1.3f, 0},
+                                      {.picture = "fx/note",
+                                       .rate = 7,
+                                       .life = {1.2f, 1.6f},
+                                       .speed = {0.7f, 1},
+                                       .size = {0.2f, 0.3f},
+                                       .spread = 75,
+                                       .colors = kBrights});
+}
+
+} // namespace
 
 Room AddYard(Node& scene) {
     Room room = AddRoom(scene, RoomId::OutDoor);
-    AddModel(room.root, "welcome/meadow", {.still = true});
-    AddRoomCamera(room);
+    Environment& place = room.root.Need<Environment>();
+    place.ShadowRadius = 7;
+    place.ShadowCentre = {0, 0, 4};
+    place.FogStart = 14;
+    AddSkies(room.root);
+    AddModel(room.root, "yard/garden", {.still = true});
+    AddModel(room.root, "yard/life", {.castsShadow = false});
+    AddEmitter(room.root, "Smoke", {-0.83f, 3.45f, 8.75f},
+               {.rate = 1.5f,
+                .life = {2, 3},
+                .speed = {0.25f, 0.35f},
+                .size = {0.2f, 0.3f},
+                .growth = 2.2f,
+                .spread = 12,
+                .gravity = {0.08f, 0, 0},
+                .colors = {kWhite.WithAlpha(0.7f)}});
+    AddRoomCamera(room, {.reach = {1.2f, 0, 0}});
     AddRoomPet(room);
+    AddActionEffects(room.root);
     return room;
 }
 

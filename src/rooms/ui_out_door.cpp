@@ -1,0 +1,160 @@
+#include "rooms/ui_out_door.h"
+
+#include "ads/cross_promo_controller.h"
+#include "ads/mobile_ads_manager.h"
+#include "core/hud/ui_hud.h"
+#include "core/prefs/player_prefs_key.h"
+#include "engine/base/text.h"
+#include "engine/math/random.h"
+#include "engine/time/time.h"
+#include "platform/desktop.h"
+#include "platform/files.h"
+#include "platform/product.h"
+
+namespace chirpo {
+namespace {
+
+constexpr int kHoursBetweenPromotions = 12;
+constexpr int kSecondsInADay = 86400;
+
+void GoTo(const char* scene) {
+    Time::SetScale(1);
+    Scenes::Load(scene);
+}
+
+void GoWithoutBanners(const char* scene) {
+    HideBanners();
+    GoTo(scene);
+}
+
+void RememberTheWayBack() { Prefs::SetString("PreviousScene", Scenes::ActiveName()); }
+
+void SetPausingPanel(Node& panel, bool open) {
+    Time::SetScale(open ? 0 : 1);
+    panel.SetActive(open);
+}
+
+} // namespace
+
+void UIOutDoor::OnCreate() {
+    instance = this;
+    PlayerPrefsKey::CoinsChanged.Add(this, &UIOutDoor::ChangeCoinNum);
+}
+
+void UIOutDoor::OnStart() {
+    if (!playerSet) playerSet = Find<PlayerAniController>();
+    ChangeCoinNum();
+    Time::SetScale(1);
+    ShowBanner(Anchor::UpperCenter);
+    CrossPromoController* promo = CrossPromoController::Instance;
+    if (!PlayerPrefsKey::IsShowAdsBefore && promo && promo->CanShowAds(kHoursBetweenPromotions))
+        promo->ShowPromoWindow();
+}
+
+void UIOutDoor::OnFrame() {
+    if (!Input::KeyPressed(Key::Back)) return;
+    UIHUD* hud = UIHUD::instance;
+    if (MoreAppPanel->IsActive()) CloseMoreApp();
+    else if (RatePanel->IsActive()) CloseRatePanel();
+    else if (ExitPanel->IsActive()) HideExitPanel();
+    else if (hud && hud->WatchAdsPanel && hud->WatchAdsPanel->IsActive()) hud->CancelAdsPanel();
+    else ShowExitPanel();
+}
+
+void UIOutDoor::ChangeCoinNum() {
+    if (CoinLabel) CoinLabel->SetNumber(PlayerPrefsKey::GetGameCoins());
+}
+
+void UIOutDoor::ExitOutScene() {
+    CoinObj->SetActive(true);
+    MenuPanel->SetActive(false);
+}
+
+void UIOutDoor::SmallGames() {
+    RememberTheWayBack();
+    GoWithoutBanners("SmallGamesScene");
+}
+
+void UIOutDoor::GoLivingRoom() {
+    RememberTheWayBack();
+    if (!MobileAdsManager::Instance) return GoTo("SceneLivingRoom");
+    Time::SetScale(1);
+    MobileAdsManager::Instance->ShowInterstitialAds("SceneLivingRoom");
+}
+
+void UIOutDoor::GoKitChen() { GoTo("SceneKitchen"); }
+void UIOutDoor::GoBedRoom() { GoTo("SceneBedRoom"); }
+void UIOutDoor::GoMath() { GoWithoutBanners("MathMenu"); }
+void UIOutDoor::GoDressUp() { GoWithoutBanners("SceneDressUp"); }
+void UIOutDoor::GoZoo() { GoWithoutBanners("SceneZoo"); }
+void UIOutDoor::GoRacer() { GoWithoutBanners("LoadingRacer"); }
+
+void UIOutDoor::StudyEnglish() {
+    PlayerPrefsKey::previousSceneName = Scenes::ActiveName();
+    GoWithoutBanners("EnglishStudyMain");
+}
+
+void UIOutDoor::SetRepeat(RepeatStateMachine::RepeatStates state) {
+    if (playerSet->repeatSet) playerSet->repeatSet->SetCurrentState(state);
+}
+
+void UIOutDoor::ShowMoreApp() {
+    HideBanners();
+    SetRepeat(RepeatStateMachine::RepeatStates::Stop);
+    MoreAppPanel->SetActive(true);
+}
+
+void UIOutDoor::CloseMoreApp() {
+    MoreAppPanel->SetActive(false);
+    ShowBanner(Anchor::UpperCenter);
+    SetRepeat(RepeatStateMachine::RepeatStates::Restart);
+}
+
+void UIOutDoor::ClickMoreApp(const std::string& ButtonName) {
+    const int index = ParseInt(ButtonName).value_or(-1);
+    if (index >= 0 && index < std::ssize(moreApp)) Desktop::OpenLink(moreApp[index]);
+}
+
+void UIOutDoor::ShowRatePanel() { SetPausingPanel(*RatePanel, true); }
+void UIOutDoor::CloseRatePanel() { SetPausingPanel(*RatePanel, false); }
+void UIOutDoor::ShowExitPanel() { SetPausingPanel(*ExitPanel, true); }
+void UIOutDoor::HideExitPanel() { SetPausingPanel(*ExitPanel, false); }
+
+void UIOutDoor::Rate() {
+    CloseRatePanel();
+    OpenStorePage(Product::PackageId());
+}
+
+void UIOutDoor::Share() {
+    CloseRatePanel();
+    // A desktop has no share sheet, so the invitation opens as a file named after its subject.
+    const std::string path = Files::PathOf("Share to Friends.txt");
+    const std::string text = "I find a cool Chirpo Game, the link is " + StoreLink(Product::PackageId()) +
+                             " . Wish play with you.Come join me! ";
+    if (Files::Write(path, text)) Desktop::Share(path);
+    else Desktop::Toasted.Raise("The invitation could not be saved.");
+}
+
+void UIOutDoor::Exit() {
+    Time::SetScale(1);
+    if (MobileAdsManager::Instance) MobileAdsManager::Instance->DestroyBanner();
+    PlayerPrefsKey::SaveExitTime();
+    Lifecycle::Quit();
+}
+
+void UIOutDoor::SetNitifi() {
+    const PLayerStateManager& rates = *PLayerStateManager::instance;
+    const float low = PlayerPrefsKey::NotifiPlayerState;
+    const std::array minutesLeft{(PlayerPrefsKey::GetStateHappyData() - low) / rates.redueHappyValue(),
+                                 (PlayerPrefsKey::GetStateCleanData() - low) / rates.redueCleanValue(),
+                                 (PlayerPrefsKey::GetStateHungerData() - low) / rates.redueHungerValue(),
+                                 (PlayerPrefsKey::GetStateSleepData() - low) / rates.redueSleepValue(),
+                                 (PlayerPrefsKey::GetStateIntelligenceData() - low) / rates.redueIntelligence()};
+    auto chosen = minutesLeft.begin() + Random.Int(0, 5);
+    if (*chosen <= 0) chosen = std::ranges::find_if(minutesLeft, [](float minutes) { return minutes > 0; });
+    const int tag = static_cast<int>(chosen - minutesLeft.begin());
+    const int delay = chosen == minutesLeft.end() ? kSecondsInADay : static_cast<int>(*chosen);
+    PlayerPrefsKey::SetNotification(Product::Name(), notifiMessage[tag], delay, tag);
+}
+
+} // namespace chirpo
