@@ -1,4 +1,6 @@
 #include "app/app.h"
+#include "minigames/bricks/scene.h"
+#include "minigames/dragon/scene.h"
 #include "minigames/hub/scene.h"
 #include "minigames/maths_quiz/scene.h"
 #include "minigames/memory/scene.h"
@@ -35,6 +37,8 @@ std::vector<SceneDef> Catalogue() {
     add({"GameMemory", Memory::WireScene});
     add({"GameMaths", GameMath::WireScene});
     add({"Game2048", Tiles2048::WireScene});
+    add({"GameDragon", Feeding::WireScene, {"dragon"}});
+    add({"GameBricks", Bricks::WireScene, {"bricks"}});
 
     return scenes;
 }

@@ -8,6 +8,7 @@
 #include "engine/input/input.h"
 #include "engine/input/pointer_events.h"
 #include "engine/math/random.h"
+#include "engine/physics/physics_2d.h"
 #include "engine/render/display.h"
 #include "engine/render/model.h"
 #include "engine/render/texture.h"
@@ -30,6 +31,7 @@ void StepPhysics() {
     while (Time::NextPhysicsStep()) {
         World::BeginPhysicsStep();
         World::RunPhase(World::Phase::PhysicsStep);
+        Physics2D::Step();
         Scheduler::Resume(Pause::PhysicsStep);
     }
 }

@@ -28,6 +28,8 @@ private:
     }
 };
 
+const char* ResultIcon(bool won) { return won ? "🏆" : "🌈"; }
+
 } // namespace
 
 Panel AddPanel(Node& parent, const std::string& name, const PanelDef& def) {
@@ -72,12 +74,17 @@ Panel AddConfirmPanel(Node& parent, const std::string& name, const std::string& 
     return panel;
 }
 
+void ResultPanel::SetWon(bool won) const {
+    PopUp& popUp = root.Need<PopUp>();
+    popUp.Jingle = won ? Sounds::kWin : Sounds::kLose;
+    popUp.Celebrates = won;
+    card.Child("Medallion/Icon").Need<Image>().Show(ResultIcon(won));
+}
+
 ResultPanel AddResultPanel(Node& parent, const std::string& name, const ResultDef& def) {
     const float height = 430 + 100 * static_cast<float>(def.values.size());
-    ResultPanel panel{AddPanel(parent, name, {{580, height}, def.won ? "🏆" : "🌈", def.title, def.won ? kGrape : kSky})};
-    PopUp& popUp = panel.root.Need<PopUp>();
-    popUp.Jingle = def.won ? Sounds::kWin : Sounds::kLose;
-    popUp.Celebrates = def.won;
+    ResultPanel panel{AddPanel(parent, name, {{580, height}, ResultIcon(def.won), def.title, def.won ? kGrape : kSky})};
+    panel.SetWon(def.won);
     for (const std::string& icon : def.values) {
         const size_t row = panel.values.size();
         panel.values.push_back(AddPill(panel.card, "Value" + std::to_string(row), icon,

@@ -46,6 +46,9 @@ struct ResultDef {
 
 struct ResultPanel : Panel {
     std::vector<Ref<Label>> values;
+
+    /// For a panel that serves both outcomes: call it before the panel shows.
+    void SetWon(bool won) const;
 };
 
 ResultPanel AddResultPanel(Node& parent, const std::string& name, const ResultDef& def);

@@ -29,7 +29,7 @@ std::vector<Camera*> Camera::OnScreen() {
 Mat4 Camera::ViewMatrix() const { return Inverse(Compose(Self().Position(), Self().Rotation(), Vec3(1))); }
 
 Mat4 Camera::Projection(std::optional<float> aspect) const {
-    const float wide = aspect.value_or(Screen::Size().x / Screen::Size().y);
+    const float wide = Aspect.value_or(aspect.value_or(Screen::Size().x / Screen::Size().y));
     if (!Orthographic) return glm::perspectiveLH_NO(Radians(Fov), wide, Near, Far);
     return glm::orthoLH_NO(-OrthoSize * wide, OrthoSize * wide, -OrthoSize, OrthoSize, Near, Far);
 }
@@ -42,7 +42,8 @@ Vec3 Camera::ToScreen(Vec3 world) const {
 
 Vec3 Camera::ToWorld(Vec2 pixel, float depth) const {
     const float halfHeight = Orthographic ? OrthoSize : depth * std::tan(Radians(Fov) / 2);
-    const Vec2 across = (2.f * pixel - Screen::Size()) / Screen::Size().y * halfHeight;
+    const Vec2 shape(Aspect.value_or(Screen::Size().x / Screen::Size().y), 1);
+    const Vec2 across = (2.f * pixel / Screen::Size() - 1.f) * shape * halfHeight;
     return Self().Position() + Self().Rotation() * Vec3(across, depth);
 }
 

@@ -37,6 +37,8 @@ public:
     bool Orthographic = false;
     /// Half the view's height, in units.
     float OrthoSize = 5;
+    /// Fixes the view's width over its height, which is then stretched to fill the screen.
+    std::optional<float> Aspect;
     float Near = 0.1f, Far = 200;
     /// An overlay keeps the picture under it. Of the other cameras only the last, by `Order` then by enabling, shows.
     bool Overlay = false;
