@@ -1,8 +1,11 @@
 #include "scenes/game_scene.h"
 
+#include "engine/render/screen.h"
 #include "scenes/bathroom.h"
 #include "scenes/bedroom.h"
 #include "scenes/kitchen.h"
+#include "scenes/settings_panel.h"
+#include "scenes/video_recorder.h"
 #include "scenes/yard.h"
 
 namespace chirpo {
@@ -16,6 +19,9 @@ void WireGameScene(Node& scene) {
 
     UIHUD& hud = AddHud(scene, rooms);
     AddYardScreen(scene, rooms.front(), hud);
+    AddHud(scene, rooms);
+    AddSettingsPanel(scene, rooms.front().canvas, Screen::kPortrait - kSettingsAt);
+    AddVideoRecorder(rooms.front().canvas, *rooms.front().pet, kVideoAt);
 }
 
 } // namespace chirpo

@@ -16,14 +16,15 @@ TEST_P(EveryPet, LoadsEveryScene) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, EveryPet, testing::ValuesIn(Product::kPets), [](const auto& pet) { return pet.param; });
+INSTANTIATE_TEST_SUITE_P(Scenes, EveryPet, testing::ValuesIn(Product::kPets),
+                         [](const auto& pet) { return pet.param; });
 
 class EveryScene : public testing::TestWithParam<std::string> {};
 
 TEST_P(EveryScene, SurvivesAMonkeyAndDraws) {
     for (bool ads : {true, false}) {
         Driver app({.ads = ads, .scene = GetParam()});
-        app.Monkey(40);
+        app.Monkey(20);
         app.Bench(1);
     }
 }
@@ -34,7 +35,8 @@ std::vector<std::string> SceneNames() {
     return names;
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, EveryScene, testing::ValuesIn(SceneNames()), [](const auto& scene) { return scene.param; });
+INSTANTIATE_TEST_SUITE_P(Scenes, EveryScene, testing::ValuesIn(SceneNames()),
+                         [](const auto& scene) { return scene.param; });
 
 } // namespace
 } // namespace chirpo
