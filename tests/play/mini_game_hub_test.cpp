@@ -5,6 +5,23 @@
 
 namespace chirpo {
 
+TEST(MiniGameHub, EveryGameIsReachedByTouchFromTheFirstScreen) {
+    Driver app({.ads = false});
+    app.Tap("Ages/3");
+    app.Wait(1);
+    app.Tap("StartGame");
+    app.UntilReachable("SmallGames", 15);
+    app.Tap("SmallGames");
+    for (const std::string game : {"GameMemory", "GameDragon", "GameBricks", "GameMaths", "Game2048"}) {
+        app.UntilReachable("LoadSmallGames:" + game, 3);
+        app.Tap("LoadSmallGames:" + game);
+        app.UntilScene(game, 1);
+        app.Load("SmallGamesScene");
+    }
+    app.Tap("BackToScene");
+    app.UntilReachable("SmallGames", 15);
+}
+
 TEST(MiniGameHub, GoesBackWhereTheChildCameFromOrElseHome) {
     Driver app({.ads = false, .scene = "SmallGamesScene"});
     app.PressKey(Key::Back);
