@@ -5,6 +5,7 @@
 #include "core/care/foam_renderer.h"
 #include "core/care/pet_reactions.h"
 #include "core/care/state_trigger.h"
+#include "engine/math/random.h"
 #include "engine/render/particles.h"
 #include "engine/time/tween.h"
 #include "kit/effects.h"
@@ -18,7 +19,7 @@ namespace {
 constexpr float kTurn = 90;
 constexpr Vec3 kPetAt{0, 0.2f, 0};
 constexpr Vec3 kSoapAt{-0.66f, 0.46f, -0.9f}, kNozzleAt{0.72f, 1.56f, -0.62f}, kBeakerAt{0.66f, 0.34f, -0.9f};
-constexpr Vec3 kBrushInBeaker{0, 0.44f, 0}, kBrushLean{0, 0, 8};
+constexpr Vec3 kTrayAt{0, 0.55f, -0.44f}, kBrushInBeaker{-0.07f, 0.44f, 0}, kBrushLean{0, 0, 10};
 /// Time for the child to try first, before a dirty pet takes a shower by itself.
 constexpr float kAutoWashDelay = 14;
 
@@ -66,7 +67,7 @@ Node& AddWater(Node& parent, Vec3 at, Vec3 area) {
 /// Something to pick up: it squashes and pops under the finger.
 Node& AddTool(Node& parent, const std::string& name, const std::string& model, Vec3 at, Vec3 grip, Vec3 gripCentre) {
     Node& tool = parent.AddChild(name, at);
-    Node& look = AddModel(tool, model);
+    Node& look = AddModel(tool, model, {.castsShadow = false});
     tool.Add<BoxCollider>(grip, gripCentre);
     tool.Pressed.Add([&look] {
         PlaySound(Sounds::kPop);
@@ -87,9 +88,11 @@ template <class Trigger> Trigger& AddSlide(Node& tool, Vec3 centre, Vec2 reach) 
 FoamFactory& AddFoam(Node& tub) {
     tub.Add<FoamRenderer>(LoadTexture("bathroom/foam"));
     auto& factory = tub.Add<FoamFactory>();
-    for (const auto& [size, tint] : {std::pair(0.15f, kWhite), {0.11f, 0xFFEAF4}, {0.08f, 0xEAF8FF}})
+    for (const auto& [size, tint] : {std::pair(0.15f, kWhite), {0.12f, 0xFFF4F9}, {0.09f, kWhite}})
         factory.foam.push_back([size = size, tint = tint](Node& parent) -> Node& {
-            return parent.AddChild("Foam").Add<FoamPuff>(size, tint).Self();
+            Node& puff = parent.AddChild("Foam");
+            puff.Add<FoamPuff>(size, tint).Offset = CosmeticRandom.InsideSphere() * 0.13f;
+            return puff;
         });
     return factory;
 }
@@ -158,9 +161,11 @@ void CentreBrushingOn(Vec3 mouthFromRest, const TouchMoveZoneTrigger& zone, Anim
 }
 
 void AddToothBrush(Node& closeUp, const PetRig& pet, const Camera& camera) {
-    const Vec3 teeth = closeUp.ToLocal(pet.lips->Position()) + Vec3(0, -0.05f, -0.12f);
-    const Vec3 beaker(-0.3f, teeth.y - 0.62f, teeth.z - 0.2f);
+    const Vec3 teeth = closeUp.ToLocal(pet.lips->Position()) + Vec3(0, -0.07f, -0.12f);
+    const Vec3 beaker = kTrayAt - kRight * 0.3f;
+    AddModel(closeUp, "bathroom/tray", {.at = kTrayAt});
     AddModel(closeUp, "bathroom/beaker", {.at = beaker});
+    AddModel(*pet.lips, "bathroom/teeth", {.at = {0, 0.03f, -0.015f}, .castsShadow = false});
     Node& brush = AddTool(closeUp, "Brush", "bathroom/tooth_brush", beaker + kBrushInBeaker, {0.3f, 0.56f, 0.1f},
                           {0.02f, -0.15f, 0});
     brush.SetLocalEuler(kBrushLean);
@@ -200,9 +205,10 @@ void AddToothBrush(Node& closeUp, const PetRig& pet, const Camera& camera) {
 Node& AddBrushing(Node& tub, const Room& room, BathRoomUIControl& control) {
     Node& closeUp = AddTurned(room.root, "Brushing");
     const PetRig pet = AddPet(closeUp, {.at = kPetAt, .name = "BrushingPet", .start = "brush"});
-    const float mouth = closeUp.ToLocal(pet.lips->Position()).y;
+    // The higher the mouth, the further back the camera stands, so that the tray stays in view.
+    const float middle = (closeUp.ToLocal(pet.lips->Position()).y * 3 + kTrayAt.y) / 4;
     Camera& camera =
-        AddCamera(closeUp, {.at = {0, mouth + 0.25f, -3.3f}, .lookAt = {0, mouth, 0}, .name = "BrushingCamera"});
+        AddCamera(closeUp, {.at = {0, middle + 0.35f, -0.5f - 2.8f * middle}, .lookAt = kUp * middle, .name = "BrushingCamera"});
     AddToothBrush(closeUp, pet, camera);
     closeUp.SetActive(false);
 

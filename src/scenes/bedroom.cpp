@@ -27,9 +27,9 @@ Node& AddLampLight(Node& lamp) {
 Node& AddNight(Node& room) {
     Node& night = AddModel(room, "bedroom/night", {.name = "Night", .castsShadow = false});
     auto& moon = night.Add<Environment>();
-    moon.Sun = 0x565F94;
-    moon.AmbientUp = 0x666AB0;
-    moon.AmbientDown = 0x4A4888;
+    moon.Sun = 0x8084A8;
+    moon.AmbientUp = 0x7078BC;
+    moon.AmbientDown = 0x585A9C;
     moon.FogAmount = 0;
     night.SetActive(false);
     return night;
@@ -82,7 +82,7 @@ Room AddBedroom(Node& scene) {
     Room room = AddRoom(scene, RoomId::BedRoom);
     AddRoomCamera(room, {.at = {0, 2.05f, -5.7f}, .lookAt = {0, 1.15f, 0}});
     AddModel(room.root, "bedroom/room", {.still = true});
-    AddModel(room.root, "bedroom/mobile", {.at = {0.62f, 2.95f, 0.6f}, .castsShadow = false});
+    AddModel(room.root, "bedroom/mobile", {.at = {0.5f, 2.75f, 0.6f}, .castsShadow = false});
     const PetRig pet = AddRoomPet(room, {.at = kPetAt, .start = "idle"});
     auto& dozing = pet.root->Add<PlayerSleepController>();
     dozing.randomeyes3d = pet.eyes;

@@ -24,6 +24,8 @@ Template Food(const std::string& model, Ref<Node> hint) {
         Node& look = AddModel(food, model, {.at = {0, -kFoodHalfHeight, 0}, .turn = {0, 180, 0}, .scale = 0.05f});
         Tween::Scale(look, 1.05f, 0.4f).With(Ease::OutBack);
         food.Add<BoxCollider>(Vec3(0.46f, 0.5f, 0.2f));
+        // On the pet's layer, it shields the belly behind it from the tap.
+        food.Layer = LayerNamed("AniPlayer");
         food.Add<ClickFoodTrigger>();
         food.Add<TouchMoveFoodTrigger>();
         food.Add<DelayRemoveFood>().resetDelay = kCarrySeconds + 0.1f;
@@ -34,6 +36,28 @@ Template Food(const std::string& model, Ref<Node> hint) {
         });
         return food;
     };
+}
+
+void AddCrumbsAndHearts(MouseZoon& mouth) {
+    auto& crumbs = mouth.Self().Add<Particles>(ParticleDef{.burst = 16,
+                                                           .life = {0.4f, 0.6f},
+                                                           .size = {0.04f, 0.07f},
+                                                           .direction = -kForward,
+                                                           .spread = 80,
+                                                           .gravity = {0, -6, 0},
+                                                           .colors = {kSun, kCream, kCoral},
+                                                           .playsOnEnable = false});
+    auto& hearts = mouth.Self().AddChild("Hearts", kUp * 0.6f).Add<Particles>(ParticleDef{
+        .picture = "fx/heart",
+        .burst = 5,
+        .life = {1, 1.5f},
+        .speed = {0.4f, 0.8f},
+        .size = {0.16f, 0.26f},
+        .spread = 45,
+        .area = {0.9f, 0.1f, 0},
+        .colors = {0xFF5A8A, kPink},
+        .playsOnEnable = false});
+    for (Particles* burst : {&crumbs, &hearts}) mouth.Ate.Add(burst, &Particles::Play);
 }
 
 MouseZoon& AddMouthZone(const Room& room, const PetRig& pet) {
@@ -54,6 +78,7 @@ MouseZoon& AddMouthZone(const Room& room, const PetRig& pet) {
     mouth.AimControl->aimIK = pet.aim;
     mouth.AimControl->SetEnabled(false);
     mouth.AimSetPos = zone.Position() + Vec3(0, 0.2f, -1);
+    AddCrumbsAndHearts(mouth);
     return mouth;
 }
 

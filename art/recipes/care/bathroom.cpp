@@ -95,11 +95,11 @@ Model Bathroom() {
             PotPlant(kSun, 4).At(1.45f, 0, 1.8f);
     room += (Shelf(0.8f, kChina) + Bottle(kCoral, 0.28f).At(-0.24f, 0, -0.15f) + Bottle(kGrape, 0.2f).At(0, 0, -0.15f) +
              Bottle(kGrass, 0.25f).At(0.24f, 0, -0.15f))
-                .At(-1.05f, 2.65f, kWallZ);
+                .At(1.3f, 2.45f, kWallZ);
     room += (Rod({-0.45f, 0, -0.08f}, {0.45f, 0, -0.08f}, 0.022f).Paint(kBrass) + Towel(kCoral).At(-0.2f, 0, 0) +
              Towel(kSun).At(0.2f, 0, 0))
-                .At(1.3f, 2.95f, kWallZ);
-    room += WallFish(kCoral).At(-0.25f, 3.45f, kWallZ) + WallFish(kSun).Scale(0.8f).At(0.35f, 3.6f, kWallZ) +
+                .At(1.35f, 2.2f, kWallZ);
+    room += WallFish(kCoral).At(-0.3f, 3.4f, kWallZ) + WallFish(kSun).Scale(0.8f).At(0.35f, 3.6f, kWallZ) +
             WallFish(kGrape).Scale(0.7f).At(0.75f, 3.35f, kWallZ);
     // The stand that the hand shower hangs on.
     room += (Cylinder(0.13f, 0.04f, 0.015f) + Rod({0, 0, 0}, {0, 1.3f, 0}, 0.022f) +
@@ -166,11 +166,29 @@ Model Beaker() {
            Extrude(StarOutline(0.055f), 0.02f, 0.004f).Paint(kSun).At(0, 0.11f, -0.102f);
 }
 
+/// Laid across the tub, for the beaker to stand on. Its top is at y = 0.
+Model Tray() {
+    return Box({1.5f, 0.035f, 0.07f}, 0.012f).Paint(kWood.Lighter(0.25f)).At(0, -0.018f, 0).Row(3, {0, 0, 0.08f}) +
+           (Cone(0.045f, 0.2f, 0.03f, 12).Scale({1, 1, 0.8f}).Paint(0x5FE8C8) + Cylinder(0.022f, 0.04f).At(0, 0.2f, 0))
+               .Glossy()
+               .At(-0.5f, 0, 0);
+}
+
+/// A row of milk teeth that hangs from y = 0.
+Model Teeth() {
+    Mesh teeth;
+    for (const float place : {0.5f, 1.5f})
+        teeth += Box({0.031f, 0.042f - 0.007f * place, 0.014f}, 0.007f, 2)
+                     .At(0.033f * place, 0.003f * place - 0.02f, -0.005f * place * place)
+                     .Mirrored();
+    return teeth.Paint(kChina).Unlit();
+}
+
 Picture Foam() {
     Picture foam(96, 96);
     for (const Vec3& puff : {Vec3(-0.38f, 0.2f, 0.44f), Vec3(0.2f, 0.42f, 0.42f), Vec3(0.48f, -0.12f, 0.42f),
                              Vec3(-0.3f, -0.42f, 0.4f), Vec3(0.06f, -0.1f, 0.5f)})
-        foam.Fill(Disc(puff.z).At(puff.x, puff.y), kWhite, 0xD9EFFF);
+        foam.Fill(Disc(puff.z).At(puff.x, puff.y), kWhite, 0xE0F2FF);
     return foam;
 }
 
@@ -204,6 +222,8 @@ const Recipes kBathroom([](Book& book) {
     book.AddModel("bathroom/hand_shower", HandShower);
     book.AddModel("bathroom/tooth_brush", ToothBrush);
     book.AddModel("bathroom/beaker", Beaker);
+    book.AddModel("bathroom/tray", Tray);
+    book.AddModel("bathroom/teeth", Teeth);
     book.AddPicture("bathroom/foam", Foam);
     book.AddPicture("bathroom/bubble", Bubble);
     book.AddSound("bathroom/lather", [] {

@@ -7,7 +7,7 @@ namespace {
 
 constexpr Color kQuilt = 0x6FB7F5, kPine = 0xEDBB7E, kGlow = 0xFFF3A8;
 constexpr Vec2 kWindowSize{1.1f, 1.1f};
-constexpr Vec3 kWindowAt{-0.62f, 2.85f, kWallZ};
+constexpr Vec3 kWindowAt{-0.75f, 2.5f, kWallZ};
 
 Mesh Star(float radius) { return Extrude(Rounded(StarOutline(radius), radius / 8), radius / 4, radius / 12); }
 
@@ -82,7 +82,7 @@ Model Bedroom() {
     room += Window(kWindowSize, kSun).At(kWindowAt) +
             Rug({1.4f, 1.1f}, {kPink, kCream, kGrape, kCream}).At(0, 0, -0.9f) + Bed().At(-0.2f, 0, 0) +
             NightStand().At(0.84f, 0, -0.1f) + Teddy().Turn(0, 20, 0).At(0.8f, 0, -0.95f) +
-            (Shelf(0.95f) + Books(6, 3).At(0, 0, -0.15f)).At(1.1f, 2.2f, kWallZ) + PotPlant(kSky, 5).At(-1.5f, 0, 1.8f);
+            (Shelf(0.95f) + Books(6, 3).At(0, 0, -0.15f)).At(1.35f, 1.85f, kWallZ) + PotPlant(kSky, 5).At(-1.5f, 0, 1.8f);
     return room;
 }
 
@@ -119,7 +119,7 @@ Model Lamp() {
 Model Night() {
     Mesh stars;
     for (const Vec3& star : {Vec3(0.5f, 3.5f, 0.09f), Vec3(1.3f, 3.25f, 0.12f), Vec3(0.55f, 2.35f, 0.07f),
-                             Vec3(-1.4f, 1.85f, 0.09f), Vec3(1.45f, 1.75f, 0.07f), Vec3(1, 3.8f, 0.07f)})
+                             Vec3(-1.4f, 1.5f, 0.09f), Vec3(1.4f, 2.6f, 0.07f), Vec3(1, 3.8f, 0.07f)})
         stars += Star(star.z).Turn(0, 0, star.x * 90).At(star.x, star.y, kWallZ - 0.03f);
     return WindowView(kWindowSize, View::Night).At(kWindowAt) + stars.Paint(kGlow).Unlit();
 }

@@ -73,19 +73,19 @@ Model Kitchen() {
                            .floor = 0xFFF1D6,
                            .otherFloor = 0x8FD3E8});
     room += Window({1.05f, 1.05f}, kCoral).At(0.05f, 2.45f, kWallZ) + Fridge().At(-1.2f, 0, z) +
-            Stove().At(1.02f, 0, z) + Bunting(3.4f, 9).At(0, 3.72f, kWallZ) + Clock().At(-1.2f, 2.95f, kWallZ) +
-            PotPlant(kSky, 2).Scale(0.42f).At(-1.3f, 2.24f, z - 0.1f);
+            Stove().At(1.02f, 0, z) + Bunting(3.4f, 9).At(0, 3.72f, kWallZ) + Clock().Scale(0.85f).At(-1.05f, 2.55f, kWallZ) +
+            PotPlant(kSky, 2).Scale(0.42f).At(-1.45f, 2.24f, z - 0.1f);
     for (const float x : {-0.06f, 2.1f, -2.35f})
         room += Cupboard(1.3f, 0.98f, 0.66f).At(x, 0.51f, z) + Box({1.32f, 0.07f, 0.74f}).Paint(kWood).At(x, 1.02f, z);
     room += (Shelf(0.8f) + Jar(kRed, 0.24f).At(-0.25f, 0, -0.15f) + Jar(kSun, 0.32f).At(0, 0, -0.15f) +
              Jar(kGrape, 0.2f).At(0.25f, 0, -0.15f))
-                .At(1.35f, 2.45f, kWallZ);
+                .At(1.35f, 2.32f, kWallZ);
     room += Rod({0.95f, 2.15f, kWallZ - 0.05f}, {1.75f, 2.15f, kWallZ - 0.05f}, 0.015f).Paint(kWood);
     for (int i = 0; i < 3; ++i)
         room += (Rod({}, {0, -0.25f, 0}, 0.016f) + Ball({0.06f, 0.08f, 0.02f}, 8).At(0, -0.3f, 0))
                     .Paint(kBrights[i + 2])
                     .At(1.08f + 0.22f * i, 2.15f, kWallZ - 0.07f);
-    room += Rug({1.35f, 1.15f}, {kCoral, kCream, kSun, kCream}).At(0, 0, -0.45f);
+    room += Rug({1.35f, 1.15f}, {kMint, kCream, kMint, kCream}).At(0, 0, -0.45f);
 
     const Vec3 hob(1.02f, kCounterTop, z - 0.08f);
     return room + CookingPot().At(hob) +

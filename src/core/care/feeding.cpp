@@ -67,6 +67,7 @@ void MouseZoon::OnPickUp() {
     }
     if (playerEatAni) playerEatAni->SetTrigger("Eat");
     MoveEnd();
+    Ate.Raise();
 }
 
 void MouseZoon::Refill() {

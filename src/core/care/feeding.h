@@ -49,6 +49,7 @@ public:
     /// What the head aims at, and its local position at rest.
     Ref<AimBoxing> AimControl;
     Vec3 AimSetPos;
+    Signal<> Ate;
 
     /// Between these the pet watches the target.
     void MoveBegin(Node& target);

@@ -4,7 +4,7 @@ namespace chirpo {
 namespace {
 
 /// A puff sits on a collider, which may lie under the fur, so it is drawn this much nearer.
-constexpr float kLift = 0.16f;
+constexpr float kLift = 0.22f;
 
 } // namespace
 
@@ -16,7 +16,7 @@ FoamRenderer::FoamRenderer(std::shared_ptr<Texture> picture)
 Bounds FoamRenderer::WorldBounds() const {
     Bounds bounds;
     for (const FoamPuff* puff : FoamPuff::All()) {
-        const Vec3 at = puff->Self().Position(), reach = puff->Size * puff->Self().Scale() + kLift;
+        const Vec3 at = puff->Self().Position() + puff->Offset, reach = puff->Size * puff->Self().Scale() + kLift;
         bounds.Add(Bounds{at - reach, at + reach});
     }
     return bounds;
@@ -26,7 +26,7 @@ void FoamRenderer::Submit(std::vector<DrawItem>& items, Quat viewer) {
     if (FoamPuff::All().empty()) return;
     mesh_.Clear();
     for (const FoamPuff* puff : FoamPuff::All()) {
-        const Vec3 at = puff->Self().Position() - viewer * kForward * kLift;
+        const Vec3 at = puff->Self().Position() + puff->Offset - viewer * kForward * kLift;
         const float size = puff->Size * puff->Self().Scale().x;
         const auto corner = [&](float u, float v) {
             return Vertex{.position = at + viewer * Vec3(u - 0.5f, 0.5f - v, 0) * size,

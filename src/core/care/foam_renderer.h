@@ -9,6 +9,8 @@ class FoamPuff : public Listed<FoamPuff> {
 public:
     float Size;
     Color Tint;
+    /// From the node, in world space: it spreads the line that a finger draws into a lather.
+    Vec3 Offset;
 
     FoamPuff(float size, Color tint) : Size(size), Tint(tint) {}
 };
