@@ -207,8 +207,8 @@ Node& AddBrushing(Node& tub, const Room& room, BathRoomUIControl& control) {
     const PetRig pet = AddPet(closeUp, {.at = kPetAt, .name = "BrushingPet", .start = "brush"});
     // The higher the mouth, the further back the camera stands, so that the tray stays in view.
     const float middle = (closeUp.ToLocal(pet.lips->Position()).y * 3 + kTrayAt.y) / 4;
-    Camera& camera =
-        AddCamera(closeUp, {.at = {0, middle + 0.35f, -0.5f - 2.8f * middle}, .lookAt = kUp * middle, .name = "BrushingCamera"});
+    Camera& camera = AddCamera(
+        closeUp, {.at = {0, middle + 0.35f, -0.5f - 2.8f * middle}, .lookAt = kUp * middle, .name = "BrushingCamera"});
     AddToothBrush(closeUp, pet, camera);
     closeUp.SetActive(false);
 

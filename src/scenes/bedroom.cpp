@@ -27,7 +27,7 @@ Node& AddLampLight(Node& lamp) {
 Node& AddNight(Node& room) {
     Node& night = AddModel(room, "bedroom/night", {.name = "Night", .castsShadow = false});
     auto& moon = night.Add<Environment>();
-    moon.Sun = 0x8084A8;
+    moon.Sun = 0x9A9CB4;
     moon.AmbientUp = 0x7078BC;
     moon.AmbientDown = 0x585A9C;
     moon.FogAmount = 0;

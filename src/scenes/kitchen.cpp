@@ -47,16 +47,17 @@ void AddCrumbsAndHearts(MouseZoon& mouth) {
                                                            .gravity = {0, -6, 0},
                                                            .colors = {kSun, kCream, kCoral},
                                                            .playsOnEnable = false});
-    auto& hearts = mouth.Self().AddChild("Hearts", kUp * 0.6f).Add<Particles>(ParticleDef{
-        .picture = "fx/heart",
-        .burst = 5,
-        .life = {1, 1.5f},
-        .speed = {0.4f, 0.8f},
-        .size = {0.16f, 0.26f},
-        .spread = 45,
-        .area = {0.9f, 0.1f, 0},
-        .colors = {0xFF5A8A, kPink},
-        .playsOnEnable = false});
+    auto& hearts = mouth.Self()
+                       .AddChild("Hearts", kUp * 0.6f)
+                       .Add<Particles>(ParticleDef{.picture = "fx/heart",
+                                                   .burst = 5,
+                                                   .life = {1, 1.5f},
+                                                   .speed = {0.4f, 0.8f},
+                                                   .size = {0.16f, 0.26f},
+                                                   .spread = 45,
+                                                   .area = {0.9f, 0.1f, 0},
+                                                   .colors = {0xFF5A8A, kPink},
+                                                   .playsOnEnable = false});
     for (Particles* burst : {&crumbs, &hearts}) mouth.Ate.Add(burst, &Particles::Play);
 }
 

@@ -79,10 +79,10 @@ Mesh Teddy() {
 Model Bedroom() {
     Mesh room =
         RoomShell({.pattern = Wallpaper::Stars, .paper = 0xD9C6FA, .print = 0xF3EAFF, .wainscotColor = 0xFFF0DC});
-    room += Window(kWindowSize, kSun).At(kWindowAt) +
-            Rug({1.4f, 1.1f}, {kPink, kCream, kGrape, kCream}).At(0, 0, -0.9f) + Bed().At(-0.2f, 0, 0) +
-            NightStand().At(0.84f, 0, -0.1f) + Teddy().Turn(0, 20, 0).At(0.8f, 0, -0.95f) +
-            (Shelf(0.95f) + Books(6, 3).At(0, 0, -0.15f)).At(1.35f, 1.85f, kWallZ) + PotPlant(kSky, 5).At(-1.5f, 0, 1.8f);
+    room +=
+        Window(kWindowSize, kSun).At(kWindowAt) + Rug({1.4f, 1.1f}, {kPink, kCream, kGrape, kCream}).At(0, 0, -0.9f) +
+        Bed().At(-0.2f, 0, 0) + NightStand().At(0.84f, 0, -0.1f) + Teddy().Turn(0, 20, 0).At(0.8f, 0, -0.95f) +
+        (Shelf(0.95f) + Books(6, 3).At(0, 0, -0.15f)).At(1.35f, 1.85f, kWallZ) + PotPlant(kSky, 5).At(-1.5f, 0, 1.8f);
     return room;
 }
 

@@ -73,8 +73,8 @@ Model Kitchen() {
                            .floor = 0xFFF1D6,
                            .otherFloor = 0x8FD3E8});
     room += Window({1.05f, 1.05f}, kCoral).At(0.05f, 2.45f, kWallZ) + Fridge().At(-1.2f, 0, z) +
-            Stove().At(1.02f, 0, z) + Bunting(3.4f, 9).At(0, 3.72f, kWallZ) + Clock().Scale(0.85f).At(-1.05f, 2.55f, kWallZ) +
-            PotPlant(kSky, 2).Scale(0.42f).At(-1.45f, 2.24f, z - 0.1f);
+            Stove().At(1.02f, 0, z) + Bunting(3.4f, 9).At(0, 3.72f, kWallZ) +
+            Clock().Scale(0.85f).At(-1.05f, 2.55f, kWallZ) + PotPlant(kSky, 2).Scale(0.42f).At(-1.45f, 2.24f, z - 0.1f);
     for (const float x : {-0.06f, 2.1f, -2.35f})
         room += Cupboard(1.3f, 0.98f, 0.66f).At(x, 0.51f, z) + Box({1.32f, 0.07f, 0.74f}).Paint(kWood).At(x, 1.02f, z);
     room += (Shelf(0.8f) + Jar(kRed, 0.24f).At(-0.25f, 0, -0.15f) + Jar(kSun, 0.32f).At(0, 0, -0.15f) +
