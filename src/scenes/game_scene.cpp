@@ -19,7 +19,6 @@ void WireGameScene(Node& scene) {
 
     UIHUD& hud = AddHud(scene, rooms);
     AddYardScreen(scene, rooms.front(), hud);
-    AddHud(scene, rooms);
     AddSettingsPanel(scene, rooms.front().canvas, Screen::kPortrait - kSettingsAt);
     AddVideoRecorder(rooms.front().canvas, *rooms.front().pet, kVideoAt);
 }
