@@ -139,6 +139,13 @@ Model Dragon() {
     return dragon;
 }
 
+/// Its head alone, with its mouth wide open.
+Picture Portrait() {
+    Mesh head = Head() + Jaw().At(0, 0, 0.05f).Turn(-18, 0, 0).At(0, -0.04f, -0.05f);
+    for (const float x : {-1.f, 1.f}) head += Eye(x).Turn(8, -14 * x, 0).At(0.235f * x, 0.46f, -0.36f);
+    return Photo(head.Turn(0, 0, -8), {.width = 256, .height = 256, .yaw = 8, .pitch = 0});
+}
+
 Mesh Bomb() {
     const Mesh brow = Rod({0.06f, 0.12f, -0.385f}, {0.23f, 0.2f, -0.28f}, 0.025f).Paint(kCoral);
     const Mesh eye = Ball({0.08f, 0.085f, 0.04f}, 10).At(0.14f, 0.03f, -0.36f) +
@@ -251,6 +258,7 @@ Audio Munch(float pitch) {
 const Recipes kDragon([](Book& book) {
     const PhotoDef front{.yaw = 0, .pitch = 0};
     book.AddModel("dragon/dragon", Dragon, {.width = 320, .height = 320, .yaw = 10, .pitch = 0});
+    book.AddPicture("dragon/tile", Portrait);
     book.AddModel("dragon/bomb", Bomb, front);
     book.AddModel("dragon/meteor", Meteor, front);
     book.AddModel("dragon/clock", Clock, front);

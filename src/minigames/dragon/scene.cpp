@@ -21,7 +21,7 @@ namespace {
 constexpr int kFruits = 16;
 /// Each round has a few fruits that fall more often than the rest, so that a child can string a combo together.
 constexpr int kFavourites = 2;
-constexpr const char *kDragonPicture = "dragon/dragon", *kClockPicture = "dragon/clock";
+constexpr const char* kClockPicture = "dragon/clock";
 
 void AddSky(Node& scene) {
     Environment& light = scene.Add<Environment>();
@@ -213,7 +213,7 @@ void AddPlayScreen(Node& scene, GameManager& game) {
     AddButton(screen, "ShowPause", {.at = {76, 1204}, .icon = Icons::kPause}, Bind(game, &GameManager::ShowPause));
     game.scoreText = AddPill(screen, "Score", Icons::kScore, {290, 1204});
     game.scoreText->Text = "0";
-    Node& clock = AddCard(screen, {.at = {580, 1204}, .size = {220, 76}, .color = 0x5A4AA8, .name = "Time"});
+    Node& clock = AddCard(screen, {.at = {580, 1204}, .size = {220, 76}, .color = 0x1E1A44, .name = "Time"});
     AddIcon(clock, kClockPicture, {-78, 4}, 100);
     game.timeText = AddLabel(clock, "", {.at = {34, 0}, .size = {130, 66}, .fontSize = 52, .color = kWhite});
     game.comboText = AddLabel(
@@ -264,7 +264,7 @@ void AddHelp(Node& scene, GameManager& game) {
     const Panel help = AddPanel(scene, "Panel_Help", {.size = {600, 860}});
     game.Panel_Help = help.root;
     AddCloseButton(help, "HideHelpPanel", Bind(game, &GameManager::HideHelpPanel));
-    Node& dragon = AddIcon(help.card, kDragonPicture, {-120, 290}, 240).Self();
+    Node& dragon = AddIcon(help.card, "dragon/dragon", {-120, 290}, 240).Self();
     AddIcon(dragon, Icons::kHand, {10, -125}, 90);
     Sway(dragon, {220, 0, 0}, 1.1f);
 
@@ -294,7 +294,7 @@ void AddPanels(Node& scene, GameManager& game) {
         AddLabel(best.card, "", {.at = {0, -40}, .size = {440, 190}, .fontSize = 160, .name = "Record"});
     AddCloseButton(best, "HideHighScorePanel", Bind(game, &GameManager::HideHighScorePanel));
 
-    const Panel pause = AddPanel(scene, "Panel_Pause", {.size = {620, 380}, .icon = kDragonPicture, .accent = kSky});
+    const Panel pause = AddPanel(scene, "Panel_Pause", {.size = {620, 380}, .icon = "dragon/tile", .accent = kSky});
     game.Panel_Pause = pause.root;
     AddButton(pause.card, "PauseBack", {.at = {-195, -40}, .icon = Icons::kHome, .size = 128},
               Bind(game, &GameManager::PauseBack));

@@ -23,7 +23,7 @@ struct GameTile {
 
 /// Easiest first. The stall has room for sixteen.
 constexpr GameTile kGames[] = {
-    {"GameMemory", "memory/tile", kGrass}, {"GameDragon", "dragon/dragon", kPink},
+    {"GameMemory", "memory/tile", kGrass}, {"GameDragon", "dragon/tile", kPink},
     {"GameBricks", "bricks/tile", kGrape}, {"GameMaths", "maths_quiz/tile", kSun},
     {"Game2048", "tiles_2048/tile", kSky},
 };
