@@ -130,7 +130,7 @@ void MoreAppFullScene::OnStart() {
 void MoreAppFullScene::ShowMoreApp() {
     MorePanel->SetActive(true);
     PlayerPrefsKey::IsFirstLoad = false;
-    CurrentIndex = std::max(Prefs::GetInt(kNextFeatured), 0);
+    CurrentIndex = std::clamp(Prefs::GetInt(kNextFeatured), 0, kFeaturedApps);
     for (int i = 0; i < std::ssize(Games); ++i)
         if (Games[i]) Games[i]->SetActive(i == CurrentIndex);
     if (CurrentIndex < kFeaturedApps) Prefs::SetInt(kNextFeatured, CurrentIndex + 1);

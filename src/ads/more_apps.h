@@ -78,7 +78,7 @@ private:
 class MoreAppFullScene : public Component {
 public:
     Ref<Node> MorePanel;
-    /// The picture and the package id of each app.
+    /// The picture and the package id of each app. A fourth picture, which links to nothing, shows from then on.
     std::vector<Ref<Node>> Games;
     std::vector<std::string> PackageIds;
     /// Opens by itself, once in a run.

@@ -24,14 +24,14 @@ std::string NativeAdView::UnitId() const { return MobileAdsManager::Instance->Na
 
 void NativeAdView::OnStart() {
     if (!MobileAdsManager::Instance || !MobileAdsManager::Instance->AdsInitComplete) return;
-    Log::Debug("Native======== Initialization complete");
+    Log::Debug("{}", startedLine_);
     Request();
 }
 
 void NativeAdView::Request() {
     loading_ = std::make_unique<NativeAd>(UnitId());
     loading_->Loaded.Add(this, [this] {
-        Log::Debug("Native======== Native ad loaded.");
+        Log::Debug("{}", loadedLine_);
         nativeAd = std::move(loading_);
         nativeAdLoaded = true;
     });

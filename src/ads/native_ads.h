@@ -24,6 +24,9 @@ protected:
     void FillViews(const Advert& ad);
 
     std::unique_ptr<NativeAd> nativeAd;
+    /// By these the log tells the family's members apart.
+    const char* startedLine_ = "Native======== Initialization complete";
+    const char* loadedLine_ = "Native======== Native ad loaded.";
 
 private:
     void OnStart() override;
@@ -78,6 +81,8 @@ protected:
 /// A strip that `NativeControl` opens and closes.
 class NativeAdBannerWidget : public NativeAdStrip {
 public:
+    NativeAdBannerWidget() { loadedLine_ = "Native======== Native ad loaded. Banner"; }
+
     void OnShowNativeClicked();
     void OnCloseNativeClicked() { adNativePanel->SetActive(false); }
 
@@ -89,6 +94,11 @@ private:
 class NativeAdBanner : public NativeAdStrip {
 public:
     std::string idNative = "chirpo-native-games";
+
+    NativeAdBanner() {
+        startedLine_ = "Initialization complete";
+        loadedLine_ = "Native ad loaded.";
+    }
 
 private:
     std::string UnitId() const override { return idNative; }

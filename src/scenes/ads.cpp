@@ -40,6 +40,7 @@ Label& AddCallToAction(Node& parent, const ButtonDef& def) {
 
 Node& AddNativePanel(Node& parent, NativeAdView& ad, Callback close) {
     const Panel panel = AddPanel(parent, "NativeAdPanel", {.size = {620, 940}});
+    panel.root.Need<Modal>().TakesKeys = true;
     Node& window = AddBox(panel.card, {{0, 160}, {540, 540}, kSky, 48, kSky.Lighter(0.55f)}).Self();
     AddSunburst(window, {}, 540);
     ad.adImage = AddIcon(window, "🐾", {0, -12}, 480);
@@ -79,25 +80,26 @@ Node& AddAppTile(Node& parent) {
     return tile;
 }
 
-/// Under the three posters lies a thank-you, which is what is left once they have all been shown.
+/// Three posters, and a thank-you for when they have all been shown.
 MoreAppFullScene& AddFeaturedApps(Node& parent, const std::vector<Advert>& pets) {
     auto& featured = parent.AddChild("MoreAppFullScene").Add<MoreAppFullScene>();
     Node& panel = AddCanvas(featured.Self(), "MorePanel", kPanelOrder + 1);
     panel.SetActive(false);
     panel.Add<Modal>();
+    panel.Need<Canvas>().Opaque = true;
     featured.MorePanel = panel;
-    AddPoster(panel, {.headline = "Chirpo",
-                      .body = "Thank you for playing!",
-                      .images = {"pets/" + Product::Pet()},
-                      .likes = {pets[0].icon, pets[1].icon, pets[2].icon},
-                      .color = kGrape});
     for (const Advert& pet : std::span(pets).first(3)) {
         Node& poster = AddPoster(panel, pet);
         AddPosterButton(poster, "ClickLink", pet.callToAction, Bind(featured, &MoreAppFullScene::ClickLink));
-        poster.SetActive(false);
         featured.Games.push_back(poster);
         featured.PackageIds.push_back(pet.packageId);
     }
+    const Advert thanks{.headline = "Chirpo",
+                      .body = "Thank you for playing!",
+                      .images = {"pets/" + Product::Pet()},
+                      .likes = {pets[0].icon, pets[1].icon, pets[2].icon},
+                      .color = kGrape};
+    featured.Games.push_back(AddPoster(panel, thanks));
     AddPosterCloseButton(panel, "CloseMorePanel", Bind(featured, &MoreAppFullScene::CloseMorePanel));
     return featured;
 }
@@ -120,6 +122,7 @@ void AddCrossPromotion(Node& scene) {
     promo.ClosePanelCall.Add(&promo, &CrossPromoController::UpdatePromoSprite);
 
     const Panel panel = AddPanel(promo.Self(), "PromoWindow", {{620, 960}, "🐾", "A new friend!", kPink});
+    panel.root.Need<Modal>().TakesKeys = true;
     promo.PromoWindow = panel.root;
     Node& frame = AddCard(panel.card, {.at = {0, 14}, .size = {540, 540}, .radius = 56, .name = "PlayBtn"});
     promo.PromoImage = AddIcon(frame, "🐾", {}, 526);
