@@ -95,10 +95,10 @@ MoreAppFullScene& AddFeaturedApps(Node& parent, const std::vector<Advert>& pets)
         featured.PackageIds.push_back(pet.packageId);
     }
     const Advert thanks{.headline = "Chirpo",
-                      .body = "Thank you for playing!",
-                      .images = {"pets/" + Product::Pet()},
-                      .likes = {pets[0].icon, pets[1].icon, pets[2].icon},
-                      .color = kGrape};
+                        .body = "Thank you for playing!",
+                        .images = {"pets/" + Product::Pet()},
+                        .likes = {pets[0].icon, pets[1].icon, pets[2].icon},
+                        .color = kGrape};
     featured.Games.push_back(AddPoster(panel, thanks));
     AddPosterCloseButton(panel, "CloseMorePanel", Bind(featured, &MoreAppFullScene::CloseMorePanel));
     return featured;
@@ -137,7 +137,7 @@ void AddCrossPromotion(Node& scene) {
 
 void AddRewardBox(Node& room, Vec3 at) {
     auto& offer = room.AddChild("AdsVideo", at).Add<AdsVideo>();
-    Node& box = AddModel(offer.Self(), "ads/reward_box", {.turn = {0, -14, 0}, .name = "RewardBox"});
+    Node& box = AddModel(offer.Self(), "ads/reward_box", {.turn = {0, -20, 0}, .scale = 0.68f, .name = "RewardBox"});
     box.Add<BoxCollider>(Vec3(0.56f, 0.66f, 0.5f), kUp * 0.3f);
     box.SetActive(false);
     box.Pressed.Add(&offer, &AdsVideo::OnClickBox);

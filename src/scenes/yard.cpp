@@ -4,6 +4,7 @@
 #include "core/view/sky_manager.h"
 #include "engine/render/particles.h"
 #include "kit/effects.h"
+#include "scenes/ads.h"
 
 namespace chirpo {
 namespace {
@@ -121,6 +122,7 @@ Room AddYard(Node& scene) {
     AddRoomCamera(room, {.reach = {1.2f, 0, 0}});
     AddRoomPet(room);
     AddActionEffects(room.root);
+    AddRewardBox(room.root, {-0.74f, 0, -0.25f});
     return room;
 }
 

@@ -5,6 +5,18 @@
 
 namespace chirpo {
 
+TEST(RewardBox, AChildTapsItInTheYardAndWatchesAVideoForCoins) {
+    Driver app({.scene = "GameScene"});
+    const int coins = PlayerPrefsKey::GetGameCoins();
+    app.UntilReachable("RewardBox", 3);
+    app.Tap("RewardBox");
+    app.UntilReachable("WatchAds", 1);
+    app.Tap("WatchAds");
+    EXPECT_TRUE(IsShown("VideoAd"));
+    app.Wait(3.3f);
+    EXPECT_EQ(PlayerPrefsKey::GetGameCoins(), coins + 10);
+}
+
 TEST(RewardBox, ItAppearsOnlyForAnAdThatArrivesWithinSevenSeconds) {
     for (const auto& [seconds, appears] : {std::pair{6.f, true}, {7.5f, false}}) {
         Driver app({.ads = false, .wire = [](Node& scene) { AddRewardBox(scene, {}); }});

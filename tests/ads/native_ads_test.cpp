@@ -5,10 +5,8 @@
 namespace chirpo {
 
 TEST(NativeAds, TheHubsPanelTakesTheBannersPlaceAndMovesOnAfterAClick) {
-    Driver app({.wire = Nothing});
+    Driver app({.scene = "GameScene"});
     OpenedLinks links;
-    ShowBanner(Anchor::UpperCenter);
-    AddTestScreen(app, [](Node& screen) { AddHubNativeAd(screen, {100, 600}); });
     std::set<std::string> headlines;
     for (const char* button : {"OpenNativeAd", "OnCloseNativeClicked"}) {
         app.UntilReachable("OnShowNativeClicked", 1);

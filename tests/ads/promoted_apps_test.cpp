@@ -108,9 +108,8 @@ TEST(MoreApps, TheFullPanelFeaturesThreePetsInTurnAndThenNone) {
 }
 
 TEST(CrossPromotion, ItPromotesOnePetAfterAnotherAndThenRestsForTwelveHours) {
-    Driver app({.wire = WirePromotions});
+    Driver app({.scene = "GameScene"});
     OpenedLinks links;
-    AddTestScreen(app, [](Node& screen) { AddPromoButton(screen, {600, 600}); });
     for (const std::string button : {"OkBtn", "PlayBtn"}) {
         app.UntilReachable("PromoButton", 2);
         app.Tap("PromoButton");
@@ -130,6 +129,22 @@ TEST(CrossPromotion, ItPromotesOnePetAfterAnotherAndThenRestsForTwelveHours) {
     for (const char* stamp : {"yesterday", "99999999999999999999999", "-9223372036854775808", ""}) {
         Prefs::SetString("AdsLastShowed", stamp);
         EXPECT_TRUE(CrossPromoController::CanShowAds(12)) << stamp;
+    }
+}
+
+TEST(CrossPromotion, TheHubOpensWithItInARunThatHasShownNoInterstitial) {
+    for (const bool ads : {true, false}) {
+        Driver app({.ads = ads});
+        Settle(app);
+        app.Load("GameScene");
+        app.Wait(0.5f);
+        ASSERT_EQ(IsShown("PromoWindow"), ads);
+        if (!ads) continue;
+        EXPECT_FALSE(IsShown("TopBanner"));
+        app.Tap("HidePromoWindow");
+        EXPECT_TRUE(IsShown("TopBanner"));
+        app.Load("GameScene");
+        EXPECT_FALSE(IsShown("PromoWindow")) << "not twice in twelve hours";
     }
 }
 
