@@ -100,7 +100,9 @@ TEST(Care, AChildFeedsWashesAndPutsThePetToBed) {
 }
 
 TEST(Care, FoodThatMissesTheMouthGoesBackAndTheHandTakesOneAtATime) {
-    Driver app({.ads = false, .scene = "SceneKitchen"});
+    Driver app({.ads = false, .scene = "GameScene"});
+    Tap(app, "GoKitChen");
+    app.UntilScene("SceneKitchen", 5);
     Reach(app, "Slot0/Food");
     const Vec3 plate = NodeNamed("Slot0/Food").Position();
     app.Drag("Slot0/Food", "100,900", 0.3f);
@@ -174,10 +176,12 @@ TEST(Care, ToolsStayInTheirBoxAndFoamGoesWithTheRoom) {
 }
 
 TEST(Care, ASleepingPetIsStillAsleepInItsOwnBedroomScene) {
-    Driver app({.ads = false, .scene = "SceneBedRoom"});
+    Driver app({.ads = false, .scene = "GameScene"});
+    Tap(app, "GoBedRoom");
+    app.UntilScene("SceneBedRoom", 5);
     Tap(app, "Lamp");
     app.Wait(0.2f);
-    app.Relaunch();
+    app.Load("SceneBedRoom");
     app.Wait(0.2f);
     EXPECT_TRUE(IsShown("Night") && IsShown("Zzz"));
     Tap(app, "BackToOutDoor");
