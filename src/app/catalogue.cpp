@@ -9,6 +9,7 @@
 #include "scenes/bedroom.h"
 #include "scenes/game_scene.h"
 #include "scenes/kitchen.h"
+#include "scenes/living_room.h"
 #include "scenes/start_up.h"
 
 namespace chirpo {
@@ -29,9 +30,10 @@ std::vector<SceneDef> Catalogue() {
     add({"AgeGate", WireAgeGate});
     add({"LoadingScreen", WireLoadingScreen});
     for (const char* hub : {"GameScene", "GameScene2"})
-        add({hub, WireGameScene, {"yard", "kitchen", "food", "bathroom", "bedroom"}});
+        add({hub, WireGameScene, {"yard", "living", "kitchen", "food", "bathroom", "bedroom"}});
     add({"SceneKitchen", WireSceneKitchen, {"kitchen", "food"}});
     add({"SceneBedRoom", WireSceneBedRoom, {"bedroom"}});
+    add({"SceneLivingRoom", WireSceneLivingRoom, {"living", "toys"}});
 
     add({"SmallGamesScene", WireSmallGamesSceneWithAds, {"funfair"}});
     add({"GameMemory", Memory::WireScene});

@@ -2,6 +2,7 @@
 
 #include "engine/base/jobs.h"
 #include "engine/base/log.h"
+#include "platform/files.h"
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -37,6 +38,12 @@ void Desktop::OpenLink(const std::string& address) {
 }
 
 void Desktop::Share(const std::string& path) { Hand(path, "A grown-up can find it at " + path); }
+
+void Desktop::ShareText(const std::string& subject, const std::string& text) {
+    const std::string path = Files::PathOf(subject + ".txt");
+    if (Files::Write(path, text)) Share(path);
+    else Toasted.Raise("The message could not be saved.");
+}
 
 void Desktop::SetAvailable(bool available) { desktopAvailable = available; }
 

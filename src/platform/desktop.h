@@ -11,6 +11,8 @@ namespace chirpo::Desktop {
 void OpenLink(const std::string& address);
 /// Shows a file of ours in the desktop's viewer, from where a parent can send it on.
 void Share(const std::string& path);
+/// A desktop has no share sheet, so the text opens as a file named after its subject.
+void ShareText(const std::string& subject, const std::string& text);
 
 /// A short message for the child's screen. The kit draws it.
 inline Signal<const std::string&> Toasted;

@@ -8,7 +8,6 @@
 #include "engine/math/random.h"
 #include "engine/time/time.h"
 #include "platform/desktop.h"
-#include "platform/files.h"
 #include "platform/product.h"
 
 namespace chirpo {
@@ -127,12 +126,9 @@ void UIOutDoor::Rate() {
 
 void UIOutDoor::Share() {
     CloseRatePanel();
-    // A desktop has no share sheet, so the invitation opens as a file named after its subject.
-    const std::string path = Files::PathOf("Share to Friends.txt");
     const std::string text = "I find a cool Chirpo Game, the link is " + StoreLink(Product::PackageId()) +
                              " . Wish play with you.Come join me! ";
-    if (Files::Write(path, text)) Desktop::Share(path);
-    else Desktop::Toasted.Raise("The invitation could not be saved.");
+    Desktop::ShareText("Share to Friends", text);
 }
 
 void UIOutDoor::Exit() {

@@ -4,6 +4,7 @@
 #include "scenes/bathroom.h"
 #include "scenes/bedroom.h"
 #include "scenes/kitchen.h"
+#include "scenes/living_room.h"
 #include "scenes/settings_panel.h"
 #include "scenes/video_recorder.h"
 #include "scenes/yard.h"
@@ -13,6 +14,7 @@ namespace chirpo {
 void WireGameScene(Node& scene) {
     std::vector<Room> rooms;
     rooms.push_back(AddYard(scene));
+    rooms.push_back(AddLivingRoom(scene));
     rooms.push_back(AddKitchen(scene));
     rooms.push_back(AddBathroom(scene));
     rooms.push_back(AddBedroom(scene));

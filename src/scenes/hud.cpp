@@ -1,7 +1,10 @@
 #include "core/prefs/player_prefs_key.h"
+#include "core/ui/pet_name_panels.h"
+#include "core/ui/ui_living_room.h"
 #include "engine/render/screen.h"
 #include "kit/effects.h"
 #include "kit/panels.h"
+#include "scenes/level_panels.h"
 #include "scenes/rooms.h"
 
 namespace chirpo {
@@ -69,6 +72,7 @@ void AddLevel(UIHUD& hud, float left) {
     AddIcon(level, Icons::kStar, {54, 2}, 112);
     gauge.current_level = AddLabel(level, "1", {.at = {54, -4}, .size = {54, 48}, .fontSize = 42, .name = "Number"});
     hud.LevelFill = gauge;
+    MakeButton(AddGroup(level, "ShowPanelLevel", {128, 0}, {256, 104}), UIPanelLevel::Show);
 }
 
 void AddFullSleepOffer(UIHUD& hud) {
@@ -103,6 +107,13 @@ void AddWallet(UIHUD& hud) {
             .root;
 }
 
+void FollowRoomChanges(UIHUD& hud, UILivingRoom& screen) {
+    hud.RoomLeft.Add(&screen, &UILivingRoom::ExitLiving);
+    hud.RoomEntered.Add(&screen, [&screen](RoomId entered) {
+        if (entered == RoomId::LivingRoom) screen.EnterLiving();
+    });
+}
+
 } // namespace
 
 UIHUD& AddHud(Node& scene, const std::vector<Room>& rooms) {
@@ -120,10 +131,12 @@ UIHUD& AddHud(Node& scene, const std::vector<Room>& rooms) {
         hud.*door.gauge = AddDoor(hud, door, std::exchange(x, x + kGaugePitch));
         room->root.SetActive(door.room == hud.CurrentRoom);
         if (door.room == RoomId::BathRoom) hud.bathroom_statetrgger = room->stateTrigger;
+        if (auto* screen = room->canvas.Get<UILivingRoom>()) FollowRoomChanges(hud, *screen);
         if (door.room == RoomId::BedRoom) AddFullSleepOffer(hud);
     }
     AddLevel(hud, hud.CurrentRoom == RoomId::OutDoor ? 10 : 142);
     AddWallet(hud);
+    AddLevelPanels(scene, scene.Child("Stats").Need<PLayerStateManager>());
     return hud;
 }
 

@@ -91,7 +91,7 @@ void AddWayBack(UIHUD& hud) {
         if (MobileAdsManager::Instance) MobileAdsManager::Instance->ShowInterstitialAds("GameScene");
         else Scenes::Load("GameScene");
     };
-    AddBackButton(*hud._game_obj, "BackToOutDoor", leave, kBannerHeight);
+    AddBackButton(*hud._game_obj, "BackToOutDoor", leave, kHudBackDrop);
 }
 
 } // namespace chirpo

@@ -23,6 +23,8 @@ namespace chirpo {
 using RoomId = PLayerStateManager::Room;
 
 constexpr float kHudTopRow = 1120;
+/// Puts a back button in that row.
+constexpr float kHudBackDrop = 84;
 constexpr Vec2 kSettingsAt{656, 1010}, kVideoAt{656, 902};
 
 struct Room {

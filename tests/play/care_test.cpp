@@ -14,7 +14,6 @@ int FoodsOnTable() { return static_cast<int>(NodeNamed("Shelf").AllInChildren<De
 size_t Foams() { return Find<FoamFactory>()->foam_list.size(); }
 Vec2 Where(const std::string& node) { return ScreenPointOf(NodeNamed(node)).value(); }
 
-/// Care earns levels, and the child closes the pop-up that pays for one.
 void Reach(Driver& app, const std::string& target) {
     app.Wait(0.1f);
     app.UntilReachable(target, 5);
@@ -37,6 +36,8 @@ void Rub(Driver& app, const std::string& tool, Vec2 at, float reach, float secon
 
 TEST(Care, AChildFeedsWashesAndPutsThePetToBed) {
     Driver app({.ads = false});
+    // So high that no level-up interrupts the rubbing, which is timed.
+    PlayerPrefsKey::SetGameCurrentLevelData(20);
     app.Tap("Ages/3");
     app.Wait(1);
     app.Tap("StartGame");

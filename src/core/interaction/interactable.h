@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/interaction/reactions.h"
+
+namespace chirpo {
+
+/// A room object that the child can tap. The scene binds its tap, or a button, to `Interact`.
+class Interactable : public Component {
+public:
+    /// A button is itself a widget, so the tests that keep widgets' taps from the room are skipped.
+    bool IsClickByButton = false;
+    Ref<ReactionCollection> defaultReactionCollection;
+
+    /// Runs the reactions. If they open the furniture picker, the room is held until that closes.
+    void Interact();
+};
+
+/// Puts the room's buttons away, marks the furniture picker as open and holds the camera still.
+void HoldRoom();
+/// Undoes `HoldRoom`. Taps on the room stay off for another half second.
+void ReleaseRoom();
+
+} // namespace chirpo

@@ -1,0 +1,184 @@
+#include "scenes/living_room.h"
+
+#include "core/interaction/interactable.h"
+#include "core/ui/ui_down_load.h"
+#include "core/ui/ui_living_room.h"
+#include "core/ui/ui_props_interactive.h"
+#include "engine/render/model.h"
+#include "engine/render/particles.h"
+#include "engine/render/texture.h"
+#include "kit/effects.h"
+#include "kit/panels.h"
+#include "platform/advert.h"
+#include "scenes/furniture.h"
+#include "scenes/level_panels.h"
+
+namespace chirpo {
+namespace {
+
+constexpr float kWall = 2.4f;
+constexpr int kVideo = VariantDef::kVideo;
+
+std::vector<PieceDef> Pieces() {
+    return {
+        {.name = "Sofa",
+         .at = {-0.98f, 0, 1.8f},
+         .yaw = -12,
+         .touch = {{-0.72f, 0, -0.38f}, {0.72f, 1.15f, 0.38f}},
+         .button = {-0.1f, 0.6f, 0},
+         .variants = {{"Comfy Sofa", "living/comfy_sofa"},
+                      {"Bunny Sofa", "living/bunny_sofa", 100},
+                      {"Royal Sofa", "living/royal_sofa", kVideo}}},
+        {.name = "Showpiece",
+         .at = {1.08f, 0, 1.95f},
+         .yaw = 14,
+         .touch = {{-0.5f, 0, -0.3f}, {0.5f, 1.25f, 0.3f}},
+         .button = {0, 0.6f, 0},
+         .variants = {{"Telly", "living/telly"},
+                      {"Fish Tank", "living/fish_tank", 150},
+                      {"Piano", "living/piano", kVideo}}},
+        {.name = "Painting",
+         .at = {-0.85f, 2.02f, kWall},
+         .touch = {{-0.48f, -0.38f, -0.1f}, {0.48f, 0.38f, 0}},
+         .button = {0.2f, -0.2f, 0},
+         .variants = {{"Little Boat", "living/boat_painting"},
+                      {"Rainbow", "living/rainbow_painting", 40},
+                      {"Rocket", "living/rocket_painting", kVideo}}},
+        {.name = "Lamp",
+         .at = {-0.04f, 2.3f, 1},
+         .touch = {Vec3(-0.32f), Vec3(0.32f)},
+         .button = {0.18f, -0.18f, 0},
+         .castsShadow = false,
+         .variants = {{"Flower Lamp", "living/flower_lamp"},
+                      {"Moon Lamp", "living/moon_lamp", 80},
+                      {"Balloon Lamp", "living/balloon_lamp", kVideo}}},
+        {.name = "Rug",
+         .touch = {{-0.85f, 0, -0.95f}, {0.85f, 0.02f, 0.9f}},
+         .button = {0, 0, -0.6f},
+         .castsShadow = false,
+         .variants = {{"Candy Rug", "living/candy_rug"},
+                      {"Melon Rug", "living/melon_rug", 60},
+                      {"Starry Rug", "living/starry_rug", kVideo}},
+         .model = "living/rug"},
+    };
+}
+
+/// Twinkles say that a thing can be touched.
+void AddTwinkles(Node& piece, const Bounds& touch) {
+    piece.AddChild("Twinkles", {touch.Centre().x, touch.Centre().y + 0.05f, touch.min.z})
+        .Add<Particles>(ParticleDef{.picture = "fx/star",
+                                    .rate = 1.3f,
+                                    .life = {0.9f, 1.3f},
+                                    .speed = {0.08f, 0.16f},
+                                    .size = {0.11f, 0.17f},
+                                    .growth = 0.3f,
+                                    .spread = 20,
+                                    .area = touch.Size() * Vec3(0.9f, 0.9f, 0),
+                                    .spin = 90,
+                                    .colors = {kWhite, kSun}});
+}
+
+void AddButtons(Room& room, UIFurnitureButtonCollection& furniture) {
+    auto& screen = room.canvas.Add<UILivingRoom>();
+    screen.ButtonsHidden.Add(&furniture, &UIFurnitureButtonCollection::PutAway);
+    screen.Buttons.push_back(AddButton(room.canvas, "ShowFurnitureButton",
+                                       {.at = {76, 250}, .icon = "🖌", .color = kSun},
+                                       Bind(furniture, &UIFurnitureButtonCollection::ToggleFurnitureButton))
+                                 .Self());
+    if (Scenes::Exists("SmallGamesScene"))
+        screen.Buttons.push_back(AddButton(room.canvas, "GoToSmallGame",
+                                           {.at = {644, 250}, .icon = "🎮", .color = kGrape},
+                                           Bind(screen, &UILivingRoom::GoToSmallGame))
+                                     .Self());
+}
+
+Node& AddToy(Node& room, const std::string& name) {
+    Node& toy = AddModel(room, "toys/" + name, {.at = {0, 0, -1.12f}, .scale = 0.75f, .touchable = true});
+    toy.SetActive(false);
+    Animator& animator = toy.Need<Animator>();
+    animator.SetMachine({.states = {{"idle"}, {"play"}},
+                         .transitions = {{.from = "idle", .to = "play", .when = {Trigger("Play")}, .fade = 0},
+                                         {.from = "play", .to = "play", .when = {Trigger("Play")}, .fade = 0},
+                                         {.from = "play", .to = "idle", .exitTime = 1}}});
+    auto& reactions = toy.Add<ReactionCollection>();
+    auto& motion = reactions.Add<AnimationReaction>();
+    motion.animator = animator;
+    motion.trigger = "Play";
+    auto& sound = reactions.Add<AudioReaction>();
+    sound.audioSource = toy.Add<SoundSource>();
+    sound.audioClip = LoadSound("toys/" + name);
+    sound.delay = 0.12f;
+    auto& interactable = toy.Add<Interactable>();
+    interactable.defaultReactionCollection = reactions;
+    toy.Clicked.Add(&interactable, &Interactable::Interact);
+    return toy;
+}
+
+void AddToyPanel(Room& room, UIFurnitureInfo& picker) {
+    Node& panel = AddGroup(AddCanvas(room.root, "Toys", kPanelOrder - 1), "PropsPanel", {360, 86});
+    panel.SetActive(false);
+    auto& carousel = panel.Add<UIPropsInteractive>();
+    for (const std::string& name : carousel.PropName) carousel.Props.push_back(AddToy(room.root, name));
+    AddCard(panel, {.size = {680, 148}});
+    carousel.PropIcon = AddIcon(panel, "", {}, 124);
+    AddButton(panel, "ClickPrevious", {.at = {-136, 0}, .icon = Icons::kBack},
+              Bind(carousel, &UIPropsInteractive::ClickPrevious));
+    AddButton(panel, "ClickNext", {.at = {136, 0}, .icon = Icons::kNext},
+              Bind(carousel, &UIPropsInteractive::ClickNext));
+    const Callback hide = Bind(panel, &Node::SetActive, false);
+    AddButton(panel, "HideProps", {.at = {268, 0}, .icon = Icons::kClose, .color = kCoral, .size = 96}, hide);
+    AddIcon(panel, "🧸", {-268, 0}, 84);
+    picker.Previewed.Add(hide);
+    room.canvas.Need<UILivingRoom>().Buttons.push_back(AddButton(room.canvas, "ShowProps",
+                                                                 {.at = {76, 376}, .icon = "🧸", .color = kPink},
+                                                                 Bind(panel, &Node::SetActive, true))
+                                                           .Self());
+}
+
+/// A friend's portrait, which offers that pet's own app.
+void AddPoster(Room& room) {
+    const Advert pet = OtherPetAdverts().front();
+    Node& poster = AddModel(room.root, "living/poster", {.at = {2, 2.05f, kWall}, .name = "Poster", .touchable = true});
+    poster.AddChild("Face", {0, 0, -0.04f}).Add<Sprite>(LoadTexture(pet.icon), Vec2(0.38f));
+    Node& panel = room.root.AddChild("DownLoad");
+    panel.SetActive(false);
+    auto& link = panel.Add<UIDownLoad>();
+    AddConfirmPanel(panel, "Panel", pet.icon, "Ad: ask a grown-up about " + pet.headline,
+                    {"ClickDownLoad", Bind(link, &UIDownLoad::ClickDownLoad)},
+                    {"HideDownloadPanel", Bind(link, &UIDownLoad::HideDownloadPanel)})
+        .root.SetActive(true);
+    poster.Clicked.Add(Bind(link, &UIDownLoad::ShowDownLoadPanel, StoreLink(pet.packageId)));
+}
+
+} // namespace
+
+Room AddLivingRoom(Node& scene) {
+    Room room = AddRoom(scene, RoomId::LivingRoom);
+    Environment& light = room.root.Need<Environment>();
+    light.SunDirection = {-0.3f, 0.62f, -0.75f};
+    light.AmbientUp = 0xD2CED0;
+    light.AmbientDown = 0xCCBCAA;
+    light.ShadowRadius = 4.5f;
+    light.ShadowCentre = {0, 1, 1};
+    AddModel(room.root, "living/room", {.still = true});
+    AddModel(room.root, "living/clock", {.at = {-1.8f, 2.35f, kWall}});
+    AddRoomCamera(room, {.at = {0, 1.9f, -5.6f}, .lookAt = {0, 1.1f, 0}, .reach = {1.5f, 0, 0}});
+    AddRoomPet(room, {.at = {0, 0.018f, 0}, .start = "idle"});
+
+    for (PieceDef piece : Pieces()) {
+        piece.room = room.root.Name;
+        AddTwinkles(AddFurniture(room.root, piece), piece.touch);
+    }
+    AddButtons(room, AddFurniturePicker(scene));
+    AddNamePrompt(room.root);
+    return room;
+}
+
+void WireSceneLivingRoom(Node& scene) {
+    Room room = AddLivingRoom(scene);
+    AddToyPanel(room, *scene.GetInChildren<UIFurnitureInfo>());
+    AddPoster(room);
+    AddWayBack(AddHud(scene, {room}));
+}
+
+} // namespace chirpo
