@@ -67,7 +67,7 @@ StatGauge& AddDoor(UIHUD& hud, const Door& door, float x) {
 void AddLevel(UIHUD& hud, float left) {
     Node& level = AddGroup(*hud._game_obj, "Level", {left, kHudTopRow});
     LevelGauge& gauge = level.Add<LevelGauge>();
-    gauge.pro_currentExp = AddBar(level, "Experience", {160, 0}, {190, 48});
+    gauge.pro_currentExp = AddBar(level, "Experience", {176, 0}, {190, 48}, kGrape);
     gauge.pro_currentExp->SetFill(0);
     AddIcon(level, Icons::kStar, {54, 2}, 112);
     gauge.current_level = AddLabel(level, "1", {.at = {54, -4}, .size = {54, 48}, .fontSize = 42, .name = "Number"});
@@ -100,7 +100,7 @@ void AddWallet(UIHUD& hud) {
     MakeButton(more, Bind(hud, &UIHUD::ShowAdsPanel));
     AddIcon(AddCard(more, {.at = {-62, -26}, .size = {44, 44}, .color = kGood}), Icons::kPlus, {}, 24);
 
-    const std::string question = "Watch a video for " + std::to_string(UIHUD::kCoinsForAnAd) + " coins?";
+    const std::string question = "Watch a video\nfor " + std::to_string(UIHUD::kCoinsForAnAd) + " coins?";
     hud.WatchAdsPanel =
         AddConfirmPanel(hud.Self(), "WatchAdsPanel", Icons::kCoin, question, {"WatchAds", Bind(hud, &UIHUD::WatchAds)},
                         {"CancelAdsPanel", Bind(hud, &UIHUD::CancelAdsPanel)})
@@ -134,7 +134,7 @@ UIHUD& AddHud(Node& scene, const std::vector<Room>& rooms) {
         if (auto* screen = room->canvas.Get<UILivingRoom>()) FollowRoomChanges(hud, *screen);
         if (door.room == RoomId::BedRoom) AddFullSleepOffer(hud);
     }
-    AddLevel(hud, hud.CurrentRoom == RoomId::OutDoor ? 10 : 142);
+    AddLevel(hud, hud.CurrentRoom == RoomId::OutDoor ? 8 : 136);
     AddWallet(hud);
     AddLevelPanels(scene, scene.Child("Stats").Need<PLayerStateManager>());
     return hud;

@@ -56,9 +56,14 @@ template <class Props> Props& AddActionProps(Node& yard, int action, float secon
 /// What flies about during the pirouette, the sneeze, the star jumps and the song.
 void AddActionEffects(Node& yard) {
     auto& twirl = AddActionProps<MoveItems>(yard, 2, 3.6f);
-    twirl.ChildItem = AddHiddenEmitter(
-        twirl.Self(), "Hearts", {0, 0.8f, 0},
-        {.picture = "fx/heart", .rate = 14, .speed = {1, 1.5f}, .size = {0.12f, 0.2f}, .colors = {kPink, kCoral}});
+    twirl.ChildItem = AddHiddenEmitter(twirl.Self(), "Hearts", {0, 0.8f, 0},
+                                       {.picture = "fx/heart",
+                                        .rate = 28,
+                                        .life = {0.9f, 1.3f},
+                                        .speed = {2, 2.8f},
+                                        .size = {0.16f, 0.26f},
+                                        .drag = 2,
+                                        .colors = {kPink, kCoral}});
 
     auto& sneeze = AddActionProps<MoveItems2>(yard, 3, 3.4f);
     sneeze.ShowItemTime = 1.9f;
@@ -69,7 +74,8 @@ void AddActionEffects(Node& yard) {
                                          {.picture = "fx/heart",
                                           .burst = 30,
                                           .life = {0.9f, 1.4f},
-                                          .speed = {1.5f, 3},
+                                          .speed = {3, 4.5f},
+                                          .size = {0.08f, 0.14f},
                                           .gravity = {0, -1.5f, 0},
                                           .drag = 2,
                                           .spin = 240,
@@ -82,7 +88,7 @@ void AddActionEffects(Node& yard) {
                                                     {.picture = "fx/star",
                                                      .burst = 16,
                                                      .life = {0.7f, 0.95f},
-                                                     .speed = {2.5f, 3.5f},
+                                                     .speed = {3.5f, 4.5f},
                                                      .size = {0.16f, 0.26f},
                                                      .drag = 2.5f,
                                                      .spin = 180,
@@ -119,7 +125,7 @@ Room AddYard(Node& scene) {
                 .spread = 12,
                 .gravity = {0.08f, 0, 0},
                 .colors = {kWhite.WithAlpha(0.7f)}});
-    AddRoomCamera(room, {.reach = {1.2f, 0, 0}});
+    AddRoomCamera(room);
     AddRoomPet(room);
     AddActionEffects(room.root);
     AddRewardBox(room.root, {-0.74f, 0, -0.25f});

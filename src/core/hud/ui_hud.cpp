@@ -1,7 +1,6 @@
 #include "core/hud/ui_hud.h"
 
 #include "ads/mobile_ads_manager.h"
-#include "ads/native_ads.h"
 #include "core/prefs/player_prefs_key.h"
 #include "core/util/ui_mask_event.h"
 #include "core/view/living_room_camera_controller.h"
@@ -96,7 +95,6 @@ void UIHUD::ChangeRoom() {
     Switch(_panelfullsleep, false);
     Switch(bathroom_statetrgger, CurrentRoom == Room::BathRoom);
     RoomLeft.Raise();
-    if (NativeControl::Instance) NativeControl::Instance->ChangeScene();
 
     const RoomPair shown = Pairs()[static_cast<size_t>(CurrentRoom)];
     if (!shown.camera) return;

@@ -97,7 +97,7 @@ void PlayerAniController::CheckTouchBody() {
 }
 
 void PlayerAniController::ClickPartsAni(int type) {
-    if (cameraCon && !cameraCon->lookAt) cameraCon->MoveInitPostion();
+    if (cameraCon) cameraCon->MoveInitPostion();
     if (IsInOrEnteringAction() || IsTagged("EnterGame")) return;
     playerAni->SetInt("TouchType", type);
     InterruptRepeat();
