@@ -7,6 +7,7 @@
 #include "minigames/tiles_2048/scene.h"
 #include "scenes/ads.h"
 #include "scenes/bedroom.h"
+#include "scenes/farm.h"
 #include "scenes/game_scene.h"
 #include "scenes/kitchen.h"
 #include "scenes/living_room.h"
@@ -34,6 +35,9 @@ std::vector<SceneDef> Catalogue() {
     add({"SceneKitchen", WireSceneKitchen, {"kitchen", "food"}});
     add({"SceneBedRoom", WireSceneBedRoom, {"bedroom"}});
     add({"SceneLivingRoom", WireSceneLivingRoom, {"living", "toys"}});
+
+    add({"SceneFarm", WireSceneFarm, {"farm"}});
+    add({"SceneFarmHouse", WireSceneFarmHouse});
 
     add({"SmallGamesScene", WireSmallGamesSceneWithAds, {"funfair"}});
     add({"GameMemory", Memory::WireScene});

@@ -86,6 +86,8 @@ void UIOutDoor::GoBedRoom() { GoTo("SceneBedRoom"); }
 void UIOutDoor::GoMath() { GoWithoutBanners("MathMenu"); }
 void UIOutDoor::GoDressUp() { GoWithoutBanners("SceneDressUp"); }
 void UIOutDoor::GoZoo() { GoWithoutBanners("SceneZoo"); }
+void UIOutDoor::GoFarm() { GoWithoutBanners("SceneFarm"); }
+
 void UIOutDoor::GoRacer() { GoWithoutBanners("LoadingRacer"); }
 
 void UIOutDoor::StudyEnglish() {

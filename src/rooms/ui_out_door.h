@@ -36,6 +36,7 @@ public:
     void GoMath();
     void GoDressUp();
     void GoZoo();
+    void GoFarm();
     void GoRacer();
     void StudyEnglish();
 

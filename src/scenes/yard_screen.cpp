@@ -17,11 +17,12 @@ struct Trip {
     void (UIOutDoor::*go)();
 };
 
-const std::array<Trip, 9> kTrips{{
+const std::array<Trip, 10> kTrips{{
     {"SmallGamesScene", "SmallGames", "🎮", kGrape, &UIOutDoor::SmallGames},
     {"SceneLivingRoom", "GoLivingRoom", "🏠", kSky, &UIOutDoor::GoLivingRoom},
     {"SceneKitchen", "GoKitChen", "🍳", kSun, &UIOutDoor::GoKitChen},
     {"SceneBedRoom", "GoBedRoom", "🛏", kPink, &UIOutDoor::GoBedRoom},
+    {"SceneFarm", "GoFarm", "farm/barn", kGrass, &UIOutDoor::GoFarm},
     {"LoadingRacer", "GoRacer", "🏎", kSun, &UIOutDoor::GoRacer},
     {"EnglishStudyMain", "StudyEnglish", "📚", kSky, &UIOutDoor::StudyEnglish},
     {"MathMenu", "GoMath", "🔢", kGrass, &UIOutDoor::GoMath},
