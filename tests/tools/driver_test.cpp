@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include <regex>
 #include <sstream>
 
 namespace chirpo {
@@ -16,7 +17,8 @@ std::string Answers(const std::string& commands, bool succeeds) {
     std::istringstream script(commands);
     std::ostringstream answers;
     EXPECT_EQ(RunScript(app, script, answers), succeeds) << answers.str();
-    return answers.str();
+    // Every run has a data folder of its own, which a message on the screen may name.
+    return std::regex_replace(answers.str(), std::regex("/chirpo-\\w{6}/"), "/data/");
 }
 
 TEST(Driver, AFailedCommandRunsNoFrameAndTheScriptGoesOn) {
