@@ -185,11 +185,11 @@ void AddExperience(Farm& farm, UIFarm& ui) {
     ui.spritereclanimed = mark("farm/sign", Farm::kOpeningCost);
 
     Node& alarm = AddCard(ui.Self(), {.at = {360, 132}, .size = {696, 250}, .radius = 48, .name = "Alarm"});
-    AddIcon(alarm, "🌱", {-170, 26}, 76);
-    AddIcon(alarm, "farm/basket", {0, 26}, 92);
-    AddIcon(alarm, Icons::kStar, {170, 26}, 80);
-    for (const float x : {-88.f, 88.f}) AddIcon(alarm, Icons::kNext, {x, 26}, 44).Tint = kCoral;
-    AddLabel(alarm, "Grow and sell to earn stars!", {.at = {0, -50}, .size = {520, 50}, .fontSize = 34});
+    AddIcon(alarm, "🌱", {-220, 36}, 104);
+    AddIcon(alarm, "farm/basket", {0, 36}, 128);
+    AddIcon(alarm, Icons::kStar, {220, 36}, 112);
+    for (const float x : {-114.f, 114.f}) AddIcon(alarm, Icons::kNext, {x, 36}, 56).Tint = kCoral;
+    AddLabel(alarm, "Grow and sell to earn stars!", {.at = {0, -72}, .size = {640, 60}, .fontSize = 42});
     ui.labelalarm = Hidden(alarm);
 }
 
