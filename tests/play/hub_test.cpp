@@ -20,12 +20,6 @@ void UntilIdle(Driver& app) {
     ASSERT_TRUE(app.Until([] { return Pet().Current().tag == "Idle" && !Pet().InTransition(); }, 10));
 }
 
-/// Waits for the ads to load, and closes the promotion that may greet the child.
-void Settle(Driver& app) {
-    app.Wait(3);
-    if (CrossPromoController::IsWindowShow()) app.Tap("HidePromoWindow");
-}
-
 Vec2 PointOn(const std::string& part) {
     for (Collider* collider : Collider::All())
         if (collider->Self().Name == part) return Camera::Main()->ToScreen(collider->WorldBounds().Centre());
@@ -117,7 +111,7 @@ TEST(Hub, TheBearGivesWayOnPressAndOnReleaseAndHasNoSwipe) {
 
 TEST(Hub, RoomsSwitchOneAtATimeWithAdsSpacedOut) {
     Driver app({.scene = "GameScene"});
-    Settle(app);
+    app.Wait(3); // for the ads to load
     app.Tap("OpenOutDoorScene");
     EXPECT_EQ(*PlayerPrefsKey::changeRoomNumber, 0) << "that room is already shown";
 
@@ -148,7 +142,7 @@ TEST(Hub, RoomsSwitchOneAtATimeWithAdsSpacedOut) {
 
 TEST(Hub, WatchingAnAdPaysTenCoinsAndSkippingItDoesNot) {
     Driver app({.scene = "GameScene"});
-    Settle(app);
+    app.Wait(3); // for the ads to load
     const auto watch = [&](bool toTheEnd) {
         const int before = PlayerPrefsKey::GetGameCoins();
         app.Tap("Coins/ShowAdsPanel");
@@ -165,6 +159,24 @@ TEST(Hub, WatchingAnAdPaysTenCoinsAndSkippingItDoesNot) {
     while (MobileAdsManager::Instance->IsRewardedAdReady()) watch(true);
     AdStage::FailingShows->insert("rewardedVideo");
     EXPECT_EQ(watch(true), 10) << "a video that fails still pays";
+}
+
+TEST(Hub, ThePromotionGreetsTheChildAtMostTwiceADay) {
+    Driver app({.scene = "GameScene"});
+    app.Wait(3); // for its picture to arrive
+    const auto greetsAfter = [&](int hours) {
+        Calendar::Shift(hours * 3600);
+        app.Load("GameScene");
+        app.Wait(1);
+        if (!CrossPromoController::IsWindowShow()) return false;
+        app.Tap("HidePromoWindow");
+        return true;
+    };
+    EXPECT_TRUE(greetsAfter(0));
+    EXPECT_FALSE(greetsAfter(1));
+    EXPECT_TRUE(greetsAfter(12));
+    PlayerPrefsKey::IsShowAdsBefore = true;
+    EXPECT_FALSE(greetsAfter(13)) << "the loading screen has shown an ad already";
 }
 
 TEST(Hub, TomorrowThePetIsHungryAndCoinsBuyAFullSleep) {
