@@ -105,7 +105,7 @@ UIFurnitureButtonCollection& AddFurniturePicker(Node& scene) {
     look.Picture = AddIcon(tray, "", {-128, 14}, 172);
     Node& dots = AddGroup(tray, "Dots", {-128, -96});
     for (int i = 0; i < kMostDots; ++i) look.Dots.push_back(AddBox(dots, {.size = {18, 18}}));
-    picker.label_name = AddLabel(tray, "", {.at = {104, 66}, .size = {256, 64}, .name = "FurnitureName"});
+    picker.label_name = AddLabel(tray, "", {.at = {108, 66}, .size = {236, 52}, .name = "FurnitureName"});
 
     AddButton(tray, "ButtonLeft", {.at = {-292, 0}, .icon = Icons::kBack}, Bind(picker, &UIFurnitureInfo::ButtonLeft));
     AddButton(tray, "ButtonRight", {.at = {292, 0}, .icon = Icons::kNext}, Bind(picker, &UIFurnitureInfo::ButtonRight));
@@ -119,14 +119,20 @@ UIFurnitureButtonCollection& AddFurniturePicker(Node& scene) {
     return buttons;
 }
 
+ReactionCollection& MakeInteractable(Node& thing) {
+    auto& interactable = thing.Add<Interactable>();
+    interactable.defaultReactionCollection = thing.Add<ReactionCollection>();
+    thing.Clicked.Add(&interactable, &Interactable::Interact);
+    return *interactable.defaultReactionCollection;
+}
+
 Node& AddFurniture(Node& room, const PieceDef& def) {
     Node& piece = room.AddChild(def.name, def.at);
     piece.SetLocalEuler({0, def.yaw, 0});
     piece.Add<BoxCollider>(def.touch.Size(), def.touch.Centre());
     if (!def.model.empty()) AddModel(piece, def.model, {.castsShadow = def.castsShadow});
 
-    auto& reactions = piece.Add<ReactionCollection>();
-    auto& replace = reactions.Add<ReplacFurnitureReaction>();
+    auto& replace = MakeInteractable(piece).Add<ReplacFurnitureReaction>();
     replace.replacefurnitureparent = piece;
     replace.middle = def.button;
     replace.uifurniturebutton_source = std::bind(AddFloatingButton, std::placeholders::_1, def.name);
@@ -139,10 +145,6 @@ Node& AddFurniture(Node& room, const PieceDef& def) {
         data.furniture_is_video = variant.price == VariantDef::kVideo;
         data.furniture_price = std::max(variant.price, 0);
     }
-
-    auto& interactable = piece.Add<Interactable>();
-    interactable.defaultReactionCollection = reactions;
-    piece.Clicked.Add(&interactable, &Interactable::Interact);
     return piece;
 }
 

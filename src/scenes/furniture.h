@@ -29,6 +29,8 @@ struct PieceDef {
 
 /// The picker and the home of the floating buttons. A scene with furniture needs one, outside its rooms.
 UIFurnitureButtonCollection& AddFurniturePicker(Node& scene);
+/// Makes a tap on a node with a collider run the list that this returns.
+ReactionCollection& MakeInteractable(Node& thing);
 /// A piece that opens the picker when it is tapped.
 Node& AddFurniture(Node& room, const PieceDef& def);
 

@@ -11,7 +11,6 @@ namespace chirpo {
 namespace {
 
 constexpr float kGaugeRow = 80, kGaugeSize = 128, kGaugePitch = 140;
-constexpr Vec2 kCoinsAt{572, kHudTopRow};
 
 /// How one room appears in the HUD.
 struct Door {

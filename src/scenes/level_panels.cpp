@@ -4,10 +4,12 @@
 #include "core/ui/pet_name_panels.h"
 #include "core/ui/ui_upgrade.h"
 #include "engine/math/random.h"
+#include "engine/render/screen.h"
 #include "engine/time/tween.h"
 #include "kit/effects.h"
 #include "kit/panels.h"
 #include "platform/product.h"
+#include "scenes/rooms.h"
 
 namespace chirpo {
 namespace {
@@ -80,7 +82,9 @@ void AddLevelUp(Node& scene, PLayerStateManager& stats) {
     AddIcon(panel.card, Icons::kCoin, {0, -92}, 48);
     popUp._nexttLevelReward =
         AddLabel(panel.card, "", {{100, -92}, {130, 44}, 34, kInk, Align::Left, {}, "NextReward"});
-    AddTick(panel.card, "ButtonClose", -216, Bind(popUp, &UIUpgrade::ButtonClose));
+    AddTick(panel.card, "ButtonClose", -216, Bind(popUp, &UIUpgrade::ButtonClose)).Clicked.Add([] {
+        BurstCoins(Screen::Size() / 2.f, kCoinsAt);
+    });
     AddButton(panel.card, "ButtonShare", {.at = {-208, -216}, .icon = "💌", .size = 96},
               Bind(popUp, &UIUpgrade::ButtonShare));
 }

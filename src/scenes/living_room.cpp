@@ -1,9 +1,10 @@
 #include "scenes/living_room.h"
 
-#include "core/interaction/interactable.h"
+#include "core/prefs/player_prefs_key.h"
 #include "core/ui/ui_down_load.h"
 #include "core/ui/ui_living_room.h"
 #include "core/ui/ui_props_interactive.h"
+#include "engine/physics/collider.h"
 #include "engine/render/model.h"
 #include "engine/render/particles.h"
 #include "engine/render/texture.h"
@@ -100,7 +101,7 @@ Node& AddToy(Node& room, const std::string& name) {
                          .transitions = {{.from = "idle", .to = "play", .when = {Trigger("Play")}, .fade = 0},
                                          {.from = "play", .to = "play", .when = {Trigger("Play")}, .fade = 0},
                                          {.from = "play", .to = "idle", .exitTime = 1}}});
-    auto& reactions = toy.Add<ReactionCollection>();
+    auto& reactions = MakeInteractable(toy);
     auto& motion = reactions.Add<AnimationReaction>();
     motion.animator = animator;
     motion.trigger = "Play";
@@ -108,9 +109,6 @@ Node& AddToy(Node& room, const std::string& name) {
     sound.audioSource = toy.Add<SoundSource>();
     sound.audioClip = LoadSound("toys/" + name);
     sound.delay = 0.12f;
-    auto& interactable = toy.Add<Interactable>();
-    interactable.defaultReactionCollection = reactions;
-    toy.Clicked.Add(&interactable, &Interactable::Interact);
     return toy;
 }
 
@@ -133,6 +131,13 @@ void AddToyPanel(Room& room, UIFurnitureInfo& picker) {
                                                                  {.at = {76, 376}, .icon = "🧸", .color = kPink},
                                                                  Bind(panel, &Node::SetActive, true))
                                                            .Self());
+}
+
+void AddWayOut(Room& room) {
+    Node& door = room.root.AddChild("FrontDoor", {2.9f, 1.1f, kWall});
+    door.Add<BoxCollider>(Vec3(1, 2.2f, 0.2f));
+    MakeInteractable(door).Add<SceneReaction>().ToSceneName = PlayerPrefsKey::LoadSceneName();
+    door.Clicked.Add([] { PlaySound(Sounds::kOpen); });
 }
 
 /// A friend's portrait, which offers that pet's own app.
@@ -178,6 +183,7 @@ void WireSceneLivingRoom(Node& scene) {
     Room room = AddLivingRoom(scene);
     AddToyPanel(room, *scene.GetInChildren<UIFurnitureInfo>());
     AddPoster(room);
+    AddWayOut(room);
     AddWayBack(AddHud(scene, {room}));
 }
 

@@ -25,6 +25,7 @@ using RoomId = PLayerStateManager::Room;
 constexpr float kHudTopRow = 1120;
 /// Puts a back button in that row.
 constexpr float kHudBackDrop = 84;
+constexpr Vec2 kCoinsAt{572, kHudTopRow};
 constexpr Vec2 kSettingsAt{656, 1010}, kVideoAt{656, 902};
 
 struct Room {

@@ -152,7 +152,16 @@ TEST(LivingRoom, ThingsThatOpenNoPickerLeaveTheRoomFree) {
     Press(app, "ShowProps");
     EXPECT_TRUE(IsShown("Props_Ball") && !IsShown("Props_Drum")) << "it reopens on the last toy";
 
+    app.Drag("700,850", "20,850", 0.3f);
+    Press(app, "FrontDoor");
+    app.UntilScene("GameScene", 1);
+    EXPECT_FALSE(UIMaskEvent::IsFurnitureUIShow);
+}
+
+TEST(LivingRoom, AnOpenPickerLeavesNoMarkOnTheNextScene) {
+    Driver app({.ads = false, .scene = "SceneLivingRoom"});
     Press(app, "Sofa");
+    ASSERT_TRUE(*UIMaskEvent::IsFurnitureUIShow);
     app.Load("GameScene");
     EXPECT_FALSE(UIMaskEvent::IsFurnitureUIShow);
 }
