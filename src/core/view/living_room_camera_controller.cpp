@@ -49,6 +49,8 @@ void LivingRoomCameraController::BeginDrag() {
     CancelReturn();
     isMoving = kFree;
     drag = true;
+    // Coasting sets it too, which would swallow a tap made after a flick.
+    isDrag = false;
     insertion = {};
     lastPosition = Input::Pointer();
 }
