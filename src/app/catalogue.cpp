@@ -7,6 +7,7 @@
 #include "minigames/tiles_2048/scene.h"
 #include "scenes/ads.h"
 #include "scenes/bedroom.h"
+#include "scenes/dress_up.h"
 #include "scenes/farm.h"
 #include "scenes/game_scene.h"
 #include "scenes/kitchen.h"
@@ -34,6 +35,7 @@ std::vector<SceneDef> Catalogue() {
         add({hub, WireGameScene, {"yard", "living", "kitchen", "food", "bathroom", "bedroom"}});
     add({"SceneKitchen", WireSceneKitchen, {"kitchen", "food"}});
     add({"SceneBedRoom", WireSceneBedRoom, {"bedroom"}});
+    add({"SceneDressUp", WireSceneDressUp, {"dressing_room"}});
     add({"SceneLivingRoom", WireSceneLivingRoom, {"living", "toys"}});
 
     add({"SceneFarm", WireSceneFarm, {"farm"}});

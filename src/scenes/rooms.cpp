@@ -5,6 +5,7 @@
 #include "engine/scene/scenes.h"
 #include "kit/widgets.h"
 #include "platform/product.h"
+#include "scenes/dress_up.h"
 
 namespace chirpo {
 namespace {
@@ -73,6 +74,7 @@ PetRig AddRoomPet(Room& room, const PetDef& def, bool repeats) {
     const PetRig rig = AddPet(room.root, def);
     const std::string& species = def.species.empty() ? Product::Pet() : def.species;
     if (repeats) AddRepeatLoop(rig);
+    AddStoredOutfit(rig, species);
 
     auto& avatar = rig.root->Add<PlayerAniController>();
     avatar.CurrentPlayerType = kPlayerTypes.at(std::ranges::find(Product::kPets, species) - Product::kPets.begin());

@@ -7,9 +7,10 @@ namespace {
 
 Mesh LitMirror() {
     const Outline arch = Rounded(BoxOutline({1.7f, 2.7f}), 0.7f, true, 5);
-    Mesh mirror = Extrude(arch, 0.1f, 0.03f).Paint(kSun).Glossy() +
-                  Flat(arch).Scale({0.83f, 0.89f, 1}).Gradient(0xE8FAFF, 0x9EDCF8).Unlit().At(0, 0, -0.06f) +
-                  Flat(BoxOutline({0.07f, 0.55f})).Row(2, {0.15f, 0, 0}).Turn(0, 0, -35).Unlit().At(-0.35f, 0.8f, -0.07f);
+    Mesh mirror =
+        Extrude(arch, 0.1f, 0.03f).Paint(kSun).Glossy() +
+        Flat(arch).Scale({0.83f, 0.89f, 1}).Gradient(0xE8FAFF, 0x9EDCF8).Unlit().At(0, 0, -0.06f) +
+        Flat(BoxOutline({0.07f, 0.55f})).Row(2, {0.15f, 0, 0}).Turn(0, 0, -35).Unlit().At(-0.35f, 0.8f, -0.07f);
     for (Vec2 at : {Vec2(0.78f, -0.6f), Vec2(0.78f, -0.2f), Vec2(0.78f, 0.2f), Vec2(0.78f, 0.6f), Vec2(0.68f, 0.98f),
                     Vec2(0.38f, 1.22f)})
         mirror += Ball(0.065f, 10).Paint(0xFFFBE0).Unlit().At({at, -0.08f}).Mirrored();
@@ -42,8 +43,7 @@ Mesh TopHat(Color color) {
 }
 
 Model DressingRoom() {
-    const Mesh stage = Cylinder(0.82f, 0.16f, 0.04f, 36).Paint(kGrape) +
-                       Cylinder(0.74f, 0.18f, 0.02f, 36).Paint(kCream) +
+    const Mesh stage = Cylinder(0.82f, 0.16f, 0.04f, 36).Paint(kGrape) + Cylinder(0.74f, 0.18f, 0.02f, 36).Paint(kSky) +
                        Ball(0.035f, 6).Paint(kSun).Unlit().At(0.82f, 0.08f, 0).Around(22);
     return RoomShell({.pattern = Wallpaper::Hearts, .paper = 0xFFD6E4, .print = 0xFFF0F5, .wainscotColor = 0xA8E4DC}) +
            stage + Rug({1.35f, 1.35f}, {kCoral, kCream, kPink}) + LitMirror().At(0, 1.75f, kWallZ - 0.06f) +

@@ -33,8 +33,7 @@ Mesh Coating(const Mesh& pet, float thickness, const std::function<bool(const Ve
 
 /// Readies a mesh for a picture that is cast on it from the front, over a square about that height.
 Mesh Printable(const Mesh& mesh, float height, float side, const std::string& picture) {
-    return mesh
-        .Edit([=](Vertex& v) { v.uv = Vec2(0.5f) - Vec2(v.position.x, v.position.y - height) / side; })
+    return mesh.Edit([=](Vertex& v) { v.uv = Vec2(0.5f) - Vec2(v.position.x, v.position.y - height) / side; })
         .Textured("outfits/" + picture);
 }
 
@@ -83,7 +82,12 @@ Mesh Wings() {
     const auto wing = [](float length, float lift) {
         return Ball({length, length * 0.5f, 0.015f}, 14).At(length, 0, 0).Turn(0, 12, lift);
     };
-    return (wing(0.29f, 20) + wing(0.23f, -25)).Paint(0xCFF3FF).Glossy().At(0.04f, 0.64f, -0.2f).Mirrored().Bound("Spine");
+    return (wing(0.29f, 20) + wing(0.23f, -25))
+        .Paint(0xCFF3FF)
+        .Glossy()
+        .At(0.04f, 0.64f, -0.2f)
+        .Mirrored()
+        .Bound("Spine");
 }
 
 // Hats stand on y = 0, where the head is about 0.24 in radius.
@@ -195,7 +199,7 @@ Model DyeableWool(Species species) {
 // In a suit's picture the neckline is at y = 0.6, the waist at -0.2 and the hems at -0.64.
 
 Picture Cloth(Color color) { return Picture(256, 256, color); }
-Figure Band(float y, float height) { return Slab({3, height}).At({0, y}); }
+Figure Band(float y, float height) { return Slab({3, height}).At(0, y); }
 
 Picture Striped(Color color, Color stripe, float pitch) {
     Picture cloth = Cloth(color);
@@ -207,20 +211,20 @@ Picture Strewn(Color color, const Figure& motif, Color ink, float pitch) {
     Picture cloth = Cloth(color);
     for (int row = -4; row <= 4; ++row)
         for (int column = -4; column <= 4; ++column)
-            cloth.Fill(motif.At(Vec2(column + row % 2 / 2.f, row * 0.8f) * pitch), ink);
+            cloth.Fill(motif.At((column + row % 2 / 2.f) * pitch, row * 0.8f * pitch), ink);
     return cloth;
 }
 
 Picture Belted(Picture cloth, Color trousers, Color belt) {
     return cloth.Fill(Band(-0.7f, 1), trousers)
         .Fill(Band(-0.2f, 0.11f), belt)
-        .Fill(Slab({0.2f, 0.16f}, 0.04f).At({0, -0.2f}), kGold)
-        .Fill(Slab({0.1f, 0.07f}, 0.02f).At({0, -0.2f}), belt);
+        .Fill(Slab({0.2f, 0.16f}, 0.04f).At(0, -0.2f), kGold)
+        .Fill(Slab({0.1f, 0.07f}, 0.02f).At(0, -0.2f), belt);
 }
 
 Picture Buttoned(Picture cloth, Color color) {
     for (float x : {-0.16f, 0.16f})
-        for (float y : {-0.04f, 0.1f, 0.24f}) cloth.Fill(Disc(0.036f).At({x, y}), color);
+        for (float y : {-0.04f, 0.1f, 0.24f}) cloth.Fill(Disc(0.036f).At(x, y), color);
     return cloth;
 }
 
@@ -230,7 +234,7 @@ void AddCloths(Book& book) {
     book.AddPicture("outfits/Sailor", [] { return Belted(Striped(kSnow, kNavy, 0.15f), kNavy, kRed); });
     book.AddPicture("outfits/Pirate", [] {
         Picture shirt = Striped(kSnow, kRed, 0.18f);
-        for (float x : {-0.42f, 0.42f}) shirt.Fill(Slab({0.4f, 1.2f}).At({x, 0.2f}), kCoal);
+        for (float x : {-0.42f, 0.42f}) shirt.Fill(Slab({0.4f, 1.2f}).At(x, 0.2f), kCoal);
         return Belted(shirt, kInk, kCoal);
     });
     book.AddPicture("outfits/Wizard", [] { return Strewn(kViolet, Polygon(StarOutline(0.075f)), kGold, 0.28f); });
@@ -254,9 +258,8 @@ void AddDyes(Book& book) {
         {"Mermaid", 0xEAFCFF, 0xC070FF, 0x20E8D0}};
     for (const Dye& dye : dyes) {
         book.AddPicture("outfits/" + dye.name + "_fur", [&dye] { return Picture(4, 4, dye.fur); });
-        book.AddPicture("outfits/" + dye.name + "_wool", [&dye] {
-            return Picture(64, 64, dye.bottom).Fill(Band(0.6f, 1.2f), dye.top, dye.bottom);
-        });
+        book.AddPicture("outfits/" + dye.name + "_wool",
+                        [&dye] { return Picture(64, 64, dye.bottom).Fill(Band(0.6f, 1.2f), dye.top, dye.bottom); });
     }
 }
 

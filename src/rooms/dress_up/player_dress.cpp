@@ -80,9 +80,9 @@ void PlayerDressMultiple::SetNextScene(int tag) {
 }
 
 int PlayerDress::EyesIndexFor(std::string_view productName) {
-    constexpr std::pair<std::string_view, int> kShapes[]{
-        {"Bear", 0},      {"Poodle", 3}, {"Dalmatian", 7}, {"Hare", -1}, {"Bird", -1},   {"Wolf", -1},
-        {"Squirrel", -1}, {"Horse", -1}, {"Cow", -1},      {"Pig", -1},  {"Warthog", -1}};
+    constexpr std::pair<std::string_view, int> kShapes[]{{"Bear", 0},  {"Poodle", 3}, {"Dalmatian", 7}, {"Hare", -1},
+                                                         {"Bird", -1}, {"Wolf", -1},  {"Squirrel", -1}, {"Horse", -1},
+                                                         {"Cow", -1},  {"Pig", -1},   {"Warthog", -1}};
     for (const auto& [word, shape] : kShapes)
         if (productName.find(word) != std::string_view::npos) return shape;
     return 4;
