@@ -123,7 +123,7 @@ Model Garden() {
            Sunflower(1.15f).At(0.5f, 0, 8.5f) + Sunflower(0.9f).At(2.05f, 0, 8.6f) + Sunflower(1).At(-2.3f, 0, 4.6f) +
            Pond().At(1.5f, 0, 3.2f) + Toadstool().At(-1.15f, 0, 0.9f) + Toadstool().Scale(0.65f).At(-0.98f, 0, 0.7f) +
            ball.Glossy().Turn(-50, 20, 0).Scale(0.8f).At(0.78f, 0.135f, -0.1f) +
-           FlowerBed({4, 2.6f}, 28, 1.15f, 7).At(0, 0, 0.5f) + FlowerBed({1.4f, 4}, 10, 0, 2).At(-2, 0, 3.8f) +
+           FlowerBed({4, 1.8f}, 24, 0.5f, 7).At(0, 0, 1.4f) + FlowerBed({1.4f, 4}, 10, 0, 2).At(-2, 0, 3.8f) +
            FlowerBed({3, 2}, 10, 0, 5).At(1.4f, 0, 5.6f);
 }
 
