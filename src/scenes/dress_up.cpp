@@ -118,7 +118,7 @@ void AddScreen(Node& scene, Node& stage, PlayerDressUp& carousel) {
     screen.downpanel = panel;
     screen.dress_name = AddLabel(panel, "", {.at = {0, 66}, .size = {300, 70}, .fontSize = 52, .name = "DressName"});
     screen.current = AddIcon(panel, "💖", {0, -38}, 104).Self();
-    Button& sure = AddButton(panel, "ButtonSure", {.at = {0, -38}, .icon = "👍", .color = kGrass, .width = 220},
+    Button& sure = AddButton(panel, "ButtonSure", {.at = {0, -38}, .icon = Icons::kYes, .color = kGrass, .width = 220},
                              Bind(screen, &UIDressUp::ButtonSure));
     sure.Clicked.Add(&stage, [&stage] {
         PlaySound("ui/right");

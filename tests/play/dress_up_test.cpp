@@ -65,5 +65,19 @@ TEST(DressUp, ThePoodleIsDyedOnItsOneModel) {
     EXPECT_EQ(Find<PlayerDress>()->eyesIndex, 3);
 }
 
+TEST(DressUp, APetThatLeavesOpensItsEyesExceptInTheBedroom) {
+    Driver app({.pet = "Dalmatian", .ads = false, .scene = "SceneKitchen"});
+    for (const auto& [scene, weight] : {std::pair{"SceneKitchen", 0}, {"SceneBedRoom", 100}}) {
+        app.Load(scene);
+        app.Step(2);
+        PlayerDress& dress = *Find<PlayerDress>();
+        dress.meshrender->SetBlendShape(7, 100);
+        dress.SetEnabled(false);
+        EXPECT_EQ(dress.meshrender->BlendShape(7), weight) << scene;
+    }
+    EXPECT_EQ(PlayerDress::EyesIndexFor("Chirpo Cow"), -1);
+    EXPECT_EQ(PlayerDress::EyesIndexFor("Chirpo Seal"), 4);
+}
+
 } // namespace
 } // namespace chirpo
