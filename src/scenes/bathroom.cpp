@@ -11,6 +11,7 @@
 #include "kit/effects.h"
 #include "kit/widgets.h"
 #include "rooms/bath_room_ui_control.h"
+#include "scenes/dress_up.h"
 
 // The room is modelled like the others and then turned to be seen along x, since its tools slide in world y and z.
 namespace chirpo {
@@ -205,6 +206,7 @@ void AddToothBrush(Node& closeUp, const PetRig& pet, const Camera& camera) {
 Node& AddBrushing(Node& tub, const Room& room, BathRoomUIControl& control) {
     Node& closeUp = AddTurned(room.root, "Brushing");
     const PetRig pet = AddPet(closeUp, {.at = kPetAt, .name = "BrushingPet", .start = "brush"});
+    AddStoredOutfit(pet);
     // The higher the mouth, the further back the camera stands, so that the tray stays in view.
     const float middle = (closeUp.ToLocal(pet.lips->Position()).y * 3 + kTrayAt.y) / 4;
     Camera& camera = AddCamera(

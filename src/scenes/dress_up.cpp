@@ -5,7 +5,6 @@
 #include "engine/time/tween.h"
 #include "kit/effects.h"
 #include "kit/widgets.h"
-#include "platform/product.h"
 #include "rooms/dress_up/ui_dress_up.h"
 
 namespace chirpo {
