@@ -67,6 +67,15 @@ void UIOutDoor::ChangeCoinNum() {
 void UIOutDoor::ExitOutScene() {
     CoinObj->SetActive(true);
     MenuPanel->SetActive(false);
+    PropsPanel->SetActive(false);
+}
+
+void UIOutDoor::SetPanel(const std::string& panelName, bool shown) {
+    if (panelName != "PropsPanel") return;
+    CoinObj->SetActive(!shown);
+    MenuPanel->SetActive(!shown);
+    PropsPanel->SetActive(shown);
+    playerSet->Self().SetActive(!shown);
 }
 
 void UIOutDoor::SmallGames() {
@@ -128,6 +137,10 @@ void UIOutDoor::Rate() {
 
 void UIOutDoor::Share() {
     CloseRatePanel();
+    ShareInvitation();
+}
+
+void UIOutDoor::ShareInvitation() {
     const std::string text = "I find a cool Chirpo Game, the link is " + StoreLink(Product::PackageId()) +
                              " . Wish play with you.Come join me! ";
     Desktop::ShareText("Share to Friends", text);

@@ -13,7 +13,7 @@ public:
 
     /// By default the pet that is shown at start.
     Ref<PlayerAniController> playerSet;
-    Ref<Node> MenuPanel, MoreAppPanel, RatePanel, ExitPanel, CoinObj;
+    Ref<Node> MenuPanel, MoreAppPanel, RatePanel, ExitPanel, PropsPanel, CoinObj;
     Ref<Label> CoinLabel;
     /// Links to the store pages of our other apps.
     std::vector<std::string> moreApp;
@@ -27,6 +27,9 @@ public:
 
     void ChangeCoinNum();
     void ExitOutScene();
+    /// Only "PropsPanel" is known. It takes the place of the pet, the menu and the coins.
+    void ShowPanel(const std::string& panelName) { SetPanel(panelName, true); }
+    void HidePanel(const std::string& panelName) { SetPanel(panelName, false); }
     void ClickPlayerAni(const std::string& name) { playerSet->ClickAniButton(name); }
 
     void SmallGames();
@@ -49,6 +52,7 @@ public:
     void CloseRatePanel();
     void Rate();
     void Share();
+    static void ShareInvitation();
     void ShowExitPanel();
     void HideExitPanel();
     void Exit();
@@ -60,6 +64,7 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;
+    void SetPanel(const std::string& panelName, bool shown);
     void SetRepeat(RepeatStateMachine::RepeatStates state);
 };
 

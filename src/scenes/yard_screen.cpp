@@ -3,6 +3,7 @@
 #include "rooms/ui_out_door.h"
 #include "scenes/ads.h"
 #include "scenes/yard.h"
+#include "scenes/yard_toys.h"
 
 namespace chirpo {
 namespace {
@@ -10,6 +11,7 @@ namespace {
 constexpr float kButtonSize = 96, kColumnPitch = 108;
 constexpr float kLeftColumn = 64, kActionRow = 212;
 constexpr Vec2 kRateAt{656, 794}, kNativeAdAt{656, 682}, kPromoAt{656, 546};
+constexpr Vec2 kPhotoAt{656, 308};
 
 struct Trip {
     const char *scene, *operation, *icon;
@@ -112,6 +114,8 @@ void AddYardScreen(Node& scene, const Room& yard, UIHUD& hud) {
 
     AddMoreAppPanel(screen);
     AddRatePanel(screen);
+    AddPhotoButton(screen, yard, kPhotoAt);
+    AddToyBox(screen, yard, hud);
     screen.ExitPanel =
         AddConfirmPanel(screen.Self(), "ExitPanel", "👋", "Say goodbye?", {"Exit", Bind(screen, &UIOutDoor::Exit)},
                         {"HideExitPanel", Bind(screen, &UIOutDoor::HideExitPanel)})
