@@ -99,6 +99,15 @@ TEST(ToyBox, EachDrumRingsUnderItsPawAndClosingBringsThePetBack) {
     EXPECT_FALSE(LivingRoomCameraController::main->lookAt);
 }
 
+TEST(ToyBox, StaysShutWhileTheYardsMenuIsAway) {
+    Driver app({.ads = false, .scene = "GameScene"});
+    app.UntilReachable("ToyBox", 5);
+    FindNode("Panel_Menu")->SetActive(false);
+    app.Tap("ToyBox");
+    EXPECT_FALSE(FindNode("PropsPanel"));
+    EXPECT_TRUE(FindNode("Pet"));
+}
+
 TEST(ToyBox, LeavingTheYardPutsTheToysAway) {
     Driver app({.ads = false, .scene = "GameScene"});
     OpenDrums(app);

@@ -15,6 +15,8 @@ void HoldCamera(bool held) {
 
 void TouchBox::OnPress() {
     if (Input::IsOverWidget() || BoxAni->Next().tag != "Idle") return;
+    // Without its menu the yard is busy with something else, such as a dance.
+    if (!UIOutDoor::instance->MenuPanel->IsActive()) return;
     HoldCamera(true);
     BoxAni->SetTrigger("Open");
     PlaySound("toy_box/open");
