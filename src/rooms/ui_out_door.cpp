@@ -9,6 +9,7 @@
 #include "engine/time/time.h"
 #include "platform/desktop.h"
 #include "platform/product.h"
+#include "rooms/dance/ui_dance.h"
 
 namespace chirpo {
 namespace {
@@ -57,6 +58,7 @@ void UIOutDoor::OnFrame() {
     else if (RatePanel->IsActive()) CloseRatePanel();
     else if (ExitPanel->IsActive()) HideExitPanel();
     else if (hud && hud->WatchAdsPanel && hud->WatchAdsPanel->IsActive()) hud->CancelAdsPanel();
+    else if (SoundControl::IsDancing()) Find<UIDance>()->HideDance();
     else ShowExitPanel();
 }
 

@@ -2,6 +2,7 @@
 #include "kit/panels.h"
 #include "rooms/ui_out_door.h"
 #include "scenes/ads.h"
+#include "scenes/dance.h"
 #include "scenes/yard.h"
 #include "scenes/yard_toys.h"
 
@@ -11,7 +12,7 @@ namespace {
 constexpr float kButtonSize = 96, kColumnPitch = 108;
 constexpr float kLeftColumn = 64, kActionRow = 212;
 constexpr Vec2 kRateAt{656, 794}, kNativeAdAt{656, 682}, kPromoAt{656, 546};
-constexpr Vec2 kPhotoAt{656, 308};
+constexpr Vec2 kDanceAt{656, 414}, kPhotoAt{656, 308};
 
 struct Trip {
     const char *scene, *operation, *icon;
@@ -111,6 +112,7 @@ void AddYardScreen(Node& scene, const Room& yard, UIHUD& hud) {
     AddButton(menu, "ShowRatePanel", {kRateAt, "💖", kCream, kButtonSize}, Bind(screen, &UIOutDoor::ShowRatePanel));
     AddHubNativeAd(menu, kNativeAdAt);
     AddPromoButton(menu, kPromoAt);
+    AddDanceMode(yard, screen, kDanceAt);
 
     AddMoreAppPanel(screen);
     AddRatePanel(screen);

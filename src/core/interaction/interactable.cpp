@@ -5,6 +5,7 @@
 #include "core/ui/ui_living_room.h"
 #include "core/util/ui_mask_event.h"
 #include "core/view/living_room_camera_controller.h"
+#include "rooms/dance/sound_control.h"
 
 namespace chirpo {
 namespace {
@@ -18,7 +19,7 @@ void HoldCamera(bool held) {
 
 void Interactable::Interact() {
     if (!IsClickByButton && (UIMaskEvent::IsMouseOverUI() || UIMaskEvent::PanelJustClosed())) return;
-    if (LivingRoomCameraController::isDrag || UIMaskEvent::IsCognizeUIShow) return;
+    if (LivingRoomCameraController::isDrag || UIMaskEvent::IsCognizeUIShow || SoundControl::IsDancing()) return;
     HoldRoom();
     defaultReactionCollection->React();
     const UIFurnitureInfo* picker = Find<UIFurnitureInfo>();
