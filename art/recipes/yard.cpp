@@ -113,8 +113,6 @@ Mesh Bunting(Vec3 from, Vec3 to) {
 }
 
 Model Garden() {
-    const Mesh ball =
-        Ball(0.17f, 18).Paint(0x3F8CF5) + Extrude(StarOutline(0.07f), 0.03f).Paint(kSun).Turn(90, 0, 0).At(0, 0.16f, 0);
     const Mesh rug = Cylinder(0.8f, 0.012f, 0, 36).Paint(0xA6E068) + Cylinder(0.88f, 0.008f, 0, 36).Paint(0x9ADA5E);
     return LawnAndHills() + rug + PlaceOnCottage(Cottage()) + SteppingStones() + PicketFence(5).At(2.4f, 0, 9) +
            PicketFence(2).At(-3.8f, 0, 8) + AppleTree().Scale(1.12f).At(2.45f, 0, 7.4f) +
@@ -122,7 +120,6 @@ Model Garden() {
            Tree(3, kGrass).Scale(0.7f).At(4.6f, 0.1f, 17) + Bush(3).At(-3, 0, 6.6f) + Bush(4).At(3.1f, 0, 5.6f) +
            Sunflower(1.15f).At(0.5f, 0, 8.5f) + Sunflower(0.9f).At(2.05f, 0, 8.6f) + Sunflower(1).At(-2.3f, 0, 4.6f) +
            Pond().At(1.5f, 0, 3.2f) + Toadstool().At(-1.15f, 0, 0.9f) + Toadstool().Scale(0.65f).At(-0.98f, 0, 0.7f) +
-           ball.Glossy().Turn(-50, 20, 0).Scale(0.8f).At(0.78f, 0.135f, -0.1f) +
            FlowerBed({4, 1.8f}, 24, 0.5f, 7).At(0, 0, 1.4f) + FlowerBed({1.4f, 4}, 10, 0, 2).At(-2, 0, 3.8f) +
            FlowerBed({3, 2}, 10, 0, 5).At(1.4f, 0, 5.6f);
 }

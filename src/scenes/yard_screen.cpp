@@ -12,7 +12,8 @@ namespace {
 constexpr float kButtonSize = 96, kColumnPitch = 108;
 constexpr float kLeftColumn = 64, kActionRow = 212;
 constexpr Vec2 kRateAt{656, 794}, kNativeAdAt{656, 682}, kPromoAt{656, 546};
-constexpr Vec2 kDanceAt{656, 414}, kPhotoAt{656, 308};
+/// Beside the columns, since the lawn below them belongs to the toy box.
+constexpr Vec2 kDanceAt{172, 1010}, kPhotoAt{548, 1010};
 
 struct Trip {
     const char *scene, *operation, *icon;
@@ -39,7 +40,7 @@ void AddTripButtons(UIOutDoor& screen) {
     int place = 0;
     for (const Trip& trip : kTrips) {
         if (!Scenes::Exists(trip.scene)) continue;
-        const Vec2 steps = place < kInColumn ? Vec2(0, -place) : Vec2(place - kInColumn + 1, 0);
+        const Vec2 steps = place < kInColumn ? Vec2(0, -place) : Vec2(place - kInColumn + 2, 0);
         ++place;
         AddButton(*screen.MenuPanel, trip.operation,
                   {Vec2(kLeftColumn, kSettingsAt.y) + steps * kColumnPitch, trip.icon, trip.color, kButtonSize},

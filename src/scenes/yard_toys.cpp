@@ -92,7 +92,7 @@ Node& AddDrumKit(Node& yard) {
 }
 
 TouchBox& AddChest(Node& yard) {
-    Node& chest = AddModel(yard, "toy_box/chest", {.at = {0.48f, 0, -0.42f}, .turn = {0, 14, 0}, .name = "ToyBox"});
+    Node& chest = AddModel(yard, "toy_box/chest", {.at = {0.66f, 0, -0.3f}, .turn = {0, 14, 0}, .name = "ToyBox"});
     chest.Add<BoxCollider>(Vec3(0.38f, 0.36f, 0.28f), kUp * 0.17f);
     TouchBox& box = chest.Add<TouchBox>();
     box.BoxAni = chest.Need<Animator>();
