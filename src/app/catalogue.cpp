@@ -33,7 +33,7 @@ std::vector<SceneDef> Catalogue() {
     add({"LoadingScreen", WireLoadingScreen});
     for (const char* hub : {"GameScene", "GameScene2"})
         add({hub, WireGameScene, {"yard", "living", "kitchen", "food", "bathroom", "bedroom"}});
-    add({"SceneKitchen", WireSceneKitchen, {"kitchen", "food"}});
+    add({"SceneKitchen", WireSceneKitchen, {"kitchen", "food", "machines"}});
     add({"SceneBedRoom", WireSceneBedRoom, {"bedroom"}});
     add({"SceneDressUp", WireSceneDressUp, {"dressing_room"}});
     add({"SceneLivingRoom", WireSceneLivingRoom, {"living", "toys"}});

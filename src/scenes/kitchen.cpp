@@ -8,7 +8,9 @@
 #include "engine/render/particles.h"
 #include "engine/time/tween.h"
 #include "kit/effects.h"
-#include "kit/widgets.h"
+#include "kit/panels.h"
+#include "rooms/kitchen/kitchen_ui_controller.h"
+#include "scenes/kitchen_machines.h"
 
 namespace chirpo {
 namespace {
@@ -152,6 +154,20 @@ Room AddKitchen(Node& scene) {
     return room;
 }
 
-void WireSceneKitchen(Node& scene) { AddWayBack(AddHud(scene, {AddKitchen(scene)})); }
+void WireSceneKitchen(Node& scene) {
+    const Room room = AddKitchen(scene);
+    UIHUD& hud = AddHud(scene, {room});
+    AddMachines(room, hud);
+
+    auto& controls = scene.AddChild("KitchenControls").Add<KitchenUIController>();
+    controls.CoinLabel = hud.Self().Need<GameCoinLabel>().coinLabel;
+    controls.BackOutButton = AddBackButton(*hud._game_obj, "BackToOutDoor",
+                                           Bind(controls, &KitchenUIController::BackToOutDoor), kHudBackDrop)
+                                 .Self();
+    controls.ExitPanel =
+        AddConfirmPanel(scene, "ExitPanel", "👋", "Say goodbye?", {"Exit", Bind(controls, &KitchenUIController::Exit)},
+                        {"HideExitPanel", Bind(controls, &KitchenUIController::HideExitPanel)})
+            .root;
+}
 
 } // namespace chirpo

@@ -6,6 +6,7 @@
 #include "core/util/ui_mask_event.h"
 #include "core/view/living_room_camera_controller.h"
 #include "rooms/dance/sound_control.h"
+#include "rooms/kitchen/kitchen_ui_controller.h"
 
 namespace chirpo {
 namespace {
@@ -27,6 +28,7 @@ void Interactable::Interact() {
 }
 
 void HoldRoom() {
+    if (KitchenUIController::Instance) KitchenUIController::Instance->HideButtons();
     if (UILivingRoom::Instance) UILivingRoom::Instance->HideButtons();
     UIMaskEvent::SetFurnitureState(false);
     HoldCamera(true);
@@ -38,6 +40,8 @@ void ReleaseRoom() {
     const PLayerStateManager* stats = PLayerStateManager::instance;
     if (UILivingRoom::Instance && stats && stats->CurrentRoom == PLayerStateManager::Room::LivingRoom)
         UILivingRoom::Instance->ShowButtons();
+    if (KitchenUIController::Instance && stats && stats->CurrentRoom == PLayerStateManager::Room::Kitchenroom)
+        KitchenUIController::Instance->ShowButtons();
 }
 
 } // namespace chirpo
