@@ -16,8 +16,9 @@
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/lsan_interface.h>
 
-// SDL asks for the session bus, and where there is none that library loses one buffer.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so"; }
+// SDL asks for the session bus, and where there is none that library loses one buffer. The software renderer now and
+// then loses a multisampled one; GL objects that we forgot would stay reachable from the context in any case.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\nleak:swrast_dri.so"; }
 #endif
 
 namespace chirpo {
