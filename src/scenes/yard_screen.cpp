@@ -17,6 +17,8 @@ constexpr Vec2 kPhotoAt{548, 1010};
 /// The left edge, from the top, holds the map of places, then what a child goes to most.
 constexpr Vec2 InLeftColumn(int slot) { return {kLeftColumn, kSettingsAt.y - kColumnPitch * static_cast<float>(slot)}; }
 constexpr int kPlacesSlot = 0, kGamesSlot = 1, kDressUpSlot = 2, kDanceSlot = 3;
+/// Kept for the guide's help button and the chat screen's button.
+[[maybe_unused]] constexpr int kHelpSlot = 4, kChatSlot = 5;
 
 struct Trip {
     const char *scene, *operation, *icon, *caption;
