@@ -5,6 +5,7 @@
 #include "minigames/maths_quiz/scene.h"
 #include "minigames/memory/scene.h"
 #include "minigames/tiles_2048/scene.h"
+#include "racing/scenes.h"
 #include "scenes/ads.h"
 #include "scenes/bedroom.h"
 #include "scenes/dress_up.h"
@@ -47,6 +48,10 @@ std::vector<SceneDef> Catalogue() {
     add({"Game2048", Tiles2048::WireScene});
     add({"GameDragon", Feeding::WireScene, {"dragon"}});
     add({"GameBricks", Bricks::WireScene, {"bricks"}});
+
+    add({"LoadingRacer", WireLoadingRacer});
+    add({"LoadingBack", WireLoadingBack});
+    for (SceneDef& racing : Racing::RacingScenes()) add(std::move(racing));
 
     return scenes;
 }
