@@ -88,8 +88,9 @@ std::optional<Touch> SphereAgainst(const SphereShape& sphere, const Collider& ot
         const Vec3 point = TransformPoint(toWorld, nearest + box->Centre);
         const Vec3 apart = sphere.centre - point;
         const float distance = Length(apart);
-        if (distance >= sphere.radius || distance < 1e-6f) return std::nullopt;
-        return Touch{point, apart / distance, sphere.radius - distance};
+        if (distance >= sphere.radius) return std::nullopt;
+        // A centre on the surface itself has no direction out, and counts as inside.
+        if (distance > 1e-5f) return Touch{point, apart / distance, sphere.radius - distance};
     }
     // The centre is inside: out through the nearest face.
     int axis = 0;
