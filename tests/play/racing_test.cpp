@@ -110,14 +110,14 @@ TEST(Racing, NewPlayersSeeOnlyTheFirstLevelsOpen) {
 
 class EveryTrack : public testing::TestWithParam<std::string> {};
 
-/// A map's first level is won by the car a child starts with; the later ones by the best car, fully upgraded.
+/// A map's first level is won by the car a child starts with; the later ones by a bought car, fully upgraded.
 TEST_P(EveryTrack, ABotWinsItThroughTheOnScreenControls) {
     const std::string& scene = GetParam();
     Driver app({.ads = false, .scene = "RacerMenu"});
     if (!scene.ends_with("Level1")) {
-        Prefs::SetInt("Racer_Car_Car_3B", 1);
-        Prefs::SetString("Racer_Select", "Car_3B");
-        for (Stat stat : kStats) Prefs::SetInt(std::string(KeyPrefix(stat)) + "Car_3B", 3);
+        Prefs::SetInt("Racer_Car_Car_2B", 1);
+        Prefs::SetString("Racer_Select", "Car_2B");
+        for (Stat stat : kStats) Prefs::SetInt(std::string(KeyPrefix(stat)) + "Car_2B", 3);
     }
     app.Load(scene);
     EXPECT_EQ(DriveToTheEnd(app, *FindTrack(scene)), 0) << Find<RaceManager>()->EndGameRanking->Text;

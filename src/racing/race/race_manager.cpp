@@ -331,19 +331,16 @@ void RaceManager::ShowEndGameScreen(const std::string& text) {
     CancelTimer("TimeCountdown");
     if (EndGameRanking) EndGameRanking->Text = text;
     if (EndGamePanel) EndGamePanel->SetActive(true);
-    RaceEnded.Raise();
+    PaidCoins = 0;
     if (EndType == 0) {
         const std::string key = Scenes::ActiveName();
-        const int coins = RacerCoins();
-        if (Prefs::GetInt(key) != 0) {
-            SetRacerCoins(coins + RewardCoin / 10);
-            PlayerPrefsKey::AddExp(RewardExpRepeat);
-        } else {
-            Prefs::SetInt(key, 1);
-            SetRacerCoins(coins + RewardCoin);
-            PlayerPrefsKey::AddExp(RewardExp);
-        }
+        const bool before = Prefs::GetInt(key) != 0;
+        PaidCoins = before ? RewardCoin / 10 : RewardCoin;
+        SetRacerCoins(RacerCoins() + PaidCoins);
+        if (!before) Prefs::SetInt(key, 1);
+        PlayerPrefsKey::AddExp(before ? RewardExpRepeat : RewardExp);
     }
+    RaceEnded.Raise();
     After("DelayShowAds", kEndButtonsDelay, &RaceManager::DelayShowAds);
 }
 

@@ -101,6 +101,8 @@ public:
     bool isPlaying = false;
     int currentFinisherRank = 1;
     int currentTime = 0;
+    /// What the race just ended paid, for the end panel to show.
+    int PaidCoins = 0;
 
     static LocalLobbyManager& Lobby();
 

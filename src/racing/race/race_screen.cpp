@@ -1,10 +1,23 @@
 #include "racing/race/race_screen.h"
 
 #include "engine/render/screen.h"
+#include "engine/scene/scenes.h"
+#include "engine/time/tween.h"
 #include "kit/effects.h"
 #include "kit/panels.h"
 
 namespace chirpo::Racing {
+
+void CountdownBeeps::OnFrame() {
+    Label* label = Countdown ? Countdown.Get() : nullptr;
+    if (!label) {
+        if (Ref<RaceManager> race = Find<RaceManager>()) Countdown = race->StartGameCountdown;
+        return;
+    }
+    if (label->Text == shown_) return;
+    shown_ = label->Text;
+    if (shown_.starts_with("Start in")) PlaySound(Beep);
+}
 
 void TestScri::Bind() {
     if (!manager || !CanvasTrans) return;
@@ -71,19 +84,27 @@ void AddEndPanel(Node& ui, RaceManager& race) {
     MakeButton(end.Child("Backdrop"));
     AddCard(end, {.size = {700, 520}, .radius = 60});
     AddIcon(end, "🏁", {0, 250}, 120);
-    Label& ranking = AddLabel(end, "", {.at = {0, 40}, .size = {620, 320}, .fontSize = 34, .name = "EndGameRanking"});
-    (void)ranking;
-    Node& restart = AddGroup(end, "RestartButton", {-120, -190}, {130, 130});
+    AddLabel(end, "", {.at = {0, 50}, .size = {620, 300}, .fontSize = 32, .name = "EndGameRanking"});
+    Label& reward = AddPill(end, "Reward", Icons::kCoin, {0, -95}, 220);
+    Ref<Node> pill = *reward.Self().Parent();
+    pill->SetActive(false);
+    Node& restart = AddGroup(end, "RestartButton", {-120, -200}, {130, 130});
     AddButton(restart, "RestartGame", {.icon = Icons::kAgain, .color = kSun, .size = 120});
     restart.SetActive(false);
-    Node& back = AddGroup(end, "BackToMenuButton", {120, -190}, {130, 130});
+    Node& back = AddGroup(end, "BackToMenuButton", {120, -200}, {130, 130});
     AddButton(back, "ReturnToMenu", {.icon = Icons::kHome, .color = kGood, .size = 120});
     back.SetActive(false);
     // A win shows confetti and a fanfare; a loss stays gentle.
-    race.RaceEnded.Add(&race, [&race] {
+    race.RaceEnded.Add(&race, [&race, pill, label = Ref<Label>(reward), back = Ref<Node>(back)] {
+        // A won race offers only the way home, which then stands in the middle.
+        back->SetLocalPosition({race.EndType == 0 ? 0.f : 120.f, -200, 0});
         if (race.EndType == 0) {
             ThrowConfetti();
             PlaySound(Sounds::kWin);
+            label->Text = "+" + std::to_string(race.PaidCoins);
+            pill->SetActive(true);
+            pill->SetScale(0.2f);
+            Tween::Scale(*pill, 1, 0.5f).With(Ease::OutBack).Delay(0.4f);
         } else {
             PlaySound(Sounds::kLose);
         }
@@ -107,11 +128,11 @@ void AddRaceScreen(Node& scene, RaceManager& race, SoundManager& sounds) {
     Node& board = AddGroup(ui, "Board", {1110, 590});
     AddBox(board, {.size = {320, 220}, .color = kCream.WithAlpha(0.85f), .radius = 40});
     const auto column = [&](const std::string& name, float x, float width, Align align) {
-        AddLabel(ui, "", {.at = {x, 590}, .size = {width, 200}, .fontSize = 30, .align = align, .name = name});
+        AddLabel(ui, "", {.at = {x, 590}, .size = {width, 200}, .fontSize = 28, .align = align, .name = name});
     };
-    column("ScoreText1", 975, 40, Align::Centre);
-    column("ScoreText2", 1075, 160, Align::Left);
-    column("ScoreText3", 1215, 100, Align::Left);
+    column("ScoreText1", 972, 40, Align::Centre);
+    column("ScoreText2", 1068, 150, Align::Left);
+    column("ScoreText3", 1202, 120, Align::Left);
 
     Node& time = AddGroup(ui, "Time", {640, 650}, {200, 90});
     AddPill(time, "Clock", "⏰", {}, 200);
@@ -123,10 +144,11 @@ void AddRaceScreen(Node& scene, RaceManager& race, SoundManager& sounds) {
     AddPedals(ui, scene.Need<InputManager>());
     AddEndPanel(ui, race);
 
-    // Each second of the countdown beeps, and "GO !" sounds higher.
-    const SoundPtr beep = LoadSound("racing/beep"), go = LoadSound("racing/go");
-    race.RaceStarted.Add(&sounds, [&sounds, go] { sounds.PlaySound(go, true); });
-    (void)beep;
+    // The board shows once there is a ranking; each second of the countdown beeps, and "GO !" sounds higher.
+    board.SetActive(false);
+    race.RaceStarted.Add(&board, [&board] { board.SetActive(true); });
+    race.RaceStarted.Add(&sounds, [&sounds, go = LoadSound("racing/go")] { sounds.PlaySound(go, true); });
+    canvas.Add<CountdownBeeps>();
 
     TestScri& binder = canvas.Add<TestScri>();
     binder.manager = race;

@@ -19,6 +19,17 @@ private:
     void OnFrame() override { Bind(); }
 };
 
+/// Beeps as each second of the start countdown shows.
+class CountdownBeeps : public Component {
+public:
+    Ref<Label> Countdown;
+    std::string Beep = "racing/beep";
+
+private:
+    void OnFrame() override;
+    std::string shown_;
+};
+
 /// The race canvas: countdown, ranking, clock, the pedals and the steering buttons (the arrow keys stand for fingers
 /// on them), the back, respawn and camera buttons, and the end panel.
 void AddRaceScreen(Node& scene, RaceManager& race, SoundManager& sounds);

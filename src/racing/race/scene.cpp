@@ -235,6 +235,12 @@ void AddScenery(Node& scene, const Track& track, const Look& look) {
                  {.at = at, .turn = {0, rng.Range(0, 360), 0}, .scale = rng.Range(0.9f, 1.3f), .still = true});
     }
     if (look.night) {
+        // Street lamps along both edges, their bulbs glowing.
+        for (size_t i = 0; i < s.size(); i += 4) {
+            const float sign = i % 8 ? 1.f : -1.f;
+            AddModel(props, "racing/lamp",
+                     {.at = s[i].position * Vec3(1, 0, 1) + s[i].right() * (sign * (clear - 3.2f)), .still = true});
+        }
         for (int i = 0; i < 30; ++i)
             AddModel(props, "racing/star",
                      {.at = {rng.Range(-200, 200), rng.Range(40, 80), rng.Range(60, 200)},
@@ -345,6 +351,13 @@ Node* MakeCar(Node& scene, const TrackDef& def, const std::string& resource) {
         wheel.WheelPosition = at;
         wheel.WheelModel = model.FindBelow(w.name);
         wheel.SteeringWheel = w.steers;
+        if (!w.steers) {
+            auto& marks = at.Add<SolidWheelSkidmarks>();
+            marks.Wheel = wheel;
+            marks.MinimalSkidMarksSlideSpeed = 1.5f;
+            marks.MaxSkidIntensity = 5;
+            marks.Manager = Find<SkidmarksManager>();
+        }
     }
     car.Add<InitCar>().carInfo = info;
     VehicleAI& robot = car.Add<VehicleAI>();
@@ -414,13 +427,14 @@ void WireRace(Node& scene, const TrackDef& def) {
     light.FogAmount = 0.5f;
     light.ShadowRadius = 25;
     if (look.night) {
-        light.AmbientUp = 0x6A70A8;
-        light.AmbientDown = 0x3A3050;
+        light.AmbientUp = 0x9098D0;
+        light.AmbientDown = 0x605078;
     }
 
     AddRoad(scene, *track, look);
     AddScenery(scene, *track, look);
     SoundManager& sounds = scene.AddChild("SoundManager").Add<SoundManager>();
+    scene.AddChild("Skidmarks").Add<SkidmarksManager>();
 
     Node& managerNode = scene.AddChild("RaceManager");
     RaceManager& race = managerNode.Add<RaceManager>();

@@ -21,7 +21,7 @@ std::vector<TrackDef> MakeTracks() {
     tracks.push_back({.scene = "Map1_Level2",
                       .robotPace = 0.85f,
                       .look = Scenery::Meadow,
-                      .corners = {{0, -40}, {50, -40}, {70, -10}, {40, 0}, {60, 30}, {10, 40}, {-50, 35}, {-60, -20}},
+                      .corners = {{0, -40}, {50, -42}, {72, -15}, {58, 12}, {70, 38}, {20, 46}, {-45, 38}, {-62, -15}},
                       .laps = 2,
                       .robots = 3,
                       .camera = FirstCamera::Isometric,
@@ -62,11 +62,11 @@ std::vector<TrackDef> MakeTracks() {
                       .hillLength = 50});
     // The snow: slippery bends, a jump and a loop of the hill.
     tracks.push_back({.scene = "Map3_Level1",
-                      .robotPace = 0.62f,
+                      .robotPace = 0.5f,
                       .look = Scenery::Snow,
                       .corners = {{0, -35}, {45, -30}, {55, 5}, {25, 30}, {-25, 30}, {-55, 5}, {-45, -30}},
                       .laps = 2,
-                      .width = 12,
+                      .width = 13,
                       .robots = 3,
                       .zones = {{Z::SpeedBoost, 0.5f}}});
     tracks.push_back({.scene = "Map3_Level2",
@@ -78,9 +78,9 @@ std::vector<TrackDef> MakeTracks() {
                       .camera = FirstCamera::Parallel,
                       .zones = {{Z::JumpBoost, 0.35f, 3}, {Z::JumpBoost, 0.7f, 3}}});
     tracks.push_back({.scene = "Map3_Level3",
-                      .robotPace = 0.86f,
+                      .robotPace = 0.88f,
                       .look = Scenery::Snow,
-                      .corners = {{0, -45}, {55, -40}, {70, 10}, {30, 25}, {50, 50}, {-10, 55}, {-65, 30}, {-55, -30}},
+                      .corners = {{0, -45}, {55, -40}, {72, 5}, {48, 28}, {52, 52}, {-10, 58}, {-65, 30}, {-55, -30}},
                       .laps = 3,
                       .robots = 4,
                       .zones = {{Z::LoopZone, 0.55f, 40}},
@@ -105,7 +105,7 @@ std::vector<TrackDef> MakeTracks() {
                       .raceTime = 75,
                       .zones = {{Z::SpeedBoost, 0.15f}, {Z::SpeedBoost, 0.65f}}});
     tracks.push_back({.scene = "Map4_Level3",
-                      .robotPace = 0.92f,
+                      .robotPace = 0.9f,
                       .look = Scenery::NightTown,
                       .corners = {{0, -50}, {50, -50}, {60, -10}, {25, 10}, {60, 30}, {40, 60}, {-30, 60}, {-60, 0}},
                       .laps = 3,
