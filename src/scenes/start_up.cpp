@@ -100,7 +100,8 @@ void AddLoadingTo(Node& scene, const std::string& target, Orientation orientatio
     loading.OrientationType = orientation;
     loading.LoadingProgressBar = AddLoadingBar(screen, {size.x / 2, 140});
     const std::string_view icon = orientation == Orientation::Landscape ? "🏎" : "🏠";
-    Sway(AddIcon(screen, std::string(icon), {size.x / 2, size.y / 2 + 160}, 220).Self(), {0, 16, 0}, 0.9f);
+    // In the sky, clear of the pet.
+    Sway(AddIcon(screen, std::string(icon), {size.x / 2, size.y - 130}, 170).Self(), {0, 16, 0}, 0.9f);
 }
 
 } // namespace

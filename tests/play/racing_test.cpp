@@ -53,14 +53,18 @@ int DriveToTheEnd(Driver& app, const TrackDef& def) {
 }
 
 TEST(Racing, TheYardLeadsToTheLandscapeMenuAndBackInPortrait) {
-    Driver app({.scene = "GameScene"});
-    app.Load("LoadingRacer");
+    Driver app({.ads = false, .scene = "GameScene"});
+    app.UntilReachable("ShowPlaces", 5);
+    app.Tap("ShowPlaces");
+    app.UntilReachable("GoRacer", 5);
+    app.Tap("GoRacer");
     app.UntilScene("RacerMenu", 20);
     EXPECT_EQ(Screen::CurrentOrientation(), Orientation::Landscape);
     app.UntilReachable("BackToGame", 5);
     app.Tap("BackToGame");
     app.UntilScene("LoadingBack", 5);
     EXPECT_EQ(Screen::CurrentOrientation(), Orientation::Portrait);
+    app.UntilScene("GameScene", 20);
 }
 
 TEST(Racing, AChildBuysACarAndUpgradesIt) {

@@ -190,3 +190,31 @@ TEST(RacerMenu, TheGarageBarsShowTheBestStepAndThePresentOne) {
 }
 
 } // namespace chirpo::Racing
+
+namespace chirpo::Racing {
+
+TEST(RaceRules, ARaceEndShowsAnAdThenTheNextThreeShowNone) {
+    Driver app({.scene = "Map1_Level1"});
+    PlayerPrefsKey::raceAdsCallNumber = 0;
+    PlayerPrefsKey::raceAdsShowNumber = 0;
+    StartWithRobotsParked(app);
+    DriveWholeRace(app, Car("Player"));
+    app.UntilReachable("CloseAd", 8);
+    EXPECT_EQ(int{PlayerPrefsKey::raceAdsShowNumber}, 1);
+    EXPECT_EQ(int{PlayerPrefsKey::raceAdsCallNumber}, 0);
+    EXPECT_FALSE(Race().EndGamePanel->Child("BackToMenuButton").IsActive()) << "the way back waits for the ad";
+    app.Tap("CloseAd");
+    app.UntilReachable("BackToMenuButton/ReturnToMenu", 3);
+
+    for (int race = 1; race <= 3; ++race) {
+        app.Load("Map1_Level1");
+        StartWithRobotsParked(app);
+        DriveWholeRace(app, Car("Player"));
+        app.Wait(3.1f);
+        EXPECT_TRUE(Race().EndGamePanel->Child("BackToMenuButton").IsActive());
+        EXPECT_EQ(int{PlayerPrefsKey::raceAdsCallNumber}, race);
+    }
+    EXPECT_TRUE(PlayerPrefsKey::CanShowRaceAds());
+}
+
+} // namespace chirpo::Racing

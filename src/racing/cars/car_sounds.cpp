@@ -39,6 +39,7 @@ void CarBehaviour::OnCrash(float speed, Collider& other) {
     if (!CrashSound || !sounds_ || other.Self().Layer == LayerNamed("Ground")) return;
     if (speed < static_cast<float>(MinimalCrashSpeed)) return;
     sounds_->PlaySound(CrashSound, Self().Position(), true);
+    if (Sparkles && speed > static_cast<float>(MinimalSpeedForSparkles)) Sparkles->Emit(14);
 }
 
 void CarBehaviour::OnDestroy() {

@@ -14,7 +14,8 @@ public:
     int MinimalCrashSpeed = 2;
     float SmokesMultiplier = 2;
     Ref<Node> CarBody;
-    Ref<Particles> Smoke;
+    Ref<Particles> Smoke, Sparkles;
+    int MinimalSpeedForSparkles = 5;
     SoundPtr EngineSound, CrashSound;
 
 private:

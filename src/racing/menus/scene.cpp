@@ -166,8 +166,9 @@ void AddCarsTab(Node& scene, Node& screen, UIRacerMenu& menu, Node& turntable, c
         Node& lock = AddGroup(tile.Self(), "Lock", {}, {190, 190});
         AddBox(lock, {.size = {180, 180}, .color = Color(0x3B2410).WithAlpha(0.5f), .radius = 36});
         AddIcon(lock, Icons::kLock, {0, 22}, 80);
-        AddLabel(lock, fmt::format("🪙{}", car.CarPrice),
-                 {.at = {0, -52}, .size = {170, 50}, .fontSize = 38, .color = kWhite, .outline = kInk});
+        AddIcon(lock, Icons::kCoin, {-50, -52}, 52);
+        AddLabel(lock, std::to_string(car.CarPrice),
+                 {.at = {22, -52}, .size = {110, 50}, .fontSize = 38, .color = kWhite, .outline = kInk});
         cars.CarInfos.push_back(&car);
         cars.CarLocks.push_back(lock);
         ++index;

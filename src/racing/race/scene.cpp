@@ -375,6 +375,13 @@ Node* MakeCar(Node& scene, const TrackDef& def, const std::string& resource) {
                                                    .size = {0.4f, 0.7f},
                                                    .growth = 1.2f,
                                                    .colors = {Color(0xFFFFFF).WithAlpha(0.7f)}});
+    looks.Sparkles = car.AddChild("Sparkles", {0, 0, 1.6f})
+                         .Add<Particles>(ParticleDef{.picture = "fx/star",
+                                                     .life = {0.25f, 0.45f},
+                                                     .speed = {3, 6},
+                                                     .size = {0.25f, 0.4f},
+                                                     .spin = 500,
+                                                     .colors = {kSun, kWhite, 0xFF8A2A}});
     return &car;
 }
 
