@@ -37,7 +37,7 @@ void BuyFood(Driver& app, int food) {
 
 TEST(Zoo, AChildFeedsATigerMeetsItTakesItsPhotoAndFindsItInThePark) {
     Driver app({.ads = false, .scene = "GameScene"});
-    TapWhenThere(app, "GoZoo");
+    GoFromYard(app, "GoZoo");
     app.UntilScene("SceneZoo", 2);
     // An old visit's stamp, which the new one must replace before it is first read.
     Prefs::SetString("ZooAnimalTime", "3-100");
@@ -57,7 +57,7 @@ TEST(Zoo, AChildFeedsATigerMeetsItTakesItsPhotoAndFindsItInThePark) {
     app.Wait(20);
     app.Tap("BackToOutScene");
     app.UntilScene("GameScene", 1);
-    TapWhenThere(app, "GoZoo");
+    GoFromYard(app, "GoZoo");
     app.UntilScene("SceneZoo", 2);
     app.Step(2);
     EXPECT_GT(Countdown(), "00:30");

@@ -1,6 +1,6 @@
 // How the zoo's animals move: every clip is written once for the shared rig and scaled by the animal's build.
 
-#include "art/recipes/zoo/beasts.h"
+#include "art/recipes/zoo/beast_clips.h"
 
 namespace chirpo::art::zoo {
 namespace {
@@ -89,21 +89,25 @@ void AddBeastClips(Model& model, const Beast& b) {
                    Pose{{"EarR", {.turn = {0, 0, -8 * chew}}}}.Mirrored();
         });
 
-    // A crouch, then up on its hind legs with its mouth open for its call, an overshoot and a settle.
-    const float rear = low ? 8 : 14;
+    // A crouch, then up on its hind legs with its mouth open for its call, an overshoot and a settle. One that lies
+    // low lifts only its head and snaps, with a swish of its tail.
+    const float rear = low ? 0 : 14;
     const Pose crouch = Pose{{"Body", {.move = {0, -0.07f * b.legs, 0}, .scale = {1.05f, 0.93f, 1.04f}}},
                              {"Neck", {.turn = {10, 0, 0}}}} +
-                        Legs(-8, 18, true, true) + Legs(-8, 18, true, false) + Legs(8, 14, false, true) +
-                        Legs(8, 14, false, false) + Blink(0.5f);
-    const Pose up =
-        Pose{{"Body", {.turn = {-rear, 0, 0}, .move = {0, 0.1f * b.legs, 0}, .scale = {0.97f, 1.05f, 0.98f}}},
-             {"Neck", {.turn = {-18, 0, 0}}},
-             {"Head", {.turn = {-14, 0, 0}}},
-             {"Jaw", {.turn = {b.teeth ? 34.f : 22.f, 0, 0}}},
-             {"Tail", {.turn = {-40, 0, 0}}}} +
-        Legs(-30, 50, true, true) + Legs(-22, 40, true, false) + Legs(rear, -rear, false, true) +
-        Legs(rear, -rear, false, false) + Pose{{"EarR", {.turn = {0, 0, -25}}}}.Mirrored() +
-        (trunk ? Trunk(-70, -60, -50) : Pose{});
+                        (low ? Pose{}
+                             : Legs(-8, 18, true, true) + Legs(-8, 18, true, false) + Legs(8, 14, false, true) +
+                                   Legs(8, 14, false, false)) +
+                        Blink(0.5f);
+    Pose up = Pose{{"Body", {.turn = {-rear, 0, 0}, .move = {0, 0.1f * b.legs, 0}, .scale = {0.97f, 1.05f, 0.98f}}},
+                   {"Neck", {.turn = {low ? -3.f : -18.f, 0, 0}}},
+                   {"Head", {.turn = {low ? -10.f : -14.f, 0, 0}}},
+                   {"Jaw", {.turn = {b.teeth ? 30.f : 22.f, 0, 0}}},
+                   {"Tail", {.turn = {low ? 0.f : -40.f, low ? 35.f : 0.f, 0}}},
+                   {"TailTip", {.turn = {0, low ? 40.f : 0.f, 0}}}} +
+              Pose{{"EarR", {.turn = {0, 0, -25}}}}.Mirrored() + (trunk ? Trunk(-70, -60, -50) : Pose{});
+    if (!low)
+        up = up + Legs(-30, 50, true, true) + Legs(-22, 40, true, false) + Legs(rear, -rear, false, true) +
+             Legs(rear, -rear, false, false);
     const Pose settle =
         Pose{{"Body", {.turn = {3, 0, 0}, .scale = {1.02f, 0.98f, 1.02f}}}, {"Head", {.turn = {5, 0, 0}}}};
     model.AddClip("tap", 1.5f)

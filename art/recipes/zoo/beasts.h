@@ -49,7 +49,4 @@ Model Figure(const Beast& beast);
 /// How high the snout is above the ground, and how far it is ahead of the neck's root: for clips that reach down.
 Vec2 SnoutReach(const Beast& beast);
 
-/// Adds "idle", "walk", "eat" and "tap", fitted to the animal's proportions.
-void AddBeastClips(Model& model, const Beast& beast);
-
 } // namespace chirpo::art::zoo

@@ -2,7 +2,7 @@
 
 #include "art/recipes/care/foods.h"
 #include "art/recipes/nature.h"
-#include "art/recipes/zoo/beasts.h"
+#include "art/recipes/zoo/beast_clips.h"
 
 namespace chirpo::art {
 namespace {

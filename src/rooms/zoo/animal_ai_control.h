@@ -42,6 +42,8 @@ public:
 private:
     void OnStart() override;
     void OnFrame() override;
+    /// Held still, it stands rather than walks on the spot.
+    void OnDisable() override { Walk(false); }
 
     void Walk(bool on);
 };
