@@ -61,7 +61,9 @@ void AddFeedingPlace(ZooController& zoo, Node& scene) {
                  {.at = trough, .turn = {0, kVisitorYaw, 0}, .scale = 1.3f, .name = "Trough", .touchable = true});
     OnTouch(box, Bind(zoo, &ZooController::ClickFoodPots));
     zoo.CloneFoodPos = scene.AddChild("CloneFoodPos", trough + kUp * 0.25f);
-    Node& marker = AddModel(scene, "zoo/marker", {.at = trough + kUp * 0.7f, .name = "AddPoint", .touchable = true});
+    // Beside the trough, where it points at it without covering the visitor's face.
+    const Vec3 beside = trough + Vec3(-0.8f, 0.3f, -0.3f);
+    Node& marker = AddModel(scene, "zoo/marker", {.at = beside, .turn = {0, 0, -35}, .name = "AddPoint", .touchable = true});
     OnTouch(marker, Bind(zoo, &ZooController::ClickFoodPots));
     zoo.AddPoint = marker;
 
@@ -169,7 +171,7 @@ void WireSceneZoo(Node& scene) {
     outdoors.ShadowCentre = {0, 0, 3};
     outdoors.FogStart = 22;
     AddModel(scene, "zoo/yard", {.still = true});
-    AddStoredOutfit(AddPet(scene, {.at = {-1.55f, 0, 2.5f}, .yaw = 145, .scale = 0.72f, .start = "idle"}));
+    AddStoredOutfit(AddPet(scene, {.at = {-1.3f, 0, 3.7f}, .yaw = 150, .scale = 0.72f, .start = "idle"}));
     AddMusic(scene, "zoo/tune");
 
     ZooController& zoo = scene.AddChild("Zoo").Add<ZooController>();

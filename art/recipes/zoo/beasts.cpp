@@ -160,10 +160,10 @@ std::vector<pets::Spot> Stripes(const Beast& b, const Frame& f) {
                 add(Lerp(f.neckBase, f.neckTop, 0.12f + 0.24f * static_cast<float>(i)) + Vec3(x * 0.3f, 0, 0),
                     {0.1f, 0.03f}, x * (90 - b.neckRise) * 0.6f);
         for (const bool front : {true, false})
-            for (int i = 0; i < 3; ++i)
+            for (int i = 0; i < 2; ++i)
                 for (const float x : {-1.f, 1.f})
                     for (const float z : {-1.f, 1.f}) {
-                        const Vec3 leg = f.Shoulder(b, front) * Vec3(x, 0.3f + 0.25f * static_cast<float>(i), 1);
+                        const Vec3 leg = f.Shoulder(b, front) * Vec3(x, 0.32f + 0.3f * static_cast<float>(i), 1);
                         add(leg + Vec3(0, 0, z * 0.3f), {b.legRadius * 1.2f, 0.028f});
                     }
     }
@@ -369,7 +369,7 @@ Model Figure(const Beast& b) {
     AddBones(model, b, f, {eyeCentre, eyeCentre * Vec3(-1, 1, 1)}, ear);
     // Stripes would split every triangle that they cross, so a striped coat forgives more.
     const bool striped = b.marks == Coat::Zebra || b.marks == Coat::Tiger;
-    Mesh skin = body.Build({.triangles = 2200, .cell = 0.02f, .occlusion = 0.45f, .colorTolerance = 0.12f}) +
+    Mesh skin = body.Build({.triangles = 1900, .cell = 0.02f, .occlusion = 0.45f, .colorTolerance = 0.12f}) +
                 Hard(b, f, body).Bound("Head") + LowerTeeth(b, f).Bound("Jaw") +
                 Facing(Eye(b), look).At(eyeCentre).Bound("EyeR").Mirrored();
     if (striped) skin += pets::Markings(body, b.dark, Stripes(b, f));

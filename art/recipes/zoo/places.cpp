@@ -12,10 +12,10 @@ constexpr Color kPath = 0xF0DBA8, kSand = 0xF6D98E, kWater = 0x5FC8F0, kPost = 0
 /// A rail fence along x, from its left end.
 Mesh RailFence(float length) {
     const int posts = std::max(2, RoundToInt(length / 0.7f) + 1);
-    const Mesh post = Cylinder(0.07f, 0.72f, 0, 6).Paint(kPost) + Ball(0.085f, 6).Paint(kSun).At(0, 0.74f, 0);
+    const Mesh post = Cylinder(0.07f, 0.72f, 0, 6).Paint(kPost) + Cone(0.09f, 0.14f, 0, 6).Paint(kSun).At(0, 0.72f, 0);
     const float step = length / static_cast<float>(posts - 1);
     return post.Row(posts, {step, 0, 0}).At(length / 2, 0, 0) +
-           Box({length, 0.07f, 0.06f}, 0.02f, 0).Paint(kRail).Row(2, {0, 0.28f, 0}).At(length / 2, 0.42f, 0);
+           Box({length, 0.07f, 0.06f}, 0, 0).Paint(kRail).Row(2, {0, 0.28f, 0}).At(length / 2, 0.42f, 0);
 }
 
 Mesh Gate() {
@@ -92,7 +92,7 @@ Mesh Pen(Color floor, bool pond) {
     pen += RailFence(kSide).At(-h, 0, h) + RailFence(kSide).Turn(0, 90, 0).At(-h, 0, h) +
            RailFence(kSide).Turn(0, 90, 0).At(h, 0, h) + RailFence(0.9f).At(-h, 0, -h) +
            RailFence(0.9f).At(h - 0.9f, 0, -h);
-    return pen + Bush(static_cast<int>(floor.r * 10) + 2).Scale(0.6f).At(-0.9f, 0, 1);
+    return pen;
 }
 
 Mesh Park() {
