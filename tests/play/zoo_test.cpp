@@ -110,6 +110,7 @@ TEST(Zoo, AChildFeedsATigerMeetsItTakesItsPhotoAndFindsItInThePark) {
         farthest = glm::max(farthest, glm::abs(off));
     }
     EXPECT_NEAR(inPen.Position().y, 0, 1e-3f) << "it fell onto the ground";
+    EXPECT_EQ(inPen.Need<AnimalAIControl>().moveDirection.y, 0) << "and its fall ended there";
     EXPECT_GT(Distance(inPen.Position(), start), 0.01f) << "it wanders";
     EXPECT_LE(farthest.x, 0.96f);
     EXPECT_LE(farthest.z, 0.96f);
