@@ -6,6 +6,7 @@
 #include "engine/render/particles.h"
 #include "kit/effects.h"
 #include "kit/pet/pet_rig.h"
+#include "platform/prefs.h"
 #include "rooms/zoo/zoo_animal.h"
 #include "rooms/zoo/zoo_controller.h"
 #include "scenes/dress_up.h"
@@ -63,7 +64,8 @@ void AddFeedingPlace(ZooController& zoo, Node& scene) {
     zoo.CloneFoodPos = scene.AddChild("CloneFoodPos", trough + kUp * 0.25f);
     // Beside the trough, where it points at it without covering the visitor's face.
     const Vec3 beside = trough + Vec3(-0.8f, 0.3f, -0.3f);
-    Node& marker = AddModel(scene, "zoo/marker", {.at = beside, .turn = {0, 0, -35}, .name = "AddPoint", .touchable = true});
+    Node& marker =
+        AddModel(scene, "zoo/marker", {.at = beside, .turn = {0, 0, -35}, .name = "AddPoint", .touchable = true});
     OnTouch(marker, Bind(zoo, &ZooController::ClickFoodPots));
     zoo.AddPoint = marker;
 
@@ -192,6 +194,11 @@ void WireSceneZoo(Node& scene) {
         AddButton(screen, "ClickFoodPots", {.at = {360, 150}, .icon = "zoo/feed", .color = kSun, .size = 160},
                   Bind(zoo, &ZooController::ClickFoodPots));
     feed.Self().Child("Icon").SetScale(1.35f);
+    // Before the first visit, a hand shows where feeding starts.
+    if (Prefs::GetInt("AnimalShowIDAlready", -1) < 0 && Prefs::GetInt("AnimalShow", 0) == 0) {
+        const Vec2 at(360, 150);
+        feed.Clicked.Add(&AddHandHint(screen, at, at), &Node::DestroyNow);
+    }
     AddCountdown(zoo, screen);
     AddShop(zoo, scene);
     AddCloseUp(zoo, scene);

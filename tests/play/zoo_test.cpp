@@ -171,6 +171,19 @@ TEST(Zoo, TheShopPagesChargesExactlyRefusesWhatItCannotSellAndAVideoPaysBothLabe
     EXPECT_EQ(Prefs::GetInt("AnimalShowID"), 5) << "a new purchase takes the pending visit's place";
 }
 
+TEST(Zoo, AVideoWatchedToItsEndPaysForTheFood) {
+    Driver app({.scene = "SceneZoo"});
+    PlayerPrefsKey::AddGameCoins(50 - PlayerPrefsKey::GetGameCoins());
+    BuyFood(app, 0);
+    TapWhenThere(app, "OnClickAds");
+    ASSERT_TRUE(app.Until([] { return PlayerPrefsKey::GetGameCoins() == 60; }, 60));
+    app.Step();
+    EXPECT_FALSE(FindNode("NoCoinPanel"));
+    TapWhenThere(app, "ClickFood:0");
+    EXPECT_EQ(PlayerPrefsKey::GetGameCoins(), 0);
+    EXPECT_EQ(Prefs::GetInt("AnimalShow"), 1);
+}
+
 TEST(Zoo, NumbersFromTheSavedGameThatFitNoAnimalAreIgnored) {
     Driver app({.ads = false, .scene = "GameScene"});
     Prefs::SetInt("AnimalShowIDAlready", 12);
