@@ -20,7 +20,7 @@ Mesh RailFence(float length) {
 
 Mesh Gate() {
     const Mesh pillar = Cylinder(0.28f, 2.3f, 0.05f, 14).Paint(kCream) +
-                        Cylinder(0.33f, 0.18f, 0.04f, 14).Paint(kCoral).Row(2, {0, 2.3f, 0}).At(0, -0.02f, 0) +
+                        Cylinder(0.33f, 0.18f, 0.04f, 14).Paint(kCoral).Row(2, {0, 2.3f, 0}).At(0, 1.14f, 0) +
                         Cone(0.36f, 0.5f, 0, 14).Paint(kCoral).At(0, 2.45f, 0) + Ball(0.1f, 8).Paint(kSun).At(0, 3, 0);
     // A striped arch over the way in, like a zebra's back.
     std::vector<Vec3> arc;
