@@ -143,22 +143,22 @@ std::vector<pets::Spot> Stripes(const Beast& b, const Frame& f) {
     std::vector<pets::Spot> spots;
     const auto add = [&](Vec3 near, Vec2 radii, float roll = 0) { spots.push_back({near, radii, roll, 0.25f}); };
     const bool zebra = b.marks == Coat::Zebra;
-    const int across = zebra ? 3 : 3;
+    constexpr int across = 3;
     const float pitch = zebra ? 0.19f : 0.2f, width = zebra ? 0.038f : 0.03f;
-    for (int i = -across; i <= across; ++i) {
+    // A zebra's bands run from its belly over its back, and its chest is left to its neck's; a tiger's run only down
+    // its flanks.
+    for (int i = -across; i <= across - zebra; ++i) {
         const float z = pitch * static_cast<float>(i) + 0.04f;
-        for (const float x : {-1.f, 1.f}) {
-            const float lean = zebra ? 0 : 12 * x;
-            add({x * b.torso.x, f.bodyY + (zebra ? 0 : b.torso.y * 0.35f), z},
-                {width, b.torso.y * (zebra ? 0.85f : 0.5f)}, lean);
-        }
-        add({0, f.bodyY + b.torso.y, z}, {b.torso.x * 0.7f, width});
+        for (const float x : {-1.f, 1.f})
+            add({x * b.torso.x, f.bodyY + b.torso.y * (zebra ? 0.2f : 0.35f), z},
+                {width, b.torso.y * (zebra ? 1.15f : 0.5f)}, zebra ? 0 : 12 * x);
+        if (zebra) add({0, f.bodyY + b.torso.y, z}, {b.torso.x * 1.15f, width});
     }
     if (zebra) {
         for (int i = 0; i < 4; ++i)
             for (const float x : {-1.f, 1.f})
-                add(Lerp(f.neckBase, f.neckTop, 0.12f + 0.24f * static_cast<float>(i)) + Vec3(x * 0.3f, 0, 0),
-                    {0.1f, 0.03f}, x * (90 - b.neckRise) * 0.6f);
+                add(Lerp(f.neckBase, f.neckTop, 0.3f + 0.2f * static_cast<float>(i)) + Vec3(x * 0.3f, 0, 0),
+                    {0.17f, 0.032f}, x * (90 - b.neckRise) * 0.5f);
         for (const bool front : {true, false})
             for (int i = 0; i < 2; ++i)
                 for (const float x : {-1.f, 1.f})
