@@ -71,7 +71,7 @@ TEST(Zoo, AChildFeedsATigerMeetsItTakesItsPhotoAndFindsItInThePark) {
     EXPECT_EQ(Prefs::GetInt("ZooTime"), 1);
     EXPECT_FALSE(FindNode("AniShowTime"));
     EXPECT_FALSE(FindNode("food_meat")) << "it ate it";
-    app.Wait(4);
+    app.Wait(4.5f);
     Node& tiger = *FindNode("Tiger");
     EXPECT_EQ(tiger.Position().y, 0) << "it stands on the ground";
     EXPECT_LT(Distance(tiger.Child("Body").Position(), tiger.Position()), 1e-3f) << "it walked all the way in";

@@ -64,7 +64,8 @@ void AnimalAIControl::OnFrame() {
         const float left = Length(way);
         if (left > 1e-4f) {
             cat.SetPosition(cat.Position() + way * std::min(speed * dt / left, 1.f));
-            cat.SetRotation(FromEuler({0, Degrees(std::atan2(way.x, way.z)), 0}));
+            const Quat facing = FromEuler({0, Degrees(std::atan2(way.x, way.z)), 0});
+            cat.SetRotation(RotateTowards(cat.Rotation(), facing, kTurnSpeed * dt));
         }
     }
     Vec3 flat = endPosition - cat.Position();

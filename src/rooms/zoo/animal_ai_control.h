@@ -12,6 +12,8 @@ namespace chirpo {
 class AnimalAIControl : public Component {
 public:
     static constexpr float kRestSeconds = 4, kArrivedWithin = 0.4f, kFarEnough = 0.8f;
+    /// Degrees a second: it turns towards its spot rather than snapping round.
+    static constexpr float kTurnSpeed = 240;
 
     Ref<Node> P_Cat;
     /// A marker that shows the spot being walked to.

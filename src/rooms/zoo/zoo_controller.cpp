@@ -16,7 +16,7 @@ constexpr float kPageSeconds = 0.5f, kCameraHomeSeconds = 0.45f;
 constexpr float kSwingSide = 7.06f, kSwingBack = 2.1f, kSwingYaw = 51.22f;
 /// Where a newcomer starts walking from, in the space of where it will stand: from behind it, at the gate.
 constexpr Vec3 kWalkInFrom{2.2f, 0, -2.6f};
-constexpr float kWalkInSeconds = 3;
+constexpr float kWalkInSeconds = 4;
 constexpr int kLastPage = 2;
 
 int KnownOrLogged(int id, std::string_view what) {
