@@ -50,16 +50,16 @@ void AddAnimalInPen(ZooAnimalController& park, Node& scene, int kind) {
     Node& portrait = scene.AddChild(std::string("CameraSet:") + kZooAnimals[kind]);
     Node& body = animal.Child("Body");
     ZooAnimal& manners = animal.Need<ZooAnimal>();
-    body.Pressed.Add([&park, &animal] {
-        if (!Input::IsOverWidget()) park.ClickAnimalBegin(animal);
-    });
+    // Both halves on the release, so a press that slides off the animal leaves it wandering.
     body.Clicked.Add([&park, &manners, &portrait, &animal] {
         if (Input::IsOverWidget()) return;
         manners.Answer();
+        if (park.IsMove) return;
+        park.ClickAnimalBegin(animal);
         const Vec3 subject = animal.Position() + kUp * kLookAtHeight;
         portrait.SetPosition(subject + kPortraitFrom);
         portrait.SetRotation(LookRotation(-kPortraitFrom));
-        if (!park.IsMove) manners.Face(portrait.Position(), kTurnToCamera);
+        manners.Face(portrait.Position(), kTurnToCamera);
         park.ClickAnimalEnd(portrait);
     });
     animal.SetActive(false);

@@ -115,6 +115,9 @@ TEST(Zoo, AChildFeedsATigerMeetsItTakesItsPhotoAndFindsItInThePark) {
     EXPECT_LE(farthest.x, 0.96f);
     EXPECT_LE(farthest.z, 0.96f);
 
+    app.Drag("Tiger/Body", "100,200", 0.3f);
+    EXPECT_TRUE(inPen.Need<AnimalAIControl>().IsEnabled()) << "a press that slid off it leaves it be";
+    EXPECT_FALSE(park.IsMove);
     app.Tap("Tiger/Body");
     EXPECT_TRUE(park.IsMove);
     EXPECT_FALSE(inPen.Need<AnimalAIControl>().IsEnabled());
