@@ -100,7 +100,9 @@ Mesh Park() {
                        Box({10, 0.03f, 0.8f}, 0, 0).Row(3, {0, 0, 3.1f}).At(0, 0, 1.5f);
     return LawnAndHills() + paths.Paint(kPath) + Tree(1).At(-5.6f, 0, 9) + Tree(2, kPink).Scale(0.8f).At(5.4f, 0, 8) +
            Tree(5, kGrass).Scale(0.7f).At(-5.2f, 0, 2) + Bush(2).At(5, 0, 1.5f) + Bush(7).At(5.3f, 0, 4.6f) +
-           Gate().Scale(0.8f).At(0, 0, 10.5f);
+           Gate().Scale(0.8f).At(0, 0, 10.5f) + FlowerBed({9, 1.4f}, 18, 0, 12).At(0, 0, -2.6f) +
+           Bush(10).Scale(0.8f).At(-3.6f, 0, -2.4f) + Bush(11, kGrass).Scale(0.7f).At(3.5f, 0, -2.5f) +
+           Rock(4, 0.3f).At(-1.5f, 0, -2.9f) + Rock(5, 0.22f).At(1.7f, 0, -3);
 }
 
 /// Floats over the trough until food is out.
