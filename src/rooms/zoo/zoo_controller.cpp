@@ -175,7 +175,6 @@ void ZooController::Arrive(int id, bool stored) {
         CancelTimer("SetTime");
         AniShowTime->SetActive(false);
     }
-    Arrived.Raise(id);
 }
 
 void ZooController::ClickAnimal() {

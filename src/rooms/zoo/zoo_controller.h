@@ -39,9 +39,6 @@ public:
     int everyFoodTime = 1;
     std::string heart_time_fen = "00", heart_time_miao = "00";
 
-    /// Raised when an animal comes, with its number.
-    Signal<int> Arrived;
-
     /// What a food costs: 60, 70 or 80 by its page, and 90 for any other number.
     static int GetFoodCoin(int id);
 
