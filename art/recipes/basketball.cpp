@@ -105,12 +105,12 @@ Mesh NetMesh() {
 
 /// Standing on its base, facing +z: a pole, a board, the ring and a net that swishes.
 Model Hoop() {
-    const Mesh pole = Rod({0, 0, -0.55f}, {0, kRingHeight + 0.35f, -0.55f}, 0.07f, 12).Paint(kSteel) +
-                      Rod({0, kRingHeight + 0.3f, -0.55f}, {0, kRingHeight + 0.3f, -0.08f}, 0.05f, 10).Paint(kSteel) +
+    const Mesh pole = Rod({0, 0, -0.55f}, {0, kRingHeight + 0.6f, -0.55f}, 0.07f, 12).Paint(kSteel) +
+                      Rod({0, kRingHeight + 0.5f, -0.55f}, {0, kRingHeight + 0.5f, -0.08f}, 0.05f, 10).Paint(kSteel) +
                       Cylinder(0.28f, 0.08f, 0.03f, 20).Paint(kGrape).At(0, 0, -0.55f) +
-                      Ball(Vec3(0.09f), 10).Paint(kSun).At(0, kRingHeight + 0.36f, -0.55f);
-    const Mesh board = Box({1.4f, 0.95f, 0.06f}, 0.04f).Paint(kWhite).At(0, kRingHeight + 0.35f, -0.03f) +
-                       Box({1.48f, 1.03f, 0.04f}, 0.03f).Paint(kCoral).At(0, kRingHeight + 0.35f, -0.07f);
+                      Ball(Vec3(0.09f), 10).Paint(kSun).At(0, kRingHeight + 0.62f, -0.55f);
+    const Mesh board = Box({1.5f, 1.3f, 0.06f}, 0.04f).Paint(kWhite).At(0, kRingHeight + 0.5f, -0.03f) +
+                       Box({1.58f, 1.38f, 0.04f}, 0.03f).Paint(kCoral).At(0, kRingHeight + 0.5f, -0.07f);
     const float rim = 0.035f;
     const Mesh square = Box({0.5f, rim, 0.012f}, 0.005f).At(0, kRingHeight + 0.42f, 0.005f) +
                         Box({0.5f, rim, 0.012f}, 0.005f).At(0, kRingHeight + 0.1f, 0.005f) +

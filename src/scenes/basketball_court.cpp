@@ -20,7 +20,7 @@ constexpr float kBallRadius = 0.12f;
 constexpr int kRimPieces = 14;
 constexpr float kLob = 0.5f, kThrowSpeed = 6.3f;
 /// Wide enough to keep the hoop in view wherever it moves.
-constexpr float kFov = 72;
+constexpr float kFov = 76;
 
 std::vector<SoundPtr> Sounds(std::initializer_list<const char*> names) {
     std::vector<SoundPtr> sounds;
@@ -53,8 +53,8 @@ Node& AddHoop(Node& court) {
                                          {.from = "swish", .to = "idle", .exitTime = 1}}});
     BallControl::BaketballHoop = hoop;
 
-    Node& board = AddPart(hoop, "Backboard", {0, kRingHeight + 0.35f, -0.03f}, "GameTag1");
-    board.Add<BoxCollider>(Vec3(1.4f, 0.95f, 0.06f));
+    Node& board = AddPart(hoop, "Backboard", {0, kRingHeight + 0.5f, -0.03f}, "GameTag1");
+    board.Add<BoxCollider>(Vec3(1.5f, 1.3f, 0.06f));
     board.Add<HoopShake>().Part = hoop.Child("Hoop");
     Node& rim = AddPart(hoop, "Rim", {0, kRingHeight, kRingOut}, "GameTag2");
     for (int i = 0; i < kRimPieces; ++i) {
@@ -64,8 +64,8 @@ Node& AddHoop(Node& court) {
     auto& shake = rim.Add<HoopShake>();
     shake.Part = hoop.Child("Ring");
     shake.Reach = {0.02f, 0.03f, 0.02f};
-    AddPart(hoop, "Pole", {0, (kRingHeight + 0.35f) / 2, -0.55f}, "GameTag4")
-        .Add<CapsuleCollider>(0.07f, kRingHeight + 0.35f);
+    AddPart(hoop, "Pole", {0, (kRingHeight + 0.6f) / 2, -0.55f}, "GameTag4")
+        .Add<CapsuleCollider>(0.07f, kRingHeight + 0.6f);
 
     // The ball comes down into the ring, then through the net below it.
     AddTrigger(hoop, "RingTrigger", {0, kRingHeight + 0.06f, kRingOut}, {0.52f, 0.1f, 0.52f});
@@ -93,7 +93,7 @@ BallControl& AddBall(Node& court, const Camera& camera, Node& ring) {
     const Vec3 start = eye.Position() + eye.Forward() * (camera.Near * 7.5f) - eye.Up() * 0.36f;
     Node& ball = AddModel(court, "basketball/ball", {.at = start, .name = "Basketball"});
     auto& shape = ball.Add<SphereCollider>(kBallRadius);
-    shape.Bounce = 0.62f;
+    shape.Bounce = 0.5f;
     shape.Friction = 0.7f;
     Body& body = ball.Add<Body>();
     body.Mass = 0.6f;
