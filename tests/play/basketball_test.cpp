@@ -68,10 +68,11 @@ TEST(Basketball, AStraightSwipeOfAThirdOfTheScreenScoresAndMovesTheHoop) {
 
 TEST(Basketball, SwipesAroundAThirdOfTheScreenScoreEvenOffTheRingOrTheBoard) {
     Court court;
+    const Quat facing = BallControl::BaketballHoop->Rotation();
     for (const float length : {415.f, 430.f, 450.f}) {
         SCOPED_TRACE(length);
         BallControl::BaketballHoop->SetPosition(*BallControl::BaketballHoopPos);
-        BallControl::BaketballHoop->SetEuler({0, 1.3f, 0});
+        BallControl::BaketballHoop->SetRotation(facing);
         court.app.Step();
         const std::string outcome = court.Throw({0, length});
         EXPECT_TRUE(outcome == "G" || outcome == "g") << outcome;
@@ -97,6 +98,46 @@ TEST(Basketball, ShortThrowsMissAndDownwardOrEarlyTouchesThrowNothing) {
     court.app.Drag(court.BallOnScreen(), court.BallOnScreen() + Vec2(0, 425), 0.2f);
     court.app.Step(2);
     EXPECT_FALSE(court.ball->isThrown) << "too soon after the ball came out";
+}
+
+TEST(Basketball, TheRingThenTheNetScoresAndAnythingElseMisses) {
+    Court court;
+    const Vec3 ring = court.ball->Self().Need<BallControl>().ring->Position() + Vec3(0, 0, 0.44f);
+    const Vec3 floor = ring - Vec3(0, ring.y + 0.3f, 2);
+    const struct {
+        const char* story;
+        Vec3 from, velocity;
+        bool playZone;
+        const char* expected;
+    } cases[] = {
+        {"through the middle", ring + Vec3(0, 0.8f, 0), {0, -2, 0}, true, "G"},
+        {"off the back of the rim", ring + Vec3(0, 0.8f, -0.28f), {0, -2, 0}, true, "g"},
+        {"up through the net", ring - Vec3(0, 0.8f, 0), {0, 5, 0}, true, "F"},
+        {"into the hedge", ring + Vec3(4, 0, 2), {3, 0, 0}, true, "F"},
+        {"on the floor, twice", floor + Vec3(0, 0.6f, 0), {}, false, "(F"},
+    };
+    Node& playZone = *FindNode("PlayZone");
+    const Quat facing = BallControl::BaketballHoop->Rotation();
+    for (const auto& [story, from, velocity, inPlay, expected] : cases) {
+        SCOPED_TRACE(story);
+        playZone.SetActive(inPlay);
+        BallControl::BaketballHoop->SetPosition(*BallControl::BaketballHoopPos);
+        BallControl::BaketballHoop->SetRotation(facing);
+        court.ball->isThrown = true;
+        court.ball->Self().SetPosition(from);
+        court.ball->rigidbody->GravityScale = 1;
+        court.ball->rigidbody->Velocity = velocity;
+        court.ball->Self().Need<BallControl>().SetThrown();
+        court.heard.clear();
+        std::string told;
+        for (int frame = 0; frame < 150 && court.heard.empty(); ++frame) {
+            court.app.Step();
+            if (told.empty() && court.ball->Self().Need<BallControl>().floored) told = "(";
+        }
+        EXPECT_EQ(told + court.heard.substr(0, 1), expected);
+        court.ball->Reset();
+        court.app.Wait(2);
+    }
 }
 
 TEST(Basketball, ATextSettingThatIsNotANumberKeepsTheOldValue) {
