@@ -10,9 +10,12 @@ constexpr float kRingHeight = 2.3f, kRingRadius = 0.36f, kRingOut = 0.44f;
 constexpr float kNetDepth = 0.42f;
 constexpr int kNetCords = 14;
 
-/// A line painted on the court, lying on it.
-Mesh Painted(const std::vector<Vec3>& path, float width = 0.06f) {
-    return Sweep(path, width / 2, width / 2, 6).Scale({1, 0.15f, 1}).At(0, 0.012f, 0).Paint(kWhite);
+/// In metres: the top of the court's paint.
+constexpr float kCourtTop = 0.0735f;
+
+/// A line painted on the court, through points on the ground.
+Mesh Painted(const std::vector<Vec3>& path, float width = 0.07f) {
+    return Sweep(path, width / 2, width / 2, 6).Scale({1, 0.1f, 1}).At(0, kCourtTop, 0).Paint(kWhite);
 }
 
 std::vector<Vec3> Arc(Vec3 centre, float radius, float from, float to, int steps = 24) {
@@ -30,7 +33,7 @@ Mesh Court() {
     const Mesh slab = Box({2 * kHalfWidth + 0.3f, 0.06f, 2 * kHalfLength + 0.3f}, 0.03f).Paint(kCream).At(0, 0.03f, 0) +
                       Box({2 * kHalfWidth, 0.07f, 2 * kHalfLength}, 0.02f).Paint(kCourt).At(0, 0.035f, 0);
     const Mesh key = Box({2.2f, 0.075f, 2.6f}, 0.01f).Paint(kPaint).At(0, 0.036f, kHoopEnd + 1.3f);
-    const float edge = 0.07f;
+    const float edge = 0;
     Mesh lines = Painted({{-kHalfWidth, edge, -kHalfLength}, {kHalfWidth, edge, -kHalfLength}}) +
                  Painted({{-kHalfWidth, edge, kHalfLength}, {kHalfWidth, edge, kHalfLength}}) +
                  Painted({{-kHalfWidth, edge, -kHalfLength}, {-kHalfWidth, edge, kHalfLength}}) +
@@ -42,7 +45,7 @@ Mesh Court() {
     lines += Painted(Arc({0, edge, kHoopEnd + 2.6f}, 1.1f, -90, 90));
     lines += Painted(Arc({0, edge, kHoopEnd + 0.6f}, 3, -88, 88, 32));
     lines += Painted(Arc({0, edge, kHalfLength}, 1.2f, 90, 270));
-    const Mesh star = Extrude(StarOutline(0.5f), 0.02f, 0.005f).Turn(90, 0, 0).Paint(kSun).At(0, 0.075f, 2.4f);
+    const Mesh star = Extrude(StarOutline(0.42f), 0.02f, 0.005f).Turn(90, 0, 0).Paint(kSun).At(0, kCourtTop, -0.75f);
     return slab + key + lines + star;
 }
 
