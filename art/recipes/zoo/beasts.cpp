@@ -116,11 +116,9 @@ void AddTail(Sculpt& body, const Beast& b, const Frame& f) {
 }
 
 void AddMarks(Sculpt& body, const Beast& b, const Frame& f) {
-    const auto band = [&](Vec3 at, Vec3 size, Vec3 turn) {
-        body.Box(at, size, 0.01f).Turn(turn.x, turn.y, turn.z).Dab().Paint(b.dark).Blend(0.008f);
-    };
+    // Stripes are decals of their own; only the panda's patches are painted on.
     switch (b.marks) {
-    case Coat::Plain: break;
+    case Coat::Plain:
     case Coat::Zebra:
     case Coat::Tiger: break;
     case Coat::Panda:
