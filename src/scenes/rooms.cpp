@@ -2,6 +2,7 @@
 
 #include "ads/mobile_ads_manager.h"
 #include "core/view/camera_adjust.h"
+#include "core/view/night_window.h"
 #include "engine/scene/scenes.h"
 #include "kit/widgets.h"
 #include "platform/product.h"
@@ -93,7 +94,13 @@ void AddWayBack(UIHUD& hud) {
         if (MobileAdsManager::Instance) MobileAdsManager::Instance->ShowInterstitialAds("GameScene");
         else Scenes::Load("GameScene");
     };
-    AddBackButton(*hud._game_obj, "BackToOutDoor", leave, kHudBackDrop);
+    AnswersBackKey(AddBackButton(*hud._game_obj, "BackToOutDoor", leave, kHudBackDrop));
+}
+
+void AddNightWindow(Room& room, const std::string& model) {
+    Node& view = AddModel(room.root, model, {.name = "NightWindow", .still = true, .castsShadow = false});
+    view.SetActive(false);
+    room.root.Add<NightWindow>().View = view;
 }
 
 } // namespace chirpo

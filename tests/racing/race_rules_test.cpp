@@ -17,6 +17,8 @@ BaseController& Car(const std::string& name) {
 
 RaceManager& Race() { return *Find<RaceManager>(); }
 
+void Stop(Body& body) { body.Velocity = body.AngularVelocity = Vec3(0); }
+
 /// Runs until "GO !", then keeps every robot parked, so that only what the test does moves the race.
 void StartWithRobotsParked(Driver& app) {
     ASSERT_TRUE(app.Until([] { return Race().isPlaying; }, 5));
@@ -26,11 +28,11 @@ void StartWithRobotsParked(Driver& app) {
 /// Puts a car on a checkpoint's trigger, as if it had driven there, and lets the triggers see it.
 void CrossCheckpoint(Driver& app, BaseController& car, int index) {
     Node& checkpoint = *Race().Checkpoints[static_cast<size_t>(index)];
-    car.Body().Halt();
+    Stop(car.RigidBody());
     car.Self().SetPosition(checkpoint.Position() + Vec3(0, 30, 0));
     app.Step(2);
     car.Self().SetPosition(checkpoint.Position());
-    car.Body().Halt();
+    Stop(car.RigidBody());
     app.Step(2);
     car.Self().SetPosition(checkpoint.Position() + Vec3(0, 30, 0));
     app.Step(2);

@@ -4,74 +4,76 @@
 
 namespace chirpo {
 
-/// Moves its node in 3D, with the sphere colliders at and below that node as its shape. Box and sphere colliders
-/// without a body are scenery; triggers of either kind hear it pass.
+/// Moves its node under gravity, forces and contacts, with the 3D colliders at and below that node as its shape.
 ///
-///     Node& car = scene.AddChild("Car", {0, 1, 0});
-///     car.Add<SphereCollider>(0.8f);
-///     Body3D& body = car.Add<Body3D>();
-///     body.Mass = 1000;
-///     body.CentreOfMass = {0, -0.5f, 0};
-///     body.AddForceAt(car.Forward() * 500.f, wheel);     // lasts one step, and wakes the body
+///     Node& ball = scene.AddChild("Ball", {0, 2, 0});
+///     ball.Add<SphereCollider>(0.12f).Bounce = 0.8f;
+///     ball.Add<Body>().Mass = 0.6f;
 ///
-/// The fields are the truth: each step reads them and the node's pose, integrates, resolves contacts and writes them
-/// back. Angles are degrees; drag is per second and may exceed 1.
-class Body3D : public Listed<Body3D> {
+/// Any field, and the node's pose and scale, may be changed at any time: the next step takes them as they stand.
+/// Lengths are metres. A body meets others by the layer of its own node; its first solid collider gives the bounce
+/// and the friction of all of them. A collider without a body is scenery, which may be moved by its node.
+class Body : public Listed<Body> {
 public:
-    /// A kinematic body moves by its velocity alone, and nothing pushes it.
+    /// A kinematic body moves by its velocities or its node alone, and nothing pushes it.
     enum Motion { Dynamic, Kinematic };
 
     Motion Kind;
     Vec3 Velocity;
-    /// Degrees a second about each world axis.
+    /// About that world axis, by its length in degrees a second; a positive one about y turns right.
     Vec3 AngularVelocity;
     float Mass = 1;
-    float Drag = 0, AngularDrag = 0.05f;
-    bool UseGravity = true;
-    /// Where the mass is centred, in the node's own space.
+    float GravityScale = 1;
+    /// Per second; they may exceed 1.
+    float Drag = 0, AngularDrag = 0;
+    /// In the node's own space: the point about which the body turns and where gravity and `AddForce` act.
     Vec3 CentreOfMass;
-    /// About the centre of mass along the node's own axes. By default that of a solid box round its colliders.
-    std::optional<Vec3> Inertia;
-    /// Of its contacts with scenery and other bodies.
-    float Bounce = 0.1f, Friction = 0.2f;
-    /// How far contacts turn it about each of its own axes: (0, 1, 0) lets a knock only swing it round, as a car
-    /// that meets a wall should, and never roll it over.
-    Vec3 ContactSpin{1};
+    /// No fast body passes through a thin one between two steps.
+    bool Continuous = false;
 
-    explicit Body3D(Motion kind = Dynamic) : Kind(kind) {}
+    explicit Body(Motion kind = Dynamic) : Kind(kind) {}
 
-    // Each lasts one step.
-    void AddForce(Vec3 force) { force_ += force; }
-    void AddForceAt(Vec3 force, Vec3 worldPoint);
-    /// In newton metres about world axes.
-    void AddTorque(Vec3 torque) { torque_ += torque; }
-    /// A change of velocity that ignores the mass, this step.
-    void AddAcceleration(Vec3 acceleration) { force_ += acceleration * Mass; }
-    void AddAccelerationAt(Vec3 acceleration, Vec3 worldPoint) { AddForceAt(acceleration * Mass, worldPoint); }
-    void AddImpulse(Vec3 impulse) { Velocity += impulse / Mass; }
+    /// A force or a torque lasts one step and wakes the body at once.
+    void AddForce(Vec3 force) {
+        force_ += force;
+        resting_ = false;
+    }
+    /// At a point in the world, so that it turns the body too.
+    void AddForceAt(Vec3 force, Vec3 point);
+    void AddTorque(Vec3 torque) {
+        torque_ += torque;
+        resting_ = false;
+    }
+    void AddImpulse(Vec3 impulse) {
+        Velocity += impulse / Mass;
+        resting_ = false;
+    }
 
-    Vec3 WorldCentreOfMass() const;
-    /// Of a point fixed to the body.
-    Vec3 VelocityAt(Vec3 worldPoint) const;
-    /// Stops it dead, as when it is put back somewhere.
-    void Halt() { Velocity = AngularVelocity = Vec3(0); }
+    Vec3 WorldCentreOfMass() const { return Self().ToWorld(CentreOfMass); }
+    /// Of a point in the world that moves with the body.
+    Vec3 VelocityAt(Vec3 point) const;
+    /// It has come to rest and sleeps until something touches or wakes it.
+    bool IsResting() const { return resting_; }
 
 private:
     friend class World3D;
 
+    void OnEnable() override;
+
     Vec3 force_, torque_;
+    uint64_t serial_ = 0;
+    bool resting_ = false;
 };
 
 namespace Physics3D {
 
-/// (0, -9.81, 0) until set; a scene change returns it there.
+/// Downwards at 9.81 metres a second squared until told otherwise, or until the scene changes.
 void SetGravity(Vec3 gravity);
 Vec3 Gravity();
 /// All layers meet until told otherwise, or until the scene changes.
 void SetLayersMeet(int first, int second, bool meet);
-bool LayersMeet(int first, int second);
 
-/// For the engine: one step, then its contacts and triggers.
+/// For the engine: one step, then its contacts.
 void Step();
 
 } // namespace Physics3D

@@ -10,7 +10,7 @@ namespace chirpo::Racing {
 // The shared part.
 
 void BaseController::OnCreate() {
-    body_ = Self().Get<Body3D>();
+    body_ = Self().Get<Body>();
     raceManager_ = Find<RaceManager>();
     IsOnSpeedBoost = false;
     if (body_) defaultDrag = body_->Drag;
@@ -149,6 +149,16 @@ void SolidController::OnPhysicsStep() {
     } else if (Speed() > MinimalTurningSpeed) {
         UpdateAirRotation();
     }
+    KeepUpright();
+}
+
+void SolidController::KeepUpright() {
+    if (UprightStrength <= 0) return;
+    const Vec3 forward = Self().Forward();
+    // About the car's length only, so it still pitches over hills and jumps.
+    const float roll = Dot(Cross(Self().Up(), kUp), forward);
+    const float rolling = Dot(Radians(1) * body_->AngularVelocity, forward);
+    body_->AddTorque(forward * ((UprightStrength * roll - UprightDamping * rolling) * body_->Mass));
 }
 
 void SolidController::UpdateEngineForceValue() {
@@ -205,7 +215,7 @@ void SolidController::Respawn() {
             rotation = checkpoint->Rotation();
         }
     }
-    if (body_) body_->Halt();
+    if (body_) body_->Velocity = body_->AngularVelocity = Vec3(0);
     Self().SetPosition(position);
     Self().SetRotation(rotation);
     OnRespawn.Raise();
@@ -216,7 +226,7 @@ void SolidController::Respawn() {
 void SolidWheelBehaviour::OnPhysicsStep() {
     SolidController* car = VehicleController;
     if (!car || !WheelPosition) return;
-    Body3D& body = car->Body();
+    Body& body = car->RigidBody();
     const float length = car->RestLength + car->RadiusWheel;
     const Node& wheel = *WheelPosition;
     GroundHit = Raycast({wheel.Position(), -wheel.Up()}, length, car->RayMask, false);
@@ -231,7 +241,9 @@ void SolidWheelBehaviour::OnPhysicsStep() {
     velocity_ = (compression_ - previousCompression_) / dt;
     body.AddForceAt(wheel.Up() * (car->SpringConstant * compression_ + car->DamperConstant * velocity_),
                     wheel.Position());
-    body.AddAccelerationAt(car->CurrentEngineForceValue * dt, GroundHit->point + wheel.Up() * car->ForwardForceHeight);
+    // As an acceleration: the same for a light car and a heavy one.
+    body.AddForceAt(car->CurrentEngineForceValue * (dt * body.Mass),
+                    GroundHit->point + wheel.Up() * car->ForwardForceHeight);
 }
 
 void SolidWheelBehaviour::OnFrame() {

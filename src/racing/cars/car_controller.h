@@ -38,7 +38,7 @@ public:
     float CurrentGasPedalAmount() const;
     int FinalRank() const { return finisherPosition; }
     int CurrentWaypoint() const { return currentWaypoint; }
-    Body3D& Body() const { return *body_; }
+    Body& RigidBody() const { return *body_; }
 
     /// True once, when the car has done the whole race; it then keeps `rank`.
     virtual bool HasJustFinished(int rank);
@@ -77,7 +77,7 @@ protected:
     void OnTriggerExit(Collider& zone) override;
     virtual void OnCheckpoint(Collider&) {}
 
-    Ref<Body3D> body_;
+    Ref<Body> body_;
     Ref<RaceManager> raceManager_;
     std::vector<Ref<Node>> checkpoints;
     int currentWaypoint = 0;
@@ -115,6 +115,9 @@ public:
     float SpringTorqueForce = 1000;
     /// What the wheel rays and the ground ray see.
     LayerMask RayMask = kAllLayers;
+    /// How hard the car rights itself when it rolls, and how much that is damped (per unit of mass), so that a knock
+    /// against a wall never leaves it on its side. Zero leaves the roll to the physics alone.
+    float UprightStrength = 0, UprightDamping = 0;
 
     /// With the other's relative speed.
     Signal<float, Collider&> Collided;
@@ -148,6 +151,7 @@ private:
     void UpdateSlideForce();
     void UpdateTorqueRotation();
     void UpdateAirRotation();
+    void KeepUpright();
 
     Vec3 startPosition_;
     Quat startRotation_;

@@ -40,6 +40,8 @@ void UIRacerMenu::OnStart() {
 
 void UIRacerMenu::OnDestroy() {
     if (Instance.Get() == this) Instance = nullptr;
+    // Landscape belongs to the racing scenes, which turn the screen again as they are made.
+    Screen::SetOrientation(Orientation::Portrait);
 }
 
 void UIRacerMenu::ShowCoins() {

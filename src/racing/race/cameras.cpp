@@ -50,7 +50,7 @@ void IsometricCameraController::Follow(float dt) {
     centre /= static_cast<float>(cars.size());
     float size = CameraMinimalSize;
     if (cars.size() == 1) {
-        const Body3D* body = cars.front()->Get<Body3D>();
+        const Body* body = cars.front()->Get<Body>();
         const float speed = body ? Length(body->Velocity) : 0;
         centre += cars.front()->Forward() * (speed * OffsetSingleCar);
         size = Clamp(speed * ZoomSingleCar, CameraMinimalSize, CameraMaximalSingleSize);

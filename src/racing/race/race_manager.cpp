@@ -4,6 +4,7 @@
 #include "core/prefs/player_prefs_key.h"
 #include "engine/base/log.h"
 #include "engine/math/random.h"
+#include "engine/render/screen.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/scenes.h"
 #include "engine/time/time.h"
@@ -67,7 +68,11 @@ void RaceManager::OnCreate() {
     // Logic stays at the engine's 60 frames a second, which every other scene shares.
 }
 
-void RaceManager::OnDestroy() { Lobby().Clear(); }
+void RaceManager::OnDestroy() {
+    Lobby().Clear();
+    // Landscape belongs to the racing scenes, which turn the screen again as they are made.
+    Screen::SetOrientation(Orientation::Portrait);
+}
 
 void RaceManager::Rebind(const Ref<Button>& button, void (RaceManager::*action)()) {
     if (!button) return;
@@ -489,7 +494,7 @@ void InputManager::OnFrame() {
 }
 
 void DeathGround::OnTriggerEnter(Collider& other) {
-    Body3D* body = other.Self().GetInParents<Body3D>();
+    Body* body = other.Self().GetInParents<Body>();
     BaseController* car = body ? body->Self().Get<BaseController>() : nullptr;
     if (!car) return;
     if (Explosion) Explosion(car->Self().Position());

@@ -177,11 +177,12 @@ void AddRoad(Node& scene, const Track& track, const Look& look) {
             if (sign < 0) walls->AddQuad(At(pb, c), At(pb + up, c), At(pa + up, c), At(pa, c));
             else walls->AddQuad(At(pa, c), At(pa + up, c), At(pb + up, c), At(pb, c));
             walls->AddQuad(At(pa + up, c), At(pa + up - in, c), At(pb + up - in, c), At(pb + up, c));
-            const Vec3 middle = (pa + pb) * 0.5f + Vec3(0, 1.2f, 0) + a.right() * (sign * 0.4f);
+            // Far taller than it looks, so that no car is thrown over it.
+            const Vec3 middle = (pa + pb) * 0.5f + Vec3(0, 2.5f, 0) + a.right() * (sign * 0.4f);
             Node& wall = colliders.AddChild("Wall", middle);
             wall.Layer = LayerNamed("Walls");
             wall.SetRotation(LookRotation(Normalized(pb - pa)));
-            wall.Add<BoxCollider>(Vec3(1.2f, 3.2f, Length(pb - pa) + 0.6f));
+            wall.Add<BoxCollider>(Vec3(1.2f, 6, Length(pb - pa) + 0.6f));
         }
         // The road's own colliders follow its climbs.
         const Vec3 middle = (a.position + b.position) * 0.5f - Vec3(0, 0.25f, 0);
@@ -309,16 +310,17 @@ Node* MakeCar(Node& scene, const TrackDef& def, const std::string& resource) {
     Node& car = scene.AddChild(info->CarName);
     car.SetLayerOfAll(LayerNamed("Actors"));
     car.Layer = LayerNamed("Actors");
-    for (float z : {0.95f, -0.95f}) car.AddChild("Bumper", {0, 0.3f, z}).Add<SphereCollider>(0.85f);
+    // Round bumpers that slide along a wall rather than catch on it.
+    for (float z : {0.95f, -0.95f}) {
+        auto& bumper = car.AddChild("Bumper", {0, 0.3f, z}).Add<SphereCollider>(0.85f);
+        bumper.Bounce = 0.05f;
+        bumper.Friction = 0.02f;
+    }
     for (Node* child : car.Children()) child->Layer = car.Layer;
-    Body3D& body = car.Add<Body3D>();
+    Body& body = car.Add<Body>();
     body.Mass = 1000;
     body.Drag = 1.5f;
     body.AngularDrag = 9;
-    body.Bounce = 0.05f;
-    body.Friction = 0.05f;
-    body.Inertia = Vec3(1300, 1500, 600);
-    body.ContactSpin = {0, 1, 0};
 
     SolidController& solid = car.Add<SolidController>();
     solid.CarGrip = 500;
@@ -334,6 +336,8 @@ Node* MakeCar(Node& scene, const TrackDef& def, const std::string& resource) {
     solid.RigidBodyDragInLoop = 0.6f;
     solid.GroundDistance = 1.6f;
     solid.RayMask = kAllLayers & ~MaskOf("Actors");
+    solid.UprightStrength = 60;
+    solid.UprightDamping = 10;
 
     Node& model = AddModel(car, "Cars/" + info->CarName, {.at = {0, -0.85f, 0}});
     const struct {

@@ -19,7 +19,7 @@ std::vector<TrackDef> MakeTracks() {
                       .robots = 2,
                       .zones = {{Z::SpeedBoost, 0.45f}}});
     tracks.push_back({.scene = "Map1_Level2",
-                      .robotPace = 0.85f,
+                      .robotPace = 0.8f,
                       .look = Scenery::Meadow,
                       .corners = {{0, -40}, {50, -42}, {72, -15}, {58, 12}, {70, 38}, {20, 46}, {-45, 38}, {-62, -15}},
                       .laps = 2,
@@ -43,7 +43,7 @@ std::vector<TrackDef> MakeTracks() {
                       .robots = 2,
                       .camera = FirstCamera::Parallel});
     tracks.push_back({.scene = "Map2_Level2",
-                      .robotPace = 0.85f,
+                      .robotPace = 0.8f,
                       .look = Scenery::Beach,
                       .corners = {{0, -90}, {20, -50}, {0, -10}, {25, 30}, {5, 70}, {25, 110}},
                       .closed = false,
@@ -70,7 +70,7 @@ std::vector<TrackDef> MakeTracks() {
                       .robots = 3,
                       .zones = {{Z::SpeedBoost, 0.5f}}});
     tracks.push_back({.scene = "Map3_Level2",
-                      .robotPace = 0.85f,
+                      .robotPace = 0.92f,
                       .look = Scenery::Snow,
                       .corners = {{0, -100}, {-20, -60}, {10, -20}, {-15, 20}, {15, 60}, {-10, 100}},
                       .closed = false,
@@ -78,7 +78,7 @@ std::vector<TrackDef> MakeTracks() {
                       .camera = FirstCamera::Parallel,
                       .zones = {{Z::JumpBoost, 0.35f, 3}, {Z::JumpBoost, 0.7f, 3}}});
     tracks.push_back({.scene = "Map3_Level3",
-                      .robotPace = 0.88f,
+                      .robotPace = 0.8f,
                       .look = Scenery::Snow,
                       .corners = {{0, -45}, {55, -40}, {72, 5}, {48, 28}, {52, 52}, {-10, 58}, {-65, 30}, {-55, -30}},
                       .laps = 3,
@@ -89,15 +89,15 @@ std::vector<TrackDef> MakeTracks() {
                       .hillLength = 40});
     // The town at night: tight streets and the clock.
     tracks.push_back({.scene = "Map4_Level1",
-                      .robotPace = 0.7f,
+                      .robotPace = 0.6f,
                       .look = Scenery::NightTown,
-                      .corners = {{0, -40}, {40, -40}, {40, 0}, {60, 0}, {60, 40}, {0, 40}, {-40, 40}, {-40, -40}},
+                      .corners = {{0, -42}, {42, -40}, {48, -4}, {66, 6}, {62, 40}, {0, 44}, {-42, 40}, {-44, -36}},
                       .laps = 2,
                       .width = 12,
                       .robots = 3,
                       .camera = FirstCamera::Isometric});
     tracks.push_back({.scene = "Map4_Level2",
-                      .robotPace = 0.85f,
+                      .robotPace = 0.8f,
                       .look = Scenery::NightTown,
                       .corners = {{0, -40}, {45, -40}, {45, 0}, {0, 0}, {0, 40}, {-45, 40}, {-45, -40}},
                       .laps = 2,
@@ -105,9 +105,9 @@ std::vector<TrackDef> MakeTracks() {
                       .raceTime = 75,
                       .zones = {{Z::SpeedBoost, 0.15f}, {Z::SpeedBoost, 0.65f}}});
     tracks.push_back({.scene = "Map4_Level3",
-                      .robotPace = 0.9f,
+                      .robotPace = 0.92f,
                       .look = Scenery::NightTown,
-                      .corners = {{0, -50}, {50, -50}, {60, -10}, {25, 10}, {60, 30}, {40, 60}, {-30, 60}, {-60, 0}},
+                      .corners = {{0, -50}, {50, -50}, {64, -14}, {44, 10}, {62, 34}, {40, 62}, {-30, 60}, {-62, 0}},
                       .laps = 3,
                       .robots = 4,
                       .camera = FirstCamera::Parallel,
