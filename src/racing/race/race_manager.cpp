@@ -245,9 +245,10 @@ void RaceManager::WriteScores(const std::vector<BaseController*>& ranking) {
         names += fmt::format("| {0}\r\n", ranking[i]->Name);
         if (ClosedLoopTrack) laps += fmt::format("lap {0}/{1}\r\n", std::min(ranking[i]->CurrentLap + 1, Laps), Laps);
     }
-    ScoreText1->Text = places;
-    ScoreText2->Text = names;
-    ScoreText3->Text = laps;
+    // Only a change is laid out again.
+    for (auto [label, text] :
+         {std::pair{ScoreText1.Get(), &places}, {ScoreText2.Get(), &names}, {ScoreText3.Get(), &laps}})
+        if (label->Text != *text) label->Text = std::move(*text);
 }
 
 void RaceManager::OnFrame() {

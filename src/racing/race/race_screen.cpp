@@ -119,7 +119,7 @@ void AddRaceScreen(Node& scene, RaceManager& race, SoundManager& sounds) {
     Node& corner = AddGroup(ui, "ContanierUpLeft");
     const Vec2 size = Screen::kLandscape;
     AddGroup(corner, "BackButton", {76, size.y - 76}, {110, 110});
-    AddButton(corner.Child("BackButton"), "ReturnToMenu", {.icon = Icons::kBack, .color = kCoral});
+    AddButton(corner.Child("BackButton"), "ReturnToMenu", {.icon = Icons::kBack, .color = kCoral}).StandIn = Key::Back;
     AddGroup(corner, "RespawnButton", {200, size.y - 76}, {110, 110});
     AddButton(corner.Child("RespawnButton"), "Respawn", {.icon = "🔁", .color = kSun});
     AddGroup(corner, "CameraChangeButton", {324, size.y - 76}, {110, 110});

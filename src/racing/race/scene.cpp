@@ -335,7 +335,8 @@ Node* MakeCar(Node& scene, const TrackDef& def, const std::string& resource) {
     solid.BoostForce = 450;
     solid.RigidBodyDragInLoop = 0.6f;
     solid.GroundDistance = 1.6f;
-    solid.RayMask = kAllLayers & ~MaskOf("Actors");
+    // The wheels stand on the road and the ground: never on another car, nor on a wall that a car leans on.
+    solid.RayMask = kAllLayers & ~MaskOf("Actors") & ~MaskOf("Walls");
     solid.UprightStrength = 60;
     solid.UprightDamping = 10;
 
