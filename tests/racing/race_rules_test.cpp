@@ -99,6 +99,21 @@ TEST(RaceRules, AFirstWinPaysFullyTheNextATenthAndALossNothing) {
     EXPECT_TRUE(Race().EndGamePanel->Child("RestartButton").IsActive());
 }
 
+TEST(RaceRules, ARaceToTheLastCarStopsEachFinisherAndEndsWithTheLast) {
+    Driver app({.ads = false, .scene = "Map1_Level1"});
+    StartWithRobotsParked(app);
+    Race().FirstFinisherEndsRace = false;
+    std::vector<BaseController*> cars = Race().UpdatePlayersList();
+    std::ranges::reverse(cars);
+    for (size_t i = 0; i < cars.size(); ++i) {
+        DriveWholeRace(app, *cars[i]);
+        EXPECT_EQ(cars[i]->FinalRank(), static_cast<int>(i + 1));
+        EXPECT_FALSE(cars[i]->IsPlaying());
+        EXPECT_EQ(Race().isPlaying, i + 1 < cars.size());
+    }
+    EXPECT_EQ(Race().Ranking(), cars);
+}
+
 TEST(RaceRules, TheClockShowsTheLimitASecondAfterGoAndTimeUpPaysNothing) {
     Driver app({.ads = false, .scene = "Map2_Level2"});
     EXPECT_EQ(Race().StartTimeText->Text, "Complete the race in 40 seconds");
