@@ -9,7 +9,6 @@ void CarBehaviour::OnStart() {
     car_ = Self().Get<SolidController>();
     sounds_ = SoundManager::Of(Self());
     if (car_) car_->Collided.Add(this, &CarBehaviour::OnCrash);
-    if (Smoke) Smoke->Play();
     if (EngineSound && sounds_) {
         engine_ = sounds_->PlayLoop(EngineSound, Self());
         if (engine_) {
@@ -30,9 +29,13 @@ void CarBehaviour::OnFrame() {
         // Never silent in pitch, so the engine idles rather than stops.
         engine_->Pitch = std::max(0.5f, basePitch_ * (std::abs(speed * 3) + std::abs(steering * 2)) * 0.5f);
     }
-    if (Smoke && car_->IsGrounded)
-        Smoke->Def.rate = std::abs(car_->CurrentGasPedalAmount()) * SmokesMultiplier * 6 * (0.3f + speed);
-    else if (Smoke) Smoke->Def.rate = 0;
+    if (Smoke) {
+        const float puffs =
+            car_->IsGrounded ? std::abs(car_->CurrentGasPedalAmount()) * SmokesMultiplier * 6 * (0.3f + speed) : 0;
+        Smoke->Def.rate = puffs;
+        if (puffs > 0 && !Smoke->IsPlaying()) Smoke->Play();
+        else if (puffs == 0) Smoke->Stop();
+    }
 }
 
 void CarBehaviour::OnCrash(float speed, Collider& other) {

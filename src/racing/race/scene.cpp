@@ -377,8 +377,8 @@ Node* MakeCar(Node& scene, const TrackDef& def, const std::string& resource) {
     looks.Smoke = smoke.Add<Particles>(ParticleDef{.rate = 0,
                                                    .life = {0.4f, 0.7f},
                                                    .speed = {0.5f, 1.2f},
-                                                   .size = {0.4f, 0.7f},
-                                                   .growth = 1.2f,
+                                                   .size = {0.5f, 0.9f},
+                                                   .growth = 1.8f,
                                                    .colors = {Color(0xFFFFFF).WithAlpha(0.7f)}});
     looks.Sparkles = car.AddChild("Sparkles", {0, 0, 1.6f})
                          .Add<Particles>(ParticleDef{.picture = "fx/star",
