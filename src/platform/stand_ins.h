@@ -14,6 +14,9 @@ Http::Response MoreApps(const Http::Request& request);
 Http::Response CrossPromotion(const Http::Request& request);
 Http::Response Pictures(const Http::Request& request);
 Http::Response RecognitionUpload(const Http::Request& request);
+Http::Response Chat(const Http::Request& request);
+/// The question follows the service's name in the address.
+Http::Response PlainChat(const Http::Request& request);
 
 /// The words in a recording, by the device's recogniser, its silences left out.
 std::string Heard(const Samples& recording);

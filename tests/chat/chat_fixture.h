@@ -14,11 +14,17 @@ public:
         std::string text;
         bool isError;
         bool operator==(const Heard&) const = default;
+        friend std::ostream& operator<<(std::ostream& out, const Heard& heard) {
+            return out << heard.text << (heard.isError ? " (error)" : "");
+        }
     };
     struct Bubble {
         std::string sender, text;
         bool isError;
         bool operator==(const Bubble&) const = default;
+        friend std::ostream& operator<<(std::ostream& out, const Bubble& bubble) {
+            return out << bubble.sender << ": " << bubble.text << (bubble.isError ? " (error)" : "");
+        }
     };
 
     std::vector<Heard> heard;
