@@ -33,17 +33,6 @@ Chatbot& Server() {
     return chatbot;
 }
 
-std::string Decoded(std::string_view text) {
-    std::string decoded;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '+') decoded += ' ';
-        else if (text[i] == '%' && i + 2 < text.size() && std::isxdigit(text[i + 1]) && std::isxdigit(text[i + 2]))
-            decoded += static_cast<char>(std::stoi(std::string(text.substr(i + 1, 2)), nullptr, 16)), i += 2;
-        else decoded += text[i];
-    }
-    return decoded;
-}
-
 } // namespace
 
 Http::Response Chat(const Http::Request& request) {
@@ -64,7 +53,7 @@ Http::Response PlainChat(const Http::Request& request) {
     std::string_view question = request.address;
     question.remove_prefix(std::min(question.size(), std::string_view("plain_chat").size()));
     if (question.starts_with('/')) question.remove_prefix(1);
-    return {.body = Server().Answer(Decoded(question))};
+    return {.body = Server().Answer(FormValue(question))};
 }
 
 } // namespace chirpo::StandIns
