@@ -2,6 +2,7 @@
 #include "kit/panels.h"
 #include "rooms/ui_out_door.h"
 #include "scenes/ads.h"
+#include "scenes/chat.h"
 #include "scenes/dance.h"
 #include "scenes/yard.h"
 #include "scenes/yard_toys.h"
@@ -17,8 +18,9 @@ constexpr Vec2 kPhotoAt{548, 1010};
 /// The left edge, from the top, holds the map of places, then what a child goes to most.
 constexpr Vec2 InLeftColumn(int slot) { return {kLeftColumn, kSettingsAt.y - kColumnPitch * static_cast<float>(slot)}; }
 constexpr int kPlacesSlot = 0, kGamesSlot = 1, kDressUpSlot = 2, kDanceSlot = 3;
-/// Kept for the guide's help button and the chat screen's button.
-[[maybe_unused]] constexpr int kHelpSlot = 4, kChatSlot = 5;
+/// Kept for the guide's help button.
+[[maybe_unused]] constexpr int kHelpSlot = 4;
+constexpr int kChatSlot = 5, kTalkSlot = 6;
 
 struct Trip {
     const char *scene, *operation, *icon, *caption;
@@ -150,6 +152,7 @@ void AddYardScreen(Node& scene, const Room& yard, UIHUD& hud) {
     AddRatePanel(screen);
     AddPhotoButton(screen, yard, kPhotoAt);
     AddToyBox(screen, yard, hud);
+    AddYardChat(screen, yard, InLeftColumn(kChatSlot), InLeftColumn(kTalkSlot) + Vec2(4, -6));
     screen.ExitPanel =
         AddConfirmPanel(screen.Self(), "ExitPanel", "👋", "Say goodbye?", {"Exit", Bind(screen, &UIOutDoor::Exit)},
                         {"HideExitPanel", Bind(screen, &UIOutDoor::HideExitPanel)})

@@ -1,0 +1,97 @@
+#include "chat/chat_control.h"
+#include "engine/audio/microphone.h"
+#include "engine/scene/scenes.h"
+#include "rooms/ui_out_door.h"
+#include "tests/support/play.h"
+#include "tests/support/utterance.h"
+
+namespace chirpo {
+namespace {
+
+using AIState = ChatBrain::AIState;
+
+Chat::AIManager& Brain() { return *ChatControl::Instance->_AIManager; }
+
+/// Holds the talk button while the child says `words`.
+void Ask(Driver& app, const Target& button, const std::string& words) {
+    app.Down(button);
+    Microphone::Hear(Utterance(words));
+    app.Wait(3);
+    app.Up();
+}
+
+TEST(Chat, TheYardsPetAnswersASpokenQuestionTwiceInARow) {
+    Driver app{{.ads = false, .scene = "GameScene"}};
+    app.Wait(1.5f);
+    UIOutDoor& yard = *UIOutDoor::instance;
+    PlayerAniController& pet = *yard.playerSet;
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(app.Until([&] { return pet.isCanChat(); }, 10));
+        Ask(app, "StartRecoed", "what is your name");
+        EXPECT_TRUE(pet.isThinking);
+        EXPECT_TRUE(yard.waitingCircleAnim->IsActive());
+        ASSERT_TRUE(app.Until([] { return Brain().CurrentState() == AIState::Speaking; }, 20));
+        EXPECT_TRUE(pet.isChating);
+        EXPECT_TRUE(yard.speakingAnim->IsActive());
+        EXPECT_FALSE(yard.waitingCircleAnim->IsActive());
+        EXPECT_GT(app.Listen(1).Peak(), 0.05f);
+        ASSERT_TRUE(app.Until([] { return Brain().CurrentState() == AIState::Null; }, 20));
+        app.Step(2);
+        EXPECT_FALSE(pet.isThinking);
+        EXPECT_FALSE(pet.isChating);
+        EXPECT_FALSE(yard.waitingCircleAnim->IsActive() || yard.thinkUI->IsActive() || yard.speakingAnim->IsActive());
+        app.Wait(1);
+    }
+    const Node& list = *Brain().Content;
+    ASSERT_EQ(list.Children().size(), 4u);
+    EXPECT_EQ(list.Children()[0]->Get<Message>()->textMessage, "what is your name");
+    EXPECT_FALSE(list.Children()[1]->Get<Message>()->textMessage.empty());
+}
+
+TEST(Chat, AnEarlierPressNeverCutsTheNextRecordingAndAReleaseAlwaysFreesTheMicrophone) {
+    Driver app{{.ads = false, .scene = "GameScene"}};
+    UIOutDoor& yard = *UIOutDoor::instance;
+    ASSERT_TRUE(app.Until([&] { return yard.playerSet->isCanChat(); }, 10));
+    app.Down("StartRecoed");
+    app.Wait(0.5f);
+    app.Up();
+    EXPECT_FALSE(Microphone::IsRecording());
+    app.Wait(4);
+    app.Down("StartRecoed");
+    app.Wait(6);
+    EXPECT_TRUE(Microphone::IsRecording()) << "the first press's timed end came 9 seconds after it";
+    app.Up();
+
+    // The pet became busy during the press: the release still ends the recording and its indicator.
+    ASSERT_TRUE(app.Until([&] { return yard.playerSet->isCanChat() && !yard.playerSet->isThinking; }, 30));
+    yard.StartRecoed();
+    yard.playerSet->isChating = true;
+    yard.EndRecord();
+    EXPECT_FALSE(Microphone::IsRecording());
+    EXPECT_FALSE(yard.listeningAnim->IsActive());
+}
+
+TEST(Chat, TheChatScreenTakesTypedAndPickedQuestionsAndClosesAgain) {
+    Driver app{{.ads = false, .scene = "GameScene"}};
+    app.Wait(1);
+    app.Tap("ShowChatScreen");
+    app.UntilReachable("HideChat", 2);
+    app.Tap("ChatText");
+    app.Type("what is your name");
+    app.Tap("SendTyped");
+    ASSERT_TRUE(app.Until([] { return Brain().Content->Children().size() == 2; }, 10));
+
+    app.Tap("Animals");
+    ASSERT_TRUE(app.Until([] { return Brain().Content->Children().size() == 3; }, 2));
+    app.Wait(1);
+    app.Tap("PostQuestion");
+    ASSERT_TRUE(app.Until([] { return Brain().Content->Children().size() == 5; }, 10));
+
+    app.Tap("HideChat");
+    EXPECT_TRUE(app.Until([] { return !ChatControl::Instance->Panel_Chat->IsActive(); }, 2));
+    EXPECT_EQ(Brain().CurrentState(), AIState::Null);
+}
+
+} // namespace
+} // namespace chirpo
