@@ -28,10 +28,16 @@ uint16_t ToPcm(float sample) {
 
 } // namespace
 
+std::string SaveWav::Pcm(const std::vector<float>& samples) {
+    std::string bytes(samples.size() * 2, '\0');
+    for (size_t i = 0; i < samples.size(); ++i) PutU16(bytes, i * 2, ToPcm(samples[i]));
+    return bytes;
+}
+
 std::string SaveWav::Encode(const Samples& clip, int channels) {
     const size_t count = clip.values.size();
-    std::string bytes(HEADER_SIZE + count * 2, '\0');
-    for (size_t i = 0; i < count; ++i) PutU16(bytes, HEADER_SIZE + i * 2, ToPcm(clip.values[i]));
+    std::string bytes(HEADER_SIZE, '\0');
+    bytes += Pcm(clip.values);
 
     bytes.replace(0, 4, "RIFF");
     PutU32(bytes, 4, static_cast<uint32_t>(bytes.size() - 8));

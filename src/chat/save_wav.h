@@ -20,6 +20,8 @@ public:
     /// `filename` lies in the data folder and begins with "/"; ".wav" is added unless it ends so in any case.
     static bool Save(std::string filename, const Samples& clip);
 
+    /// One signed 16-bit little-endian value per sample: times 32767, truncated toward zero, keeping the low 16 bits.
+    static std::string Pcm(const std::vector<float>& samples);
     /// The file's bytes: header, then one little-endian value per sample.
     static std::string Encode(const Samples& clip, int channels = 1);
 };

@@ -426,9 +426,13 @@ BrainFiles BrainFiles::Read() {
     return files;
 }
 
-void Build(Bot& bot, const BrainFiles& files) {
-    for (size_t i = 0; i < files.settings.size(); ++i) bot.LoadSettings(static_cast<Dictionary>(i), files.settings[i]);
+void LoadSettingsFiles(Bot& bot, const std::vector<std::string>& settings) {
+    for (size_t i = 0; i < settings.size(); ++i) bot.LoadSettings(static_cast<Dictionary>(i), settings[i]);
     bot.SetSetting("species", Lower(Product::Pet()));
+}
+
+void Build(Bot& bot, const BrainFiles& files) {
+    LoadSettingsFiles(bot, files.settings);
     bot.isAcceptingUserInput = false;
     for (size_t i = 0; i < files.names.size(); ++i) bot.LoadAiml(files.categories[i], files.names[i]);
     bot.isAcceptingUserInput = true;

@@ -108,7 +108,9 @@ struct BrainFiles {
     static BrainFiles Read();
 };
 
-/// A bot with that brain, which knows which pet it is. Throws if a file is damaged.
+/// Loads the seven settings files, and tells the bot which pet it is. Throws if one is damaged.
+void LoadSettingsFiles(Bot& bot, const std::vector<std::string>& settings);
+/// A bot with that brain. Throws if a file is damaged.
 void Build(Bot& bot, const BrainFiles& files);
 
 } // namespace chirpo::Aiml

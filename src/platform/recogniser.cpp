@@ -57,39 +57,14 @@ std::string Hypothesis(ps_decoder_t* ps) {
 
 } // namespace
 
-struct Stream::State {
-    std::unique_lock<std::mutex> held{turn};
-    ps_decoder_t* ps = Decoder();
-    bool open = ps && ps_start_utt(ps) == 0;
-};
-
-Stream::Stream() : state_(std::make_unique<State>()) {}
-
-Stream::~Stream() {
-    if (state_->open) ps_end_utt(state_->ps);
-}
-
-bool Stream::Ready() const { return state_->open; }
-
-void Stream::Feed(const std::vector<float>& samples) {
-    if (!state_->open || samples.empty()) return;
-    const std::vector<int16_t> pcm = Pcm(samples);
-    ps_process_raw(state_->ps, pcm.data(), pcm.size(), FALSE, FALSE);
-}
-
-bool Stream::InSpeech() const { return state_->open && ps_get_in_speech(state_->ps); }
-
-std::string Stream::Finish() {
-    if (!state_->open) return "";
-    state_->open = false;
-    ps_end_utt(state_->ps);
-    return Hypothesis(state_->ps);
-}
-
 std::string Recognise(const Samples& speech) {
-    Stream stream;
-    stream.Feed(speech.rate == kRate ? speech.values : speech.Resampled(kRate).values);
-    return stream.Finish();
+    const std::lock_guard held(turn);
+    ps_decoder_t* ps = Decoder();
+    if (!ps || ps_start_utt(ps) != 0) return "";
+    const std::vector<int16_t> pcm = Pcm(speech.rate == kRate ? speech.values : speech.Resampled(kRate).values);
+    ps_process_raw(ps, pcm.data(), pcm.size(), FALSE, FALSE);
+    ps_end_utt(ps);
+    return Hypothesis(ps);
 }
 
 bool IsLoaded() { return loaded; }

@@ -18,28 +18,7 @@ std::string Recognise(const Samples& speech);
 /// Whether the model has been loaded in this run.
 bool IsLoaded();
 
-/// A running recognition of a stream, for listening as the child speaks. Main thread or one other, not both.
-class Stream {
-public:
-    /// Waits its turn for the recogniser, loading it if need be.
-    Stream();
-    ~Stream();
-    Stream(const Stream&) = delete;
-
-    /// False if the recogniser could not be loaded.
-    bool Ready() const;
-    /// Samples at the recogniser's own rate, `kRate`.
-    void Feed(const std::vector<float>& samples);
-    /// Whether it hears speech just now.
-    bool InSpeech() const;
-    /// Ends the utterance and gives its words, as `Recognise` does.
-    std::string Finish();
-
-private:
-    struct State;
-    std::unique_ptr<State> state_;
-};
-
+/// The rate the recogniser hears at; other recordings are resampled.
 constexpr int kRate = 16000;
 
 } // namespace chirpo::Recogniser

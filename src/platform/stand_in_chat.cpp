@@ -36,9 +36,9 @@ Chatbot& Server() {
 } // namespace
 
 Http::Response Chat(const Http::Request& request) {
-    const nlohmann::json asked = nlohmann::json::parse(request.body.value_or(""), nullptr, false);
+    nlohmann::json asked = nlohmann::json::parse(request.body.value_or(""), nullptr, false);
     if (!asked.is_object() || !asked["messages"].is_array() || asked["messages"].empty() ||
-        !asked["messages"].back()["content"].is_string())
+        !asked["messages"].back().is_object() || !asked["messages"].back()["content"].is_string())
         return {.status = 400, .body = R"({"error": {"message": "no message to answer"}})"};
     const std::string answer = Server().Answer(asked["messages"].back()["content"].get<std::string>());
     const nlohmann::json reply{

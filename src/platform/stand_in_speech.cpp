@@ -74,7 +74,7 @@ Http::Response SpeechToken(const Http::Request& request) {
 }
 
 Http::Response SpeechToText(const Http::Request& request) {
-    const nlohmann::json asked = nlohmann::json::parse(request.body.value_or(""), nullptr, false);
+    nlohmann::json asked = nlohmann::json::parse(request.body.value_or(""), nullptr, false);
     const auto failure = [](int number, const char* message) {
         return Json({{"err_no", number}, {"err_msg", message}});
     };

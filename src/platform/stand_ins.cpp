@@ -8,11 +8,19 @@ struct Service {
     Http::Response (*answer)(const Http::Request&);
 };
 
+// clang-format off
 constexpr Service kServices[] = {
-    {"more_apps", MoreApps}, {"cross_promotion", CrossPromotion},
-    {"pictures", Pictures},  {"recognition_upload", RecognitionUpload},
-    {"chat", Chat},          {"plain_chat", PlainChat},
+    {"more_apps", MoreApps},
+    {"cross_promotion", CrossPromotion},
+    {"pictures", Pictures},
+    {"recognition_upload", RecognitionUpload},
+    {"speech_token", SpeechToken},
+    {"speech_to_text", SpeechToText},
+    {"synthesis", Synthesis},
+    {"chat", Chat},
+    {"plain_chat", PlainChat},
 };
+// clang-format on
 
 } // namespace
 
