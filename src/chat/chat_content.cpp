@@ -11,6 +11,8 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr const char* kPrompts = "data/chat/prompts.json";
+constexpr const char* kCommands = "data/chat/commands.json";
+constexpr const char* kStories = "data/chat/stories.json";
 
 Json ReadJson(const char* name) {
     Json parsed = Json::parse(Assets::Read(name), nullptr, false);
@@ -35,6 +37,13 @@ std::string Text(const Json& owner, const char* key) {
     return found != owner.end() && found->is_string() ? found->get<std::string>() : std::string();
 }
 
+std::optional<PlayerListenStatus> StatusNamed(const std::string& name) {
+    constexpr std::array kNames{"Idle", "Chat", "Singing", "TallStory", "Dancing", "Cognize", "Repeat", "PlayerAction"};
+    const auto found = std::ranges::find(kNames, name);
+    if (found == kNames.end()) return std::nullopt;
+    return static_cast<PlayerListenStatus>(found - kNames.begin());
+}
+
 } // namespace
 
 std::vector<Chat::PromptArray> LoadPromptSets() {
@@ -54,6 +63,39 @@ std::vector<Chat::PromptArray> LoadPromptSets() {
         sets.push_back(std::move(set));
     }
     return sets;
+}
+
+std::vector<CommandReactionData> LoadVoiceCommands() {
+    std::vector<CommandReactionData> commands;
+    const Json file = ReadJson(kCommands);
+    for (const Json& entry : file.value("commands", Json::array())) {
+        if (!entry.is_object()) continue;
+        const std::optional<PlayerListenStatus> type = StatusNamed(Text(entry, "type"));
+        if (!type) {
+            Log::Warn("{}: \"{}\" has no known type; it is left out", kCommands, Text(entry, "say"));
+            continue;
+        }
+        commands.push_back({.instruction = Text(entry, "say"),
+                            .actionType = *type,
+                            .reply = Strings(entry, "replies"),
+                            .ReactionName = Text(entry, "reaction"),
+                            .scriptObjectName = Text(entry, "module")});
+    }
+    return commands;
+}
+
+std::vector<InititiveData> LoadInitiatives() {
+    std::vector<InititiveData> lines;
+    for (std::string& line : Strings(ReadJson(kCommands), "initiatives")) lines.push_back({std::move(line), ""});
+    return lines;
+}
+
+std::vector<StoryData> LoadStories() {
+    std::vector<StoryData> stories;
+    for (const Json& entry : ReadJson(kStories).value("stories", Json::array()))
+        if (entry.is_object() && !Text(entry, "story").empty())
+            stories.push_back({Text(entry, "name"), Text(entry, "story")});
+    return stories;
 }
 
 } // namespace chirpo

@@ -1,5 +1,7 @@
 #include "scenes/living_room.h"
 
+#include "scenes/voice_commands.h"
+
 #include "core/prefs/player_prefs_key.h"
 #include "core/ui/ui_down_load.h"
 #include "core/ui/ui_living_room.h"
@@ -157,7 +159,7 @@ void AddPoster(Room& room) {
 
 } // namespace
 
-Room AddLivingRoom(Node& scene) {
+Room AddLivingRoom(Node& scene, bool repeats) {
     Room room = AddRoom(scene, RoomId::LivingRoom);
     Environment& light = room.root.Need<Environment>();
     light.SunDirection = {-0.3f, 0.62f, -0.75f};
@@ -169,7 +171,7 @@ Room AddLivingRoom(Node& scene) {
     AddNightWindow(room, "living/window_night");
     AddModel(room.root, "living/clock", {.at = {-1.8f, 2.35f, kWall}});
     AddRoomCamera(room, {.at = {0, 1.9f, -5.6f}, .lookAt = {0, 1.1f, 0}, .reach = {1.5f, 0, 0}});
-    AddRoomPet(room, {.at = {0, 0.018f, 0}, .start = "idle"});
+    AddRoomPet(room, {.at = {0, 0.018f, 0}, .start = "idle"}, repeats);
 
     for (PieceDef piece : Pieces()) {
         piece.room = room.root.Name;
@@ -181,7 +183,8 @@ Room AddLivingRoom(Node& scene) {
 }
 
 void WireSceneLivingRoom(Node& scene) {
-    Room room = AddLivingRoom(scene);
+    Room room = AddLivingRoom(scene, false);
+    AddVoiceCommands(room);
     AddToyPanel(room, *scene.GetInChildren<UIFurnitureInfo>());
     AddPoster(room);
     AddWayOut(room);

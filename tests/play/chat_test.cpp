@@ -1,6 +1,10 @@
 #include "chat/chat_control.h"
+#include "chat/voice/action_modules.h"
+#include "chat/voice/voice_reply.h"
 #include "engine/audio/microphone.h"
 #include "engine/scene/scenes.h"
+#include "platform/speech_recogniser.h"
+#include "rooms/dance/sound_control.h"
 #include "rooms/ui_out_door.h"
 #include "tests/support/play.h"
 #include "tests/support/utterance.h"
@@ -91,6 +95,34 @@ TEST(Chat, TheChatScreenTakesTypedAndPickedQuestionsAndClosesAgain) {
     app.Tap("HideChat");
     EXPECT_TRUE(app.Until([] { return !ChatControl::Instance->Panel_Chat->IsActive(); }, 2));
     EXPECT_EQ(Brain().CurrentState(), AIState::Null);
+}
+
+TEST(Chat, TheLivingRoomsPetSingsDancesAndTellsAStoryWhenAsked) {
+    Driver app{{.ads = false, .scene = "SceneLivingRoom"}};
+    app.Wait(4);
+    PlayerListenController& ears = *PlayerListenController::main;
+    const VoiceReply& reply = *Scenes::Root().GetInChildren<VoiceReply>();
+
+    // The child speaks once the pet listens again, as a child waits for the pet's ears.
+    const auto say = [&](const char* words) {
+        ASSERT_TRUE(app.Until([] { return SpeechRecogniser::IsListening(); }, 10));
+        app.Wait(0.2f);
+        Microphone::Hear(Utterance(words));
+    };
+    say("sing a song");
+    ASSERT_TRUE(app.Until([] { return FindNode("SingSong")->Get<SingSong>()->source->IsPlaying(); }, 20));
+    EXPECT_EQ(ears.currentStatus, PlayerListenStatus::Singing);
+    EXPECT_GT(app.Listen(1).Peak(), 0.05f);
+    app.Tap("stopAllAction");
+    ASSERT_TRUE(app.Until([&] { return !ears.isDoAction; }, 2));
+    say("dance with me");
+    ASSERT_TRUE(app.Until([] { return SoundControl::IsDancing(); }, 20));
+    app.Tap("HideDance");
+    ASSERT_TRUE(app.Until([] { return !SoundControl::IsDancing(); }, 2));
+    say("tell me a story");
+    ASSERT_TRUE(app.Until([&] { return ears.currentStatus == PlayerListenStatus::TallStory && ears.isDoAction; }, 20));
+    ASSERT_TRUE(app.Until([&] { return reply.Text->Text.find("The end") != std::string::npos; }, 120));
+    EXPECT_TRUE(app.Until([&] { return !ears.isDoAction; }, 10));
 }
 
 } // namespace

@@ -1,0 +1,153 @@
+#include "chat/vectorizer.h"
+#include "chat/voice/action_modules.h"
+#include "chat/voice/ai_gl_mic_controller.h"
+#include "engine/scene/scenes.h"
+#include "tests/support/play.h"
+
+namespace chirpo {
+namespace {
+
+using Status = PlayerListenStatus;
+
+/// A room with the dispatcher, its modules and a record of everything that it answered.
+class VoiceCommands : public testing::Test {
+protected:
+    struct Said {
+        std::string text, id;
+        bool operator==(const Said&) const = default;
+    };
+
+    static void Wire(Node& scene) {
+        Node& ears = scene.AddChild("Ears");
+        PlayerListenCommands& table = ears.Add<PlayerListenCommands>();
+        table.commands = {{"sing a song", Status::Singing, {"Here is a song!"}, "", "SingSong"},
+                          {"sing", Status::Singing, {"I sing!"}, "", "SingSong"},
+                          {"tell me a story", Status::TallStory, {"Once upon a time"}, "", "TallStory"},
+                          {"dance", Status::Dancing, {"Let's dance!"}, "", "NoSuchNode"},
+                          {"brush your teeth", Status::PlayerAction, {"Brush!"}, "BrushTeeth", "PlayerAction"}};
+        auto& listener = ears.Add<PlayerListenController>();
+        listener.textCompare = ears.Add<vectorizer>();
+        auto& song = scene.AddChild("SingSong").Add<SingSong>();
+        song.source = song.Self().Add<SoundSource>();
+        for (float seconds : {3.f, 5.f})
+            song.playlist.push_back(
+                std::make_shared<Sound>(Samples{std::vector<float>(static_cast<size_t>(seconds * 1000)), 1000}));
+        song.subInstructions = {{"next song", "Next", {"Another one!"}}};
+        auto& story = scene.AddChild("TallStory").Add<TallStory>();
+        story.storysList = {{"First", "One. Two..Three"}, {"Second", "Only sentence"}};
+        scene.AddChild("PlayerAction").Add<PlayerAction>();
+    }
+
+    void SetUp() override {
+        Ears().Replied.Add([this](const std::string& text, const std::string& id) { said.push_back({text, id}); });
+        app.Wait(0.1f);
+        said.clear();
+    }
+
+    PlayerListenController& Ears() { return *PlayerListenController::main; }
+    template <class T> T& Module(const char* name) { return *FindNode(name)->Get<T>(); }
+
+    std::vector<Said> said;
+    Driver app{{.ads = false, .wire = Wire}};
+};
+
+TEST_F(VoiceCommands, TheFirstCommandAboveHalfWinsAndFollowUpsRetryTheTable) {
+    // "sing" against "sing a song" is 0.71; both commands match, and the one appended first wins.
+    Ears().handle("please sing a song");
+    EXPECT_EQ(said, (std::vector<Said>{{"Here is a song!", "ReplyId"}}));
+    EXPECT_EQ(Ears().currentStatus, Status::Singing);
+    EXPECT_TRUE(Ears().hasSubCommand);
+
+    Ears().handle("next song");
+    EXPECT_EQ(said.back(), (Said{"Another one!", "SubActionId"}));
+
+    // No follow-up matches "tell me a story": follow-up mode ends and the same words go to the table.
+    Ears().handle("tell me a story");
+    EXPECT_EQ(said.back(), (Said{"Once upon a time", "ReplyId"}));
+    EXPECT_EQ(Ears().currentStatus, Status::TallStory);
+}
+
+TEST_F(VoiceCommands, ExactlyHalfIsNoMatchAndUnmatchedWordsGetASorryWithoutAChatbot) {
+    // "sing" against four words, one of them "sing", is exactly 0.5.
+    EXPECT_TRUE(Ears().MatchCommand("sing cats"));
+    EXPECT_FALSE(Ears().MatchCommand("sing cats dogs frogs"));
+    Ears().handle("sing cats dogs frogs");
+    EXPECT_EQ(said, (std::vector<Said>{{PlayerListenController::kNotUnderstood, "test-utteranceId"}}));
+}
+
+TEST_F(VoiceCommands, AMissingModuleSaysNothingAndListensAgain) {
+    Ears().isDoAction = true;
+    Ears().handle("dance");
+    EXPECT_TRUE(said.empty());
+    EXPECT_FALSE(Ears().actionDefinition);
+    EXPECT_FALSE(Ears().isDoAction);
+    EXPECT_EQ(Ears().currentStatus, Status::Dancing);
+}
+
+TEST_F(VoiceCommands, ASongPlaysToItsEndAndASkippedOneDoesNotEndTheNext) {
+    Ears().handle("sing a song");
+    Ears().DOAction();
+    SingSong& song = Module<SingSong>("SingSong");
+    EXPECT_TRUE(Ears().isDoAction);
+    EXPECT_TRUE(song.source->IsPlaying());
+
+    song.nextIndex = 1;
+    song.Next(); // wraps to the first, three seconds long
+    EXPECT_EQ(song.nextIndex, 0);
+    app.Wait(2.5f);
+    EXPECT_TRUE(Ears().isDoAction);
+    app.Wait(1);
+    EXPECT_FALSE(Ears().isDoAction);
+    EXPECT_FALSE(song.source->IsPlaying());
+}
+
+TEST_F(VoiceCommands, AStoryIsToldSentenceBySentence) {
+    Ears().handle("tell me a story");
+    TallStory& story = Module<TallStory>("TallStory");
+    story.storysList.pop_back();
+    Ears().DOAction();
+    EXPECT_EQ(story.story, (std::vector<std::string>{"One", " Two", "Three"}));
+    EXPECT_EQ(said.back(), (Said{"First", "Story"}));
+    for (const char* sentence : {"One", " Two", "Three"}) {
+        story.TellNext();
+        EXPECT_EQ(said.back(), (Said{sentence, "Story"}));
+    }
+    EXPECT_TRUE(Ears().isDoAction);
+    story.TellNext();
+    EXPECT_FALSE(Ears().isDoAction);
+
+    story.storysList.push_back({"Second", "Only sentence"});
+    story.currentStoryIndex = 1;
+    story.Next();
+    EXPECT_EQ(story.currentStoryIndex, 0);
+    EXPECT_EQ(said.back(), (Said{"First", "Story"}));
+}
+
+TEST_F(VoiceCommands, StoppingEverythingLeavesOtherStatusesAlone) {
+    Ears().handle("brush your teeth");
+    EXPECT_EQ(Ears().currentStatus, Status::PlayerAction);
+    Ears().isDoAction = true;
+    Ears().stopAllAction();
+    // The song and the story are told to stop, but neither is this status's module.
+    EXPECT_FALSE(Ears().isDoAction);
+    EXPECT_EQ(Ears().currentStatus, Status::PlayerAction);
+
+    Ears().handle("sing a song");
+    Ears().DOAction();
+    Ears().stopAllAction();
+    EXPECT_FALSE(Module<SingSong>("SingSong").source->IsPlaying());
+}
+
+TEST(VoiceCommandsAlone, StoppingWithoutModulesChangesNothing) {
+    Driver app{{.ads = false, .wire = [](Node& scene) {
+                    Node& ears = scene.AddChild("Ears");
+                    ears.Add<PlayerListenController>();
+                }}};
+    PlayerListenController& ears = *PlayerListenController::main;
+    ears.isDoAction = true;
+    ears.stopAllAction();
+    EXPECT_TRUE(ears.isDoAction);
+}
+
+} // namespace
+} // namespace chirpo
