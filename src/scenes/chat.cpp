@@ -6,6 +6,7 @@
 #include "chat/get_open_ai_audio.h"
 #include "chat/get_open_ai_chat.h"
 #include "chat/text_to_speech.h"
+#include "chat/voice/speech_recognizer_chat_gpt.h"
 #include "engine/render/screen.h"
 #include "engine/time/tween.h"
 #include "kit/effects.h"
@@ -250,7 +251,14 @@ void AddYardChat(UIOutDoor& screen, const Room& yard, Vec2 chatAt, Vec2 talkAt) 
     screen.speakingAnim = AddSpeakingWaves(menu, "SpeakingAnim", {500, 880});
     if (ChatControl::Instance && ChatControl::Instance->_AIManager)
         screen.AIAudio = ChatControl::Instance->_AIManager->AIAudio;
-    yard.pet->Need<PlayerAniController>().hasAI = true;
+    auto& pet = yard.pet->Need<PlayerAniController>();
+    pet.hasAI = true;
+    auto& voice = screen.Self().Add<SpeechRecognizerChatGPT>();
+    voice._AudioSource = pet.AudioSet;
+    voice._Aniset = pet;
+    auto& greeting = screen.Self().Add<YardGreeting>();
+    greeting.Voice = voice;
+    greeting.Pet = pet;
 
     UIChat& ui = screen.Self().Add<UIChat>();
     AddButton(menu, "ShowChatScreen", {chatAt, "💬", kSky, 96}, [ui = Ref(ui)] {

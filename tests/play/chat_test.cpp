@@ -53,6 +53,17 @@ TEST(Chat, TheYardsPetAnswersASpokenQuestionTwiceInARow) {
     EXPECT_FALSE(list.Children()[1]->Get<Message>()->textMessage.empty());
 }
 
+TEST(Chat, TheYardsPetSaysHelloOnceWhenLeftAlone) {
+    Driver app{{.ads = false, .scene = "GameScene"}};
+    UIOutDoor& yard = *UIOutDoor::instance;
+    ASSERT_TRUE(app.Until([&] { return yard.speakingAnim->IsActive(); }, 15));
+    EXPECT_TRUE(yard.playerSet->isChating);
+    EXPECT_GT(app.Listen(1).Peak(), 0.05f);
+    ASSERT_TRUE(app.Until([&] { return !yard.playerSet->isChating; }, 10));
+    EXPECT_FALSE(yard.speakingAnim->IsActive());
+    EXPECT_FALSE(app.Until([&] { return yard.speakingAnim->IsActive(); }, 12));
+}
+
 TEST(Chat, AnEarlierPressNeverCutsTheNextRecordingAndAReleaseAlwaysFreesTheMicrophone) {
     Driver app{{.ads = false, .scene = "GameScene"}};
     UIOutDoor& yard = *UIOutDoor::instance;

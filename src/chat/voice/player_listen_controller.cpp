@@ -260,6 +260,15 @@ void PlayerListenController::SetPlayerObject(Ref<AIGLMicController> m, Ref<Playe
     ResetState();
 }
 
+void PlayerListenController::Hush(bool hushed) {
+    if (hushed) {
+        stopAllAction();
+        if (STT) STT->StopListening();
+    }
+    isDoAction = hushed;
+    if (!hushed) EndOfAction();
+}
+
 void PlayerListenController::ResetState() {
     stopAllAction();
     CancelTimers();

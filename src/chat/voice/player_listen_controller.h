@@ -116,6 +116,8 @@ public:
     void EndOfSpeech();
     void SetPlayerObject(Ref<AIGLMicController> m, Ref<PlayerAniController> p);
     void ResetState();
+    /// While a panel takes over the screen: every action stops and nothing listens until it closes.
+    void Hush(bool hushed);
     std::optional<CommandReactionData> MatchCommand(const std::string& command) const;
     std::optional<SubAction> MatchSubCommand(const std::string& command) const;
     void wikiInfoDelegate(const std::string& text);
