@@ -160,5 +160,20 @@ TEST_F(ChatBrainTest, TheTwelfthReplyAllowsANativeAd) {
     EXPECT_EQ(Brain().messageCount, 0);
 }
 
+TEST(LevelBars, GrowWithTheMicrophoneButStayBetweenOneAndOnePointEight) {
+    Driver app{{.ads = false, .wire = [](Node& scene) {
+                    auto& bars = scene.AddChild("Bars").Add<Chat::SpectrumVis>();
+                    for (int i = 0; i < 2; ++i) bars.cubes.push_back(bars.Self().AddChild("Bar"));
+                }}};
+    auto& bars = *Scenes::Root().GetInChildren<Chat::SpectrumVis>();
+    bars.Spects = {1, -1};
+    app.Wait(3);
+    EXPECT_FLOAT_EQ(bars.cubes[0]->Scale().y, 1.8f);
+    EXPECT_FLOAT_EQ(bars.cubes[1]->Scale().y, 1);
+    bars.Spects = {0.01f, 0};
+    app.Wait(3);
+    EXPECT_NEAR(bars.cubes[0]->Scale().y, 1.2f, 0.01f);
+}
+
 } // namespace
 } // namespace chirpo

@@ -138,6 +138,28 @@ TEST_F(VoiceCommands, StoppingEverythingLeavesOtherStatusesAlone) {
     EXPECT_FALSE(Module<SingSong>("SingSong").source->IsPlaying());
 }
 
+TEST_F(VoiceCommands, ASongOrStoryModuleWithNothingToTellEndsTheActionAtOnce) {
+    Module<SingSong>("SingSong").playlist.clear();
+    Module<TallStory>("TallStory").storysList.clear();
+    for (const char* words : {"sing a song", "tell me a story"}) {
+        Ears().handle(words);
+        Ears().DOAction();
+        EXPECT_FALSE(Ears().isDoAction) << words;
+    }
+}
+
+TEST(VoiceCommandsAlone, OnlyTheGiraffeSaysTheGreetingThatNamesHer) {
+    for (const char* pet : {"Giraffe", "Labrador"}) {
+        Driver app{{.pet = pet, .ads = false, .scene = "SceneLivingRoom"}};
+        std::vector<std::string> said;
+        PlayerListenController::main->Replied.Add(
+            [&](const std::string& text, const std::string&) { said.push_back(text); });
+        app.Wait(2.5f);
+        ASSERT_FALSE(said.empty()) << pet;
+        EXPECT_EQ(said.front().find("giraffe") != std::string::npos, std::string(pet) == "Giraffe") << said.front();
+    }
+}
+
 TEST(VoiceCommandsAlone, StoppingWithoutModulesChangesNothing) {
     Driver app{{.ads = false, .wire = [](Node& scene) {
                     Node& ears = scene.AddChild("Ears");
