@@ -57,14 +57,15 @@ TEST(BaiduTranslateUtile, SignsTheRequestAndJoinsThePieces) {
 }
 
 TEST(BaiduTranslateUtile, EveryRequestAnswersOnceWithItsOwnIdEvenWhenItFails) {
-    Translating translate;
-    translate.server.Serve("/api/trans/vip/translate", {R"({"error_code": "54001", "error_msg": "Invalid Sign"})"});
-    translate.Client().Translate("one", "en", "zh", true, "first");
-    translate.Client().Translate("two", "en", "zh", false, "second");
-    ASSERT_TRUE(translate.app.Until([&] { return translate.answers.size() == 2; }, 10));
-    translate.app.Wait(1);
-    EXPECT_EQ(translate.answers, (std::vector<Answer>{{"", "first", true}, {"", "second", false}}));
-
+    {
+        Translating translate;
+        translate.server.Serve("/api/trans/vip/translate", {R"({"error_code": "54001", "error_msg": "Invalid Sign"})"});
+        translate.Client().Translate("one", "en", "zh", true, "first");
+        translate.Client().Translate("two", "en", "zh", false, "second");
+        ASSERT_TRUE(translate.app.Until([&] { return translate.answers.size() == 2; }, 10));
+        translate.app.Wait(1);
+        EXPECT_EQ(translate.answers, (std::vector<Answer>{{"", "first", true}, {"", "second", false}}));
+    }
     Translating offline(false);
     offline.Client().ButtonClick();
     ASSERT_TRUE(offline.app.Until([&] { return !offline.answers.empty(); }, 10));

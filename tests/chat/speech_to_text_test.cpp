@@ -52,7 +52,7 @@ TEST(SpeechToText, TheDeviceHearsACommandAndHandsItToTheDispatcher) {
     EXPECT_EQ(pet.Dispatcher().handled.back(), "tell me a story");
 }
 
-TEST(SpeechToText, SilenceTimesOutAndABusyOrOnlineDispatcherIsNotListenedFor) {
+TEST(SpeechToText, SilenceTimesOutAndABusyDispatcherIsNotListenedFor) {
     Listening pet;
     pet.app.Wait(2.1f);
     ASSERT_TRUE(pet.app.Until([&] { return pet.Dispatcher().timeouts == 1; }, 20));
@@ -62,7 +62,9 @@ TEST(SpeechToText, SilenceTimesOutAndABusyOrOnlineDispatcherIsNotListenedFor) {
     pet.Dispatcher().isDoAction = true;
     pet.Stt().StartListeningNoBeep();
     EXPECT_FALSE(SpeechRecogniser::IsListening());
+}
 
+TEST(SpeechToText, WithTheOnlineRecogniserChosenItNeverListens) {
     Listening online(false);
     online.app.Wait(3);
     EXPECT_FALSE(SpeechRecogniser::IsListening()) << "the voice loop records for the online recogniser";
