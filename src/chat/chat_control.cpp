@@ -41,6 +41,8 @@ void ChatControl::OnStart() {
 
 void ChatControl::OnSceneUnloaded() {
     if (Panel_Prompt) Panel_Prompt->SetActive(false);
+    // The chat screen belongs to the scene that opened it; the next scene starts without it.
+    if (Panel_Chat) Panel_Chat->SetActive(false);
 }
 
 void ChatControl::OnSceneLoaded(const std::string& name) {

@@ -53,6 +53,12 @@ TEST(ChatOwner, LeavingTheHubStopsTheChatAndComingBackRestartsIt) {
     app.Load("GameScene");
     app.Step();
     EXPECT_EQ(brain.CurrentState(), ChatBrain::AIState::Null);
+
+    // The chat screen does not follow the child into another scene.
+    app.Tap("ShowChatScreen");
+    EXPECT_TRUE(ChatControl::Instance->Panel_Chat->IsActive());
+    app.Load("GameMemory");
+    EXPECT_FALSE(ChatControl::Instance->Panel_Chat->IsActive());
 }
 
 } // namespace
