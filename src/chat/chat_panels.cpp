@@ -163,8 +163,13 @@ void Chat::SpectrumVis::OnFrame() {
 // ---- UISelectPrompt
 
 void UISelectPrompt::OnStart() {
+    // Switching from one type to another turns one toggle on and another off: that is one change.
+    const auto changed = [this](bool on) {
+        const bool anyOn = std::ranges::any_of(ToggleList, [](const Ref<Toggle>& t) { return t && t->IsOn(); });
+        if (on || !anyOn) SetToggleState();
+    };
     for (const Ref<Toggle>& toggle : ToggleList)
-        if (toggle) toggle->Changed.Add(this, &UISelectPrompt::SetToggleState);
+        if (toggle) toggle->Changed.Add(this, changed);
 }
 
 void UISelectPrompt::SetToggleState() {

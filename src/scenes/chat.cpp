@@ -200,10 +200,10 @@ void AddChatPanel(Node& chat, ChatControl& owner, AIManager& brain) {
 /// A bubble over the yard that offers a question now and then, with a button that asks it.
 void AddPromptPanel(Node& chat, ChatControl& owner, AIManager& brain) {
     Node& canvas = AddCanvas(chat, "Panel_Prompt", kPanelOrder - 1);
-    Node& bubble = AddCard(canvas, {.at = {380, 960}, .size = {440, 170}, .color = kWhite, .radius = 60});
+    Node& bubble = AddCard(canvas, {.at = {310, 950}, .size = {370, 170}, .color = kWhite, .radius = 60});
     AddBox(bubble, {.at = {-60, -100}, .size = {40, 40}, .color = kWhite});
-    Label& text = AddLabel(bubble, "", {.at = {-50, 0}, .size = {300, 140}, .fontSize = 32});
-    AddButton(bubble, "SendMessageByPrompt", {.at = {160, 0}, .icon = "❓", .color = kGrape, .size = 96},
+    Label& text = AddLabel(bubble, "", {.at = {-50, 0}, .size = {240, 140}, .fontSize = 32});
+    AddButton(bubble, "SendMessageByPrompt", {.at = {124, 0}, .icon = "❓", .color = kGrape, .size = 96},
               [owner = Ref(owner)] {
                   if (owner) owner->SendMessageByPrompt();
               });

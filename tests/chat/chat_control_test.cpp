@@ -1,6 +1,8 @@
+#include "ads/mobile_ads_manager.h"
 #include "chat/chat_control.h"
 #include "engine/scene/scenes.h"
 #include "kit/widgets.h"
+#include "platform/ad_stage.h"
 #include "tests/support/play.h"
 
 namespace chirpo {
@@ -59,6 +61,55 @@ TEST(ChatOwner, LeavingTheHubStopsTheChatAndComingBackRestartsIt) {
     EXPECT_TRUE(ChatControl::Instance->Panel_Chat->IsActive());
     app.Load("GameMemory");
     EXPECT_FALSE(ChatControl::Instance->Panel_Chat->IsActive());
+}
+
+TEST(ChatOwner, TheThirdAndFifthChatActionsMayBringAnAdAndAReplayWaitsForIt) {
+    Driver app{{.scene = "GameScene"}};
+    app.Wait(3); // for the ads to load
+    ChatControl& owner = *ChatControl::Instance;
+    Chat::AIManager& brain = *owner._AIManager;
+    std::string ads;
+    for (int action = 0; action < 6; ++action) {
+        ASSERT_TRUE(MobileAdsManager::Instance->IsInterstitialReady());
+        owner.SpeakByMessage("hello");
+        app.Step();
+        const bool shown = AdStage::IsShowing();
+        ads += shown ? 'A' : '.';
+        // A replay that brings an ad is spoken only once the ad has gone.
+        EXPECT_EQ(brain.CurrentState() == ChatBrain::AIState::WatingTextToAudio ||
+                      brain.CurrentState() == ChatBrain::AIState::Speaking,
+                  !shown);
+        if (shown) {
+            app.UntilReachable("CloseAd", 40);
+            app.Tap("CloseAd");
+            app.Step();
+            EXPECT_NE(brain.CurrentState(), ChatBrain::AIState::Null);
+        }
+        brain.StopChat(false);
+        app.Wait(3);
+    }
+    EXPECT_EQ(ads, "..A.A.");
+}
+
+TEST(ChatOwner, EveryThirdChangeOfPromptTypeMayBringAnAdAndAppliesAfterIt) {
+    Driver app{{.scene = "GameScene"}};
+    app.Wait(3);
+    app.Tap("ShowChatScreen");
+    app.UntilReachable("HideChat", 2);
+    Chat::AIManager& brain = *ChatControl::Instance->_AIManager;
+    for (const char* type : {"Animals", "Feelings"}) {
+        app.Tap(type);
+        EXPECT_FALSE(AdStage::IsShowing());
+        EXPECT_EQ(brain.Prompts[static_cast<size_t>(brain.currentPromptArray)].PromptType, type);
+    }
+    app.Tap("Play");
+    app.Step();
+    ASSERT_TRUE(AdStage::IsShowing());
+    EXPECT_EQ(brain.Prompts[static_cast<size_t>(brain.currentPromptArray)].PromptType, "Feelings");
+    app.UntilReachable("CloseAd", 40);
+    app.Tap("CloseAd");
+    app.Step(2);
+    EXPECT_EQ(brain.Prompts[static_cast<size_t>(brain.currentPromptArray)].PromptType, "Play");
 }
 
 } // namespace
