@@ -7,6 +7,7 @@
 #include "chat/voice/action_modules.h"
 #include "chat/voice/ai_gl_mic_controller.h"
 #include "chat/voice/voice_reply.h"
+#include "core/prefs/player_prefs_key.h"
 #include "kit/effects.h"
 #include "kit/panels.h"
 #include "kit/pet/pet_face.h"
@@ -72,6 +73,9 @@ void AddVoiceCommands(Room& room) {
     mic.AudioSouceSet->Pitch = 1.5f;
     mic.baiduStt = mic.Self().Add<BaiduSTT>();
     mic.hasAI = true;
+    // The settings panel sets this again whenever the language changes.
+    mic.currentSttType =
+        *PlayerPrefsKey::Locale == "zh" ? AIGLMicController::STTType::BaiduSTT : AIGLMicController::STTType::GoogleSTT;
     mic._dbgMode = false;
     mic.playerLCon = listener;
     listener._micctl = mic;

@@ -1,8 +1,10 @@
 #include "chat/vectorizer.h"
 #include "chat/voice/action_modules.h"
 #include "chat/voice/ai_gl_mic_controller.h"
+#include "engine/audio/microphone.h"
 #include "engine/scene/scenes.h"
 #include "tests/support/play.h"
+#include "tests/support/utterance.h"
 
 namespace chirpo {
 namespace {
@@ -169,6 +171,30 @@ TEST(VoiceCommandsAlone, StoppingWithoutModulesChangesNothing) {
     ears.isDoAction = true;
     ears.stopAllAction();
     EXPECT_TRUE(ears.isDoAction);
+}
+
+TEST(VoiceLoop, WithTheLayerOffThePetRepeatsTheChildAndEndlessNoiseIsCutOff) {
+    using enum AIGLMicController::StatusEnum;
+    Driver app{{.ads = false, .scene = "SceneLivingRoom"}};
+    AIGLMicController& mic = *Scenes::Root().GetInChildren<AIGLMicController>();
+    mic.hasAI = false;
+    const auto becomes = [&](AIGLMicController::StatusEnum status, float seconds) {
+        return app.Until([&] { return mic._Status == status; }, seconds);
+    };
+    ASSERT_TRUE(becomes(LISTEN, 5));
+    app.Wait(1);
+    Microphone::Hear(Utterance("hello, I love you"));
+    ASSERT_TRUE(becomes(RECORD, 1));
+    ASSERT_TRUE(becomes(PLAY, 6));
+    EXPECT_GT(app.Listen(0.5f).Peak(), 0.05f);
+    ASSERT_TRUE(becomes(LISTEN, 6));
+
+    app.Wait(1);
+    Microphone::Hear({std::vector<float>(30 * 10000, 0.5f), 10000});
+    ASSERT_TRUE(becomes(RECORD, 1));
+    EXPECT_FALSE(becomes(PLAY, 13.7f));
+    EXPECT_TRUE(becomes(PLAY, 0.5f));
+    EXPECT_NEAR(mic._Had_Rec_Secs, 14.4f, 0.05f);
 }
 
 } // namespace
