@@ -106,6 +106,7 @@ TEST(Aiml, TheShippedBrainIsKindAndSendsDangerToAGrownUp) {
         {"I am sad", "hug"},
         {"knock knock", "Who is there"},
         {"Boo", "Boo who"},
+        {"it is my birthday", "Happy birthday to you, Sam"},
         {"blibble wobble", ""},
     };
     for (const auto& [said, part] : talk) {
