@@ -160,6 +160,35 @@ TEST_F(ChatBrainTest, TheTwelfthReplyAllowsANativeAd) {
     EXPECT_EQ(Brain().messageCount, 0);
 }
 
+TEST(Bubbles, AReplyIsTallerByItsButtonAndLongTextWrapsInsideTheBubble) {
+    Driver app{{.ads = false, .wire = [](Node& scene) {
+                    Node& canvas = AddCanvas(scene);
+                    for (const char* name : {"Plain", "Reply"}) {
+                        Node& bubble = AddGroup(canvas, name, {360, 640}, {280, 100});
+                        Message& message = bubble.Add<Message>();
+                        message.bgRect = bubble.Get<Widget>();
+                        message.bgForeRect = AddBox(bubble, {});
+                        message.textComponent = AddLabel(bubble, "", {.fontSize = 32});
+                        message.ButtonVoice = AddGroup(bubble, "ReplayVoice");
+                        message.ButtonVoice->SetActive(false);
+                    }
+                }}};
+    Message& plain = *FindNode("Plain")->Get<Message>();
+    Message& reply = *FindNode("Reply")->Get<Message>();
+    const std::string longText = "a very long answer that cannot possibly fit on one line of the bubble";
+    plain.SetText(longText, Message::kPlain, "");
+    reply.SetText(longText, Message::kReplay, "");
+    EXPECT_FLOAT_EQ(reply.Height() - plain.Height(), Message::kButtonHeight);
+    EXPECT_TRUE(reply.ButtonVoice->IsActive());
+    EXPECT_FALSE(plain.ButtonVoice->IsActive());
+    EXPECT_FLOAT_EQ(plain.bgRect->Size.x, 280);
+    EXPECT_LE(plain.textComponent->Size.x, 280);
+    EXPECT_GT(plain.textComponent->Size.y, 60) << "it wraps onto more lines";
+
+    plain.SetText("hi", Message::kPlain, "");
+    EXPECT_LT(plain.bgForeRect->Size.x, 140) << "a short text makes a small bubble";
+}
+
 TEST(LevelBars, GrowWithTheMicrophoneButStayBetweenOneAndOnePointEight) {
     Driver app{{.ads = false, .wire = [](Node& scene) {
                     auto& bars = scene.AddChild("Bars").Add<Chat::SpectrumVis>();
