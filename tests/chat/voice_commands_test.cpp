@@ -1,8 +1,10 @@
 #include "chat/vectorizer.h"
 #include "chat/voice/action_modules.h"
 #include "chat/voice/ai_gl_mic_controller.h"
+#include "chat/voice/voice_reply.h"
 #include "engine/audio/microphone.h"
 #include "engine/scene/scenes.h"
+#include "platform/speech_recogniser.h"
 #include "tests/support/play.h"
 #include "tests/support/utterance.h"
 
@@ -171,6 +173,21 @@ TEST(VoiceCommandsAlone, StoppingWithoutModulesChangesNothing) {
     ears.isDoAction = true;
     ears.stopAllAction();
     EXPECT_TRUE(ears.isDoAction);
+}
+
+TEST(VoiceCommandsAlone, AfterATimeOutOrWordsItCannotPlaceThePetListensAgain) {
+    Driver app{{.ads = false, .scene = "SceneLivingRoom"}};
+    PlayerListenController& ears = *PlayerListenController::main;
+    const VoiceReply& reply = *Scenes::Root().AllInChildren<VoiceReply>(true).at(0);
+    app.Wait(6); // past the greeting
+    for (int turn = 0; turn < 2; ++turn) {
+        SpeechRecogniser::StopListening();
+        ASSERT_TRUE(app.Until([] { return !SpeechRecogniser::IsListening(); }, 2));
+        if (turn == 0) ears.SpeechTimeoutReaction();
+        else ears.SpeekOut(PlayerListenController::kNotUnderstood, true, "test-utteranceId");
+        EXPECT_TRUE(reply.Bubble->IsActive());
+        EXPECT_TRUE(app.Until([] { return SpeechRecogniser::IsListening(); }, VoiceReply::kLongest + 1)) << turn;
+    }
 }
 
 TEST(VoiceLoop, WithTheLayerOffThePetRepeatsTheChildAndEndlessNoiseIsCutOff) {

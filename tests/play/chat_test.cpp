@@ -112,7 +112,7 @@ TEST(Chat, TheLivingRoomsPetSingsDancesAndTellsAStoryWhenAsked) {
     Driver app{{.ads = false, .scene = "SceneLivingRoom"}};
     app.Wait(4);
     PlayerListenController& ears = *PlayerListenController::main;
-    const VoiceReply& reply = *Scenes::Root().GetInChildren<VoiceReply>();
+    const VoiceReply& reply = *Scenes::Root().AllInChildren<VoiceReply>(true).at(0);
 
     // The child speaks once the pet listens again, as a child waits for the pet's ears.
     const auto say = [&](const char* words) {
