@@ -43,8 +43,8 @@ Node& AddThinkingCloud(Node& parent, const std::string& name, Vec2 at) {
     AddBox(cloud, {.at = {-96, -96}, .size = {18, 18}, .color = kWhite});
     for (int i = 0; i < 3; ++i) {
         Image& dot =
-            AddBox(cloud, {.at = {-48.f + 48.f * static_cast<float>(i), 0}, .size = {30, 30}, .color = kGrape});
-        Tween::Scale(dot.Self(), 1.5f, 0.4f).Delay(0.15f * static_cast<float>(i)).Loop().Unscaled();
+            AddBox(cloud, {.at = {-46.f + 46.f * static_cast<float>(i), 0}, .size = {22, 22}, .color = kGrape});
+        Tween::Scale(dot.Self(), 1.3f, 0.4f).Delay(0.15f * static_cast<float>(i)).Loop().Unscaled();
     }
     cloud.SetActive(false);
     return cloud;
@@ -239,12 +239,12 @@ void AddChatObject(Node& scene) {
 
 void AddYardChat(UIOutDoor& screen, const Room& yard, Vec2 chatAt, Vec2 talkAt) {
     Node& menu = *screen.MenuPanel;
-    screen.listeningAnim = AddListeningRing(menu, "ListeningAnim", talkAt, 190);
-    screen.waitingCircleAnim = AddSpinner(menu, "WaitingCircle", talkAt, 170, kSky);
+    screen.listeningAnim = AddListeningRing(menu, "ListeningAnim", talkAt, 140);
+    screen.waitingCircleAnim = AddSpinner(menu, "WaitingCircle", talkAt, 136, kSky);
     Node& ring =
-        AddBox(menu, {.at = talkAt, .size = {150, 150}, .color = kWhite.WithAlpha(0.6f), .name = "Circle1"}).Self();
+        AddBox(menu, {.at = talkAt, .size = {128, 128}, .color = kWhite.WithAlpha(0.6f), .name = "Circle1"}).Self();
     screen.circle1 = ring;
-    Button& talk = AddButton(menu, "StartRecoed", {.at = talkAt, .icon = "🎤", .color = kCoral, .size = 128});
+    Button& talk = AddButton(menu, "StartRecoed", {.at = talkAt, .icon = "🎤", .color = kCoral, .size = 112});
     talk.Pressed.Add(&screen, &UIOutDoor::StartRecoed);
     talk.Released.Add(&screen, &UIOutDoor::EndRecord);
     screen.thinkUI = AddThinkingCloud(menu, "ThinkUI", {480, 905});
