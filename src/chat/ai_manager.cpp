@@ -189,7 +189,6 @@ void AIManager::AddMessagePrefab(const std::string& sender, const std::string& m
         if (Node* bubble = AddBubble(MessagePrefabME)) bubble->Need<Message>().SetText(msg, Message::kPlain, "");
         keyMessage = msg;
         Prefs::SetInt(kMessageCount, Prefs::GetInt(kMessageCount) + 1);
-        Asked.Raise(msg);
         return;
     }
     if (sender == kMe) {
@@ -207,7 +206,6 @@ void AIManager::AddMessagePrefab(const std::string& sender, const std::string& m
         if (Node* bubble = AddBubble(MessagePrefabAI)) bubble->Need<Message>().SetText(msg, Message::kReplay, "");
         if (!keyMessage.empty() && !msg.empty() && ChatDictionary) ChatDictionary->Add(keyMessage, msg);
         spoken = WithoutLineBreaks(msg);
-        Answered.Raise(msg);
     }
     if (Speaker) Speaker->SpeakOut(spoken);
     keyMessage.clear();

@@ -98,8 +98,6 @@ public:
 
     /// The prompt on show, for the prompt panel's button.
     const std::string& PromptText() const;
-    /// Raised with each question that the child posts, and with each answer, for whoever shows the exchange.
-    Signal<const std::string&> Asked, Answered;
 
 private:
     void OnStart() override;

@@ -90,6 +90,8 @@ std::vector<InititiveData> LoadInitiatives() {
     return lines;
 }
 
+std::vector<std::string> LoadSpeechTimeouts() { return Strings(ReadJson(kCommands), "timeouts"); }
+
 std::vector<StoryData> LoadStories() {
     std::vector<StoryData> stories;
     for (const Json& entry : ReadJson(kStories).value("stories", Json::array()))

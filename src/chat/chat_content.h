@@ -13,6 +13,8 @@ std::vector<Chat::PromptArray> LoadPromptSets();
 std::vector<CommandReactionData> LoadVoiceCommands();
 /// "data/chat/commands.json": what the pet says of itself now and then.
 std::vector<InititiveData> LoadInitiatives();
+/// "data/chat/commands.json": what the pet says when it heard nothing.
+std::vector<std::string> LoadSpeechTimeouts();
 /// "data/chat/stories.json".
 std::vector<StoryData> LoadStories();
 

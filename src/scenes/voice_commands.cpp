@@ -66,7 +66,7 @@ void AddVoiceCommands(Room& room) {
     listener.STT = recogniser;
     listener._Aniset = avatar;
     listener.inititives = LoadInitiatives();
-    listener.speechTimeout = {"I am listening. Say sing a song, dance, or tell me a story!"};
+    listener.speechTimeout = LoadSpeechTimeouts();
 
     auto& mic = pet.AddChild("VoiceLoop").Add<AIGLMicController>();
     mic.AudioSouceSet = mic.Self().Add<SoundSource>();
