@@ -4,6 +4,7 @@
 #include "engine/render/screen.h"
 #include "engine/time/time.h"
 #include "engine/time/tween.h"
+#include "kit/keyboard.h"
 
 namespace chirpo {
 namespace {
@@ -172,6 +173,7 @@ TextField& AddTextField(Node& parent, const std::string& name, Vec2 at, float wi
                  {.size = {width - 56, 76}, .color = kInk.WithAlpha(0.4f), .align = Align::Left, .name = "Hint"})
             .Self();
     field.Caret = AddBox(node, {.size = {4, 44}, .color = kCoral, .name = "Caret"}).Self();
+    AddKeyboard(field);
     return field;
 }
 

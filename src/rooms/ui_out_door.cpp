@@ -54,7 +54,8 @@ void UIOutDoor::OnStart() {
 void UIOutDoor::OnFrame() {
     if (!Input::KeyPressed(Key::Back)) return;
     UIHUD* hud = UIHUD::instance;
-    if (MoreAppPanel->IsActive()) CloseMoreApp();
+    if (PlacesPanel && PlacesPanel->IsActive()) ClosePlaces();
+    else if (MoreAppPanel->IsActive()) CloseMoreApp();
     else if (RatePanel->IsActive()) CloseRatePanel();
     else if (ExitPanel->IsActive()) HideExitPanel();
     else if (hud && hud->WatchAdsPanel && hud->WatchAdsPanel->IsActive()) hud->CancelAdsPanel();
@@ -108,6 +109,14 @@ void UIOutDoor::StudyEnglish() {
 
 void UIOutDoor::SetRepeat(RepeatStateMachine::RepeatStates state) {
     if (playerSet->repeatSet) playerSet->repeatSet->SetCurrentState(state);
+}
+
+void UIOutDoor::ShowPlaces() {
+    if (PlacesPanel) PlacesPanel->SetActive(true);
+}
+
+void UIOutDoor::ClosePlaces() {
+    if (PlacesPanel) PlacesPanel->SetActive(false);
 }
 
 void UIOutDoor::ShowMoreApp() {

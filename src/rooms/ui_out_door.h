@@ -14,6 +14,8 @@ public:
     /// By default the pet that is shown at start.
     Ref<PlayerAniController> playerSet;
     Ref<Node> MenuPanel, MoreAppPanel, RatePanel, ExitPanel, PropsPanel, CoinObj;
+    /// The picture map of the places that the yard leads to; optional.
+    Ref<Node> PlacesPanel;
     Ref<Label> CoinLabel;
     /// Links to the store pages of our other apps.
     std::vector<std::string> moreApp;
@@ -42,6 +44,9 @@ public:
     void GoFarm();
     void GoRacer();
     void StudyEnglish();
+
+    void ShowPlaces();
+    void ClosePlaces();
 
     void ShowMoreApp();
     void CloseMoreApp();

@@ -82,6 +82,7 @@ Room AddBedroom(Node& scene) {
     Room room = AddRoom(scene, RoomId::BedRoom);
     AddRoomCamera(room, {.at = {0, 2.05f, -5.7f}, .lookAt = {0, 1.15f, 0}, .reach = {0.25f, 0, 0}});
     AddModel(room.root, "bedroom/room", {.still = true});
+    AddNightWindow(room, "bedroom/window_night");
     AddModel(room.root, "bedroom/mobile", {.at = {0.5f, 2.75f, 0.6f}, .castsShadow = false});
     const PetRig pet = AddRoomPet(room, {.at = kPetAt, .start = "idle"});
     auto& dozing = pet.root->Add<PlayerSleepController>();

@@ -142,6 +142,7 @@ Room AddKitchen(Node& scene) {
     Room room = AddRoom(scene, RoomId::Kitchenroom);
     AddRoomCamera(room, {.at = {0, 1.9f, -5.5f}, .lookAt = {0, 1.05f, 0}, .reach = {0.25f, 0, 0}});
     AddModel(room.root, "kitchen/room", {.still = true});
+    AddNightWindow(room, "kitchen/window_night");
     room.root.AddChild("Steam", {1.02f, 1.45f, 1.95f})
         .Add<Particles>(ParticleDef{.rate = 3,
                                     .life = {1.4f, 2},

@@ -166,6 +166,7 @@ Room AddLivingRoom(Node& scene) {
     light.ShadowRadius = 4.5f;
     light.ShadowCentre = {0, 1, 1};
     AddModel(room.root, "living/room", {.still = true});
+    AddNightWindow(room, "living/window_night");
     AddModel(room.root, "living/clock", {.at = {-1.8f, 2.35f, kWall}});
     AddRoomCamera(room, {.at = {0, 1.9f, -5.6f}, .lookAt = {0, 1.1f, 0}, .reach = {1.5f, 0, 0}});
     AddRoomPet(room, {.at = {0, 0.018f, 0}, .start = "idle"});

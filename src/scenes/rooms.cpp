@@ -2,6 +2,7 @@
 
 #include "ads/mobile_ads_manager.h"
 #include "core/view/camera_adjust.h"
+#include "core/view/night_window.h"
 #include "engine/scene/scenes.h"
 #include "kit/widgets.h"
 #include "platform/product.h"
@@ -94,6 +95,12 @@ void AddWayBack(UIHUD& hud) {
         else Scenes::Load("GameScene");
     };
     AddBackButton(*hud._game_obj, "BackToOutDoor", leave, kHudBackDrop);
+}
+
+void AddNightWindow(Room& room, const std::string& model) {
+    Node& view = AddModel(room.root, model, {.name = "NightWindow", .still = true, .castsShadow = false});
+    view.SetActive(false);
+    room.root.Add<NightWindow>().View = view;
 }
 
 } // namespace chirpo

@@ -56,6 +56,9 @@ LivingRoomCameraController& AddRoomCamera(Room& room, const RoomCameraDef& def =
 /// The pet with its avatar and, if it `repeats`, its repeat loop. Both are on the rig's root. Add the camera first.
 PetRig AddRoomPet(Room& room, const PetDef& def = {}, bool repeats = true);
 
+/// A model of the window's view at night, laid over the room's daytime one in the night hours.
+void AddNightWindow(Room& room, const std::string& model);
+
 /// The gauges, level and coins over these rooms. The scene opens in the first of them.
 UIHUD& AddHud(Node& scene, const std::vector<Room>& rooms);
 /// For a room's own scene: the button that leads back to the hub, by way of an ad if one is ready.

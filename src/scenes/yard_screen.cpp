@@ -12,40 +12,69 @@ namespace {
 constexpr float kButtonSize = 96, kColumnPitch = 108;
 constexpr float kLeftColumn = 64, kActionRow = 212;
 constexpr Vec2 kRateAt{656, 794}, kNativeAdAt{656, 682}, kPromoAt{656, 546};
-/// Beside the columns, since the lawn below them belongs to the toy box.
-constexpr Vec2 kDanceAt{172, 1010}, kPhotoAt{548, 1010};
+constexpr Vec2 kPhotoAt{548, 1010};
+
+/// The left edge, from the top, holds the map of places, then what a child goes to most.
+constexpr Vec2 InLeftColumn(int slot) { return {kLeftColumn, kSettingsAt.y - kColumnPitch * static_cast<float>(slot)}; }
+constexpr int kPlacesSlot = 0, kGamesSlot = 1, kDressUpSlot = 2, kDanceSlot = 3;
+/// Kept for the guide's help button and the chat screen's button.
+[[maybe_unused]] constexpr int kHelpSlot = 4, kChatSlot = 5;
 
 struct Trip {
-    const char *scene, *operation, *icon;
+    const char *scene, *operation, *icon, *caption;
     Color color;
     void (UIOutDoor::*go)();
 };
 
-const std::array<Trip, 10> kTrips{{
-    {"SmallGamesScene", "SmallGames", "🎮", kGrape, &UIOutDoor::SmallGames},
-    {"SceneLivingRoom", "GoLivingRoom", "🏠", kSky, &UIOutDoor::GoLivingRoom},
-    {"SceneKitchen", "GoKitChen", "🍳", kSun, &UIOutDoor::GoKitChen},
-    {"SceneBedRoom", "GoBedRoom", "🛏", kPink, &UIOutDoor::GoBedRoom},
-    {"SceneFarm", "GoFarm", "farm/barn", kGrass, &UIOutDoor::GoFarm},
-    {"LoadingRacer", "GoRacer", "🏎", kSun, &UIOutDoor::GoRacer},
-    {"EnglishStudyMain", "StudyEnglish", "📚", kSky, &UIOutDoor::StudyEnglish},
-    {"MathMenu", "GoMath", "🔢", kGrass, &UIOutDoor::GoMath},
-    {"SceneZoo", "GoZoo", "🦓", kGrass, &UIOutDoor::GoZoo},
-    {"SceneDressUp", "GoDressUp", "🎩", kPink, &UIOutDoor::GoDressUp},
+const Trip kGamesTrip{"SmallGamesScene", "SmallGames", "🎮", "Games", kGrape, &UIOutDoor::SmallGames};
+const Trip kDressUpTrip{"SceneDressUp", "GoDressUp", "🎩", "Dress up", kPink, &UIOutDoor::GoDressUp};
+
+/// On the map, in this order.
+const std::array<Trip, 8> kPlaces{{
+    {"SceneLivingRoom", "GoLivingRoom", "🏠", "Home", kSky, &UIOutDoor::GoLivingRoom},
+    {"SceneKitchen", "GoKitChen", "🍳", "Kitchen", kSun, &UIOutDoor::GoKitChen},
+    {"SceneBedRoom", "GoBedRoom", "🛏", "Bedtime", kPink, &UIOutDoor::GoBedRoom},
+    {"SceneFarm", "GoFarm", "farm/barn", "Farm", kGrass, &UIOutDoor::GoFarm},
+    {"SceneZoo", "GoZoo", "🦓", "Zoo", kGrass, &UIOutDoor::GoZoo},
+    {"LoadingRacer", "GoRacer", "🏎", "Racing", kCoral, &UIOutDoor::GoRacer},
+    {"EnglishStudyMain", "StudyEnglish", "📚", "Letters", kSky, &UIOutDoor::StudyEnglish},
+    {"MathMenu", "GoMath", "🔢", "Numbers", kGrape, &UIOutDoor::GoMath},
 }};
 
-/// Down the left edge. What does not fit there goes along the top, over the pet's head.
-void AddTripButtons(UIOutDoor& screen) {
-    constexpr int kInColumn = 6;
-    int place = 0;
-    for (const Trip& trip : kTrips) {
-        if (!Scenes::Exists(trip.scene)) continue;
-        const Vec2 steps = place < kInColumn ? Vec2(0, -place) : Vec2(place - kInColumn + 2, 0);
-        ++place;
-        AddButton(*screen.MenuPanel, trip.operation,
-                  {Vec2(kLeftColumn, kSettingsAt.y) + steps * kColumnPitch, trip.icon, trip.color, kButtonSize},
-                  Bind(screen, trip.go));
+void AddTripButton(UIOutDoor& screen, const Trip& trip, int slot) {
+    if (!Scenes::Exists(trip.scene)) return;
+    AddButton(*screen.MenuPanel, trip.operation, {InLeftColumn(slot), trip.icon, trip.color, kButtonSize},
+              Bind(screen, trip.go));
+}
+
+/// A card of big picture tiles, each with a word under it, for the places beyond the yard.
+void AddPlacesPanel(UIOutDoor& screen) {
+    std::vector<const Trip*> places;
+    for (const Trip& trip : kPlaces)
+        if (Scenes::Exists(trip.scene)) places.push_back(&trip);
+    if (places.empty()) return;
+
+    constexpr float kTile = 164, kColumns = 3;
+    constexpr Vec2 kPitch{196, 236};
+    const int count = static_cast<int>(places.size()), rows = (count + 2) / 3;
+    const Vec2 size{640, 250 + kPitch.y * static_cast<float>(rows)};
+    const Panel panel = AddPanel(screen.Self(), "PlacesPanel", {size, "🗺", "Let's go!", kGrass});
+    // The first row sits under the title.
+    const float drop = GridCell(0, count, kColumns, kPitch).y - (size.y / 2 - 300);
+    for (int i = 0; i < count; ++i) {
+        const Trip& trip = *places[i];
+        const Vec2 at = GridCell(i, count, kColumns, kPitch) - Vec2(0, drop);
+        Button& tile = AddButton(panel.card, trip.operation,
+                                 {.at = at, .icon = trip.icon, .color = trip.color, .size = kTile, .radius = 44},
+                                 Bind(screen, trip.go));
+        tile.Self().Child("Icon").SetScale(1.3f);
+        AddLabel(panel.card, trip.caption, {.at = at - Vec2(0, kTile / 2 + 26), .size = {190, 44}, .fontSize = 32});
     }
+    AddCloseButton(panel, "ClosePlaces", Bind(screen, &UIOutDoor::ClosePlaces));
+    screen.PlacesPanel = panel.root;
+    Button& open = AddButton(*screen.MenuPanel, "ShowPlaces", {InLeftColumn(kPlacesSlot), "🗺", kGrass, kButtonSize},
+                             Bind(screen, &UIOutDoor::ShowPlaces));
+    open.Self().Child("Icon").SetScale(1.15f);
 }
 
 void AddActionButtons(UIOutDoor& screen) {
@@ -108,12 +137,14 @@ void AddYardScreen(Node& scene, const Room& yard, UIHUD& hud) {
     Lifecycle::Paused.Add(&screen, &UIOutDoor::SetNitifi);
     Lifecycle::Quitting.Add(&screen, &UIOutDoor::SetNitifi);
 
-    AddTripButtons(screen);
+    AddPlacesPanel(screen);
+    AddTripButton(screen, kGamesTrip, kGamesSlot);
+    AddTripButton(screen, kDressUpTrip, kDressUpSlot);
     AddActionButtons(screen);
     AddButton(menu, "ShowRatePanel", {kRateAt, "💖", kCream, kButtonSize}, Bind(screen, &UIOutDoor::ShowRatePanel));
     AddHubNativeAd(menu, kNativeAdAt);
     AddPromoButton(menu, kPromoAt);
-    AddDanceMode(yard, screen, kDanceAt);
+    AddDanceMode(yard, screen, InLeftColumn(kDanceSlot));
 
     AddMoreAppPanel(screen);
     AddRatePanel(screen);

@@ -102,7 +102,7 @@ TEST(Care, AChildFeedsWashesAndPutsThePetToBed) {
 
 TEST(Care, FoodThatMissesTheMouthGoesBackAndTheHandTakesOneAtATime) {
     Driver app({.ads = false, .scene = "GameScene"});
-    Tap(app, "GoKitChen");
+    GoFromYard(app, "GoKitChen");
     app.UntilScene("SceneKitchen", 5);
     Reach(app, "Slot0/Food");
     const Vec3 plate = NodeNamed("Slot0/Food").Position();
@@ -178,7 +178,7 @@ TEST(Care, ToolsStayInTheirBoxAndFoamGoesWithTheRoom) {
 
 TEST(Care, ASleepingPetIsStillAsleepInItsOwnBedroomScene) {
     Driver app({.ads = false, .scene = "GameScene"});
-    Tap(app, "GoBedRoom");
+    GoFromYard(app, "GoBedRoom");
     app.UntilScene("SceneBedRoom", 5);
     Tap(app, "Lamp");
     app.Wait(0.2f);

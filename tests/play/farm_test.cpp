@@ -33,8 +33,7 @@ void Sell(Driver& app) {
 
 TEST(Farm, AChildGrowsWheatSellsItAndSeesItInTheHouse) {
     Driver app({.ads = false, .scene = "GameScene"});
-    app.UntilReachable("GoFarm", 5);
-    app.Tap("GoFarm");
+    GoFromYard(app, "GoFarm");
     app.UntilScene("SceneFarm", 2);
     app.Tap("ButtonSelectPlant:3");
     app.Tap("Field1");

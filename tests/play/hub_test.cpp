@@ -255,10 +255,26 @@ TEST(Hub, TheYardLeadsToTheOtherScenes) {
                                         {"GoLivingRoom", "SceneLivingRoom"},
                                         {"SmallGames", "SmallGamesScene"}}) {
         app.Load("GameScene2");
-        app.Tap(button);
+        GoFromYard(app, button);
         app.UntilScene(scene, 3);
     }
     EXPECT_EQ(Prefs::GetString("PreviousScene"), "GameScene2");
+}
+
+TEST(Hub, TheMapOfPlacesClosesByItsCrossOrTheBackKeyAndKeepsTheGameRunning) {
+    Driver app({.ads = false, .scene = "GameScene"});
+    for (const bool byKey : {false, true}) {
+        TapWhenReachable(app, "ShowPlaces");
+        app.Wait(0.4f);
+        EXPECT_TRUE(IsReachable("GoFarm"));
+        EXPECT_FALSE(IsReachable("ClickPlayerAni:1"));
+        EXPECT_EQ(Time::Scale(), 1);
+        if (byKey) app.PressKey(Key::Back);
+        else app.Tap("ClosePlaces");
+        app.Step();
+        EXPECT_FALSE(IsShown("PlacesPanel"));
+        EXPECT_FALSE(IsShown("ExitPanel"));
+    }
 }
 
 } // namespace chirpo

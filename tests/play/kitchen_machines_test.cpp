@@ -32,8 +32,7 @@ TEST(KitchenMachines, EachMakesItsProductAndPays) {
         std::vector<std::string> ingredients;
     };
     Driver app({.ads = false, .scene = "GameScene"});
-    app.UntilReachable("GoKitChen", 3);
-    app.Tap("GoKitChen");
+    GoFromYard(app, "GoKitChen");
     app.UntilScene("SceneKitchen", 5);
     for (const Case& each :
          {Case{"oven", "MakingFootTimes", {"egg", "flour"}}, Case{"juicer", "MakingjuiceTimes", {"lemon"}},

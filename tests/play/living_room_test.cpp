@@ -180,7 +180,8 @@ TEST(LivingRoom, ThePosterAsksBeforeItOpensALink) {
 
 TEST(LivingRoom, LeadsFromTheYardToTheMiniGamesAndBack) {
     Driver app({.ads = false, .scene = "GameScene"});
-    Press(app, "GoLivingRoom");
+    app.Wait(0.55f);
+    GoFromYard(app, "GoLivingRoom");
     app.UntilScene("SceneLivingRoom", 5);
     Press(app, "GoToSmallGame");
     app.UntilScene("SmallGamesScene", 5);

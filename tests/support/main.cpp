@@ -1,6 +1,7 @@
 #include "engine/base/log.h"
 #include "engine/render/display.h"
 #include "tests/support/play.h"
+#include "tools/driver/targets.h"
 
 namespace chirpo {
 namespace {
@@ -18,6 +19,17 @@ void ExpectLoggedError(const std::string& text) {
     EXPECT_FALSE(errors.empty()) << "no error was logged about: " << text;
     for (const std::string& error : errors)
         EXPECT_NE(error.find(text), std::string::npos) << "unexpected error: " << error;
+}
+
+void TapWhenReachable(Driver& app, const std::string& target, float seconds) {
+    app.UntilReachable(target, seconds);
+    app.Tap(target);
+}
+
+void GoFromYard(Driver& app, const std::string& trip) {
+    app.UntilReachable("ShowPlaces", 5);
+    if (!IsReachable(trip)) TapWhenReachable(app, "ShowPlaces");
+    TapWhenReachable(app, trip);
 }
 
 } // namespace chirpo

@@ -10,4 +10,9 @@ namespace chirpo {
 /// Passes if an error holding this text has been logged, and forgives it. Any other logged error fails the test.
 void ExpectLoggedError(const std::string& text);
 
+/// Waits until the target can be pressed, as a child waits for a panel to arrive, then taps it.
+void TapWhenReachable(Driver& app, const std::string& target, float seconds = 5);
+/// Leaves the yard by one of its trip buttons, opening its map of places first where the button lies on the map.
+void GoFromYard(Driver& app, const std::string& trip);
+
 } // namespace chirpo

@@ -132,6 +132,7 @@ const Recipes kBedroom([](Book& book) {
         return Shade().Gradient(0xFFFBD8, 0xFFD95E).Unlit().Scale({1.03f, 1.003f, 1.03f});
     });
     book.AddModel("bedroom/night", Night);
+    book.AddModel("bedroom/window_night", [] { return WindowView(kWindowSize, View::Night).At(kWindowAt); });
     book.AddPicture("bedroom/z", [] {
         const Figure z = Stroke({{-0.5f, 0.55f}, {0.5f, 0.55f}, {-0.5f, -0.55f}, {0.5f, -0.55f}}, 0.3f);
         return Picture(96, 96).Fill(z.Grown(0.1f), 0x5B4BC4).Fill(z, kWhite);

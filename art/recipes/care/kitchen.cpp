@@ -128,6 +128,9 @@ Audio Munch() {
 
 const Recipes kKitchen([](Book& book) {
     book.AddModel("kitchen/room", Kitchen);
+    book.AddModel("kitchen/window_night", [] {
+        return WindowView({1.05f, 1.05f}, View::Night).At(0.05f, 2.45f, kWallZ);
+    });
     book.AddModel("kitchen/table", Table);
     book.AddModel("kitchen/plate", Plate);
     book.AddSound("kitchen/munch", Munch);

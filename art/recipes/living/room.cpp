@@ -121,6 +121,9 @@ Model BouncyBall() {
 
 const Recipes kLivingRoom([](Book& book) {
     book.AddModel("living/room", Room);
+    book.AddModel("living/window_night", [] {
+        return WindowView({0.9f, 0.95f}, View::Night).At(0.98f, 2.12f, kWallZ);
+    });
     book.AddModel("living/clock", Clock);
     book.AddModel("living/poster", [] { return FramedPicture({0.44f, 0.44f}, kGrape, kCream, {}); });
     book.AddPicture("living/rays", [] {

@@ -10,8 +10,10 @@ constexpr std::array<size_t, 24> kSkyOfHour{0, 0, 0, 1, 1, 2, 2, 2, 3, 3, 4, 4, 
 
 } // namespace
 
+size_t SkyOfHour(int hour) { return kSkyOfHour.at(static_cast<size_t>(hour) % kSkyOfHour.size()); }
+
 void SkyManager::OnStart() {
-    const size_t index = kSkyOfHour.at(Calendar::Now().hour);
+    const size_t index = SkyOfHour(Calendar::Now().hour);
     Tint(*BlackRender, BlackColors[index]);
     ChangeSkybox(SkyMaterials[index]);
 }

@@ -14,6 +14,9 @@ struct Sky {
     Ref<Node> ornaments;
 };
 
+/// Which of the five skies belongs to this hour of the local day, from the dead of night (0) to noon (4).
+size_t SkyOfHour(int hour);
+
 /// Chooses the sky of the `Environment` on its node by the hour at which it starts.
 class SkyManager : public Component {
 public:

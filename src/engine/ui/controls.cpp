@@ -73,21 +73,44 @@ void Slider::OnLateFrame() {
 void TextField::Focus() { focused = this; }
 TextField* TextField::Focused() { return focused; }
 
-void TextField::OnDisable() {
+void TextField::Blur() {
     if (focused == this) focused = nullptr;
 }
 
-void TextField::OnFrame() {
-    for (const Touch& touch : Input::AllTouches())
-        if (touch.phase == Touch::Began && Of(Canvas::WidgetAt(touch.position)) != this) OnDisable();
-    if (focused != this) return;
-    std::u32string letters = DecodeUtf8(Text);
-    if (Input::KeyPressed(Key::Backspace) && !letters.empty()) letters.pop_back();
-    for (char32_t letter : DecodeUtf8(Input::Typed()))
-        if (letter >= ' ' && static_cast<int>(letters.size()) < MaxLetters) letters += letter;
+bool TextField::OnKeys(const Widget* widget) const {
+    for (const Node* node = widget ? &widget->Self() : nullptr; node && Keys; node = node->Parent())
+        if (node == Keys.Get()) return true;
+    return false;
+}
+
+void TextField::SetText(std::u32string letters) {
     const std::string before = std::exchange(Text, EncodeUtf8(letters));
     if (Text != before) Changed.Raise(std::string(Text));
-    if (Input::KeyPressed(Key::Enter)) Submitted.Raise(std::string(Text));
+}
+
+void TextField::Type(std::string_view typed) {
+    std::u32string letters = DecodeUtf8(Text);
+    for (char32_t letter : DecodeUtf8(std::string(typed)))
+        if (letter >= ' ' && letter != 0x7F && static_cast<int>(letters.size()) < MaxLetters) letters += letter;
+    SetText(std::move(letters));
+}
+
+void TextField::EraseLetter() {
+    std::u32string letters = DecodeUtf8(Text);
+    if (letters.empty()) return;
+    letters.pop_back();
+    SetText(std::move(letters));
+}
+
+void TextField::OnFrame() {
+    for (const Touch& touch : Input::AllTouches()) {
+        const Widget* pressed = Canvas::WidgetAt(touch.position);
+        if (touch.phase == Touch::Began && Of(pressed) != this && !OnKeys(pressed)) Blur();
+    }
+    if (focused != this) return;
+    if (Input::KeyPressed(Key::Backspace)) EraseLetter();
+    Type(Input::Typed());
+    if (Input::KeyPressed(Key::Enter)) Submit();
 }
 
 void TextField::OnLateFrame() {

@@ -83,7 +83,8 @@ private:
     float min_, max_, value_;
 };
 
-/// A line of typed text. A press on it gives it the keyboard; a press elsewhere takes that away.
+/// A line of typed text. A press on it gives it the keyboard; a press elsewhere takes that away, unless it lands on
+/// `Keys`, the field's on-screen keyboard, which types through `Type`, `EraseLetter` and `Submit`.
 class TextField : public Control {
 public:
     std::string Text;
@@ -91,16 +92,27 @@ public:
     Ref<Label> Shown;
     /// Shown while the field is empty, and blinking where the next letter goes.
     Ref<Node> Hint, Caret;
+    Ref<Node> Keys;
     Signal<const std::string&> Changed, Submitted;
 
     void Focus();
+    /// Takes the keyboard away, if this field has it.
+    void Blur();
     static TextField* Focused();
+    bool HasFocus() const { return Focused() == this; }
+
+    /// Adds what fits of these letters, leaving out control characters.
+    void Type(std::string_view letters);
+    void EraseLetter();
+    void Submit() { Submitted.Raise(std::string(Text)); }
 
 private:
     void OnPointerDown(const Touch&) override { Focus(); }
     void OnFrame() override;
     void OnLateFrame() override;
-    void OnDisable() override;
+    void OnDisable() override { Blur(); }
+    bool OnKeys(const Widget* widget) const;
+    void SetText(std::u32string letters);
 };
 
 } // namespace chirpo

@@ -83,4 +83,17 @@ TEST(Sky, FollowsTheHour) {
     }
 }
 
+TEST(Sky, NightShowsThroughTheRoomsWindows) {
+    for (const auto& [clock, night] : {std::pair{"2026-03-05T21:30:00", true}, {"2026-03-05T07:00:00", false}}) {
+        Driver app({.ads = false, .clock = clock, .scene = "GameScene"});
+        for (const auto& [button, room] : {std::pair{"OpenLivingRoomScene", "LivingRoom"},
+                                           {"OpenKitchenScene", "Kitchen"},
+                                           {"OpenBedRoomScene", "BedRoom"}}) {
+            app.Tap(button);
+            app.Step();
+            EXPECT_EQ(IsShown(std::string(room) + "/NightWindow"), night) << room << " at " << clock;
+        }
+    }
+}
+
 } // namespace chirpo
