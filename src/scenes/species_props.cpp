@@ -245,6 +245,18 @@ void AddBearProps(Room& yard, const PetRig& rig) {
 
 } // namespace
 
+std::array<const char*, 5> ActionIcons() {
+    const std::string& species = Product::Pet();
+    if (species == "Labrador") return {"⚽", "🌀", "🦴", "🥎", "🎵"};
+    if (species == "Basset") return {"⚽", "🌀", "🦴", "🙌", "🎵"};
+    if (species == "Cat") return {"🤸", "🌀", "🐟", "🐠", "🎵"};
+    if (species == "Lion") return {"🤸", "🌀", "🤧", "🍎", "🎵"};
+    if (species == "Seal") return {"⚽", "🌀", "🐟", "🙌", "🌊"};
+    if (species == "Giraffe") return {"🤸", "🌀", "🥕", "💧", "🪞"};
+    if (species == "Bear") return {"🍎", "🌀", "🐝", "🙌", "🎥"};
+    return {"🤸", "🌀", "🤧", "🙌", "🎵"};
+}
+
 std::set<int> AddSpeciesProps(Room& yard, const PetRig& rig) {
     const std::string& species = Product::Pet();
     if (species == "Labrador") AddLabradorProps(yard, rig);

@@ -13,4 +13,7 @@ namespace chirpo {
 ///     const std::set<int> taken = AddSpeciesProps(room, rig);
 std::set<int> AddSpeciesProps(Room& yard, const PetRig& rig);
 
+/// The pictures of the five action buttons: a species' own props show on the buttons that bring them out.
+std::array<const char*, 5> ActionIcons();
+
 } // namespace chirpo

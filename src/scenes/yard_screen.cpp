@@ -3,6 +3,7 @@
 #include "rooms/ui_out_door.h"
 #include "scenes/ads.h"
 #include "scenes/dance.h"
+#include "scenes/species_props.h"
 #include "scenes/yard.h"
 #include "scenes/yard_toys.h"
 
@@ -78,7 +79,7 @@ void AddPlacesPanel(UIOutDoor& screen) {
 }
 
 void AddActionButtons(UIOutDoor& screen) {
-    constexpr std::array kIcons{"🤸", "🌀", "🤧", "🙌", "🎵"};
+    const std::array<const char*, 5> kIcons = ActionIcons();
     constexpr std::array kColors{kSky, kSun, kCoral, kGrape, kPink};
     for (int i = 0; i < 5; ++i) {
         const std::string action = std::to_string(i + 1);
