@@ -133,6 +133,11 @@ const Recipes kProps([](Book& book) {
     for (int bites = 1; bites <= 2; ++bites)
         book.AddModel("props/carrot_bitten" + std::to_string(bites), [bites] { return BittenCarrot(bites); });
     book.AddModel("props/hive", Hive);
+    book.AddModel("props/mirror_frame", [] {
+        return (Torus(0.4f, 0.05f, 32, 10).Paint(0xFFC233) + Ball(0.05f, 10).Paint(kPink).At(0, 0.45f, -0.02f))
+            .Glossy()
+            .Turn(90, 0, 0);
+    });
     book.AddModel("props/bee", Bee);
 
     book.AddSound("props/boing", [] {
