@@ -99,7 +99,7 @@ void AddCatProps(Room& yard, const PetRig& rig) {
     auto& thrown = AddProp<MoveFish>(yard, rig, "ThrownFish", 4);
     thrown.StartPosition = {2.2f, 1.6f, -1.4f};
     thrown.ChildItem = AddItem(thrown.Self(), "food/fish", thrown.StartPosition);
-    thrown.Path1 = {{0.9f, 1.6f, -0.9f}, {-0.38f, 0.62f, -0.5f}};
+    thrown.Path1 = {{0.9f, 1.05f, -1.1f}, {-0.38f, 0.62f, -0.5f}};
     thrown.RotationSet = {0, 0, 360};
     thrown.HandFish = AddItem(Hand(rig), "food/fish", {0, -0.06f, 0.12f}, {0, 0, 90}, 0.9f);
     thrown.MoveTime = 4.6f;

@@ -98,7 +98,7 @@ void Chase(Clip& clip) {
         .Key(3.6f, Crouch(1.2f) + Chest(20) + Arms(10, 50), Ease::InQuad)
         .Key(3.85f, out + Arms(70, 40) + Feet({0, 0.1f, -0.06f}, {30, 0, 0}) + Chest(-10), Ease::OutQuad)
         .Key(4.05f, out + Crouch(0.8f) + Arms(20, 50) + Head(14, 10), Ease::OutQuad)
-        .Key(4.6f, out + Head(0, -30) + Crouch(0.5f))
+        .Key(4.65f, out + Head(0, -30) + Crouch(0.5f))
         .Key(4.9f, Arms(55) + Head(-8), Ease::OutQuad)
         .Key(5.05f, Crouch(0.6f), Ease::InQuad)
         .Key(5.4f, {}, Ease::OutBack)
