@@ -184,8 +184,9 @@ void AddGiraffeProps(Room& yard, const PetRig& rig) {
     auto& mirror = AddProp<MoveGiraffeMirror>(yard, rig, "Mirror", 5);
     // Up beside its face on its right, where its paw holds it; the glass faces the giraffe.
     mirror.ChildItem = Hidden(rig.lips->AddChild("MirrorPlace", {0.3f, -0.38f, 0.16f}));
+    mirror.ChildItem->SetScale(0.85f);
     mirror.Template = [](Node& parent) -> Node& {
-        return AddModel(parent, "props/hand_mirror", {.turn = {0, 235, -12}, .scale = 0.85f, .name = "HandMirror"});
+        return AddModel(parent, "props/hand_mirror", {.turn = {0, 235, -12}, .name = "HandMirror"});
     };
     mirror.MoveTime = 4.6f;
     AddSounds(yard, rig, 5, {At(0.3f, "ui/sparkle"), At(2.2f, "ui/sparkle")});

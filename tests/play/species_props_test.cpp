@@ -147,6 +147,22 @@ TEST(SpeciesProps, TheGiraffeDrinksWithTheCameraCloseAndGivesItBack) {
     ExpectPetAndViewBack(pet, *FindNode("Yard"), water.playerOriginalPos);
 }
 
+TEST(SpeciesProps, TheBearStoppedWithTheAppleInItsPawLetsGoAndShutsItsMouth) {
+    Driver app({.pet = "Bear", .ads = false, .scene = "GameScene"});
+    app.Wait(3);
+    auto& apple = *Find<MoveApple>();
+    StartAction(app, 1);
+    ASSERT_TRUE(app.Until([&] { return apple.interactionSystem->IsBusy(); }, 2));
+    ASSERT_TRUE(app.Until([&] { return apple.BlendShapes->BlendShape(5) > 50; }, 2.5f)) << "about to bite";
+    EXPECT_TRUE(apple.IsMove);
+    StartAction(app, 2);
+    EXPECT_FALSE(apple.interactionSystem->IsBusy());
+    EXPECT_EQ(apple.BlendShapes->BlendShape(5), 0);
+    EXPECT_EQ(apple.ChildItem->Parent(), apple.ParentSet.Get());
+    EXPECT_FALSE(apple.ChildItem->IsActiveSelf());
+    EXPECT_FALSE(apple.AimIKSet->IsEnabled());
+}
+
 TEST(SpeciesProps, APropWithNoPetStaysIdle) {
     Driver app({.wire = [](Node& scene) {
         auto& bone = scene.AddChild("Bone").Add<MoveBone>();
