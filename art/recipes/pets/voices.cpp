@@ -103,6 +103,93 @@ Audio Song(const Throat& pet) {
            pet.Say("auuuo", {1.2f, 1.5f, 1.5f, 1.5f, 1.5f, 1.3f}, 1.15f, 0.035f).At(2) + Twinkle().At(3.35f);
 }
 
+// The big actions that some species play with their props, each timed to its clip in script_props.cpp.
+
+/// A short grunt of effort, as at a kick or a catch.
+Audio Hup(const Throat& pet, float pitch = 1.3f) { return pet.Say("u", {pitch * 0.9f, pitch * 1.15f}, 0.16f); }
+Audio Ooh(const Throat& pet) { return pet.Say("ou", {1.1f, 1.45f, 1.3f}, 0.45f).Gain(0.8f); }
+Audio Munching(const Throat& pet, float from, float to) {
+    Audio munch;
+    for (float at = from; at < to; at += 0.48f) munch += pet.Say("mam", {1.05f, 1.15f, 1}, 0.22f).Gain(0.55f).At(at);
+    return munch;
+}
+
+Audio KeepyUppy(const Throat& pet) {
+    Audio all = Ooh(pet).At(0.3f);
+    for (const float kick : {1.4f, 2.1f, 2.8f}) all += Hup(pet, 1.2f + kick * 0.1f).At(kick);
+    return all + pet.Say("uiii", {1.3f, 2, 1.9f, 1.5f}, 0.8f).At(3.5f) + TaDa(pet).At(4.6f);
+}
+
+Audio CatchInMouth(const Throat& pet, float catchAt) {
+    return Ooh(pet).At(0.3f) + Bump().At(catchAt) + Munching(pet, catchAt + 0.5f, 3.3f) +
+           pet.Say("mum", {1, 1.45f, 1.1f}, 0.4f).At(3.6f);
+}
+
+Audio PawCatch(const Throat& pet, float catchAt) {
+    return Ooh(pet).At(0.35f) + Hup(pet).At(catchAt - 0.05f) + TaDa(pet).At(catchAt + 0.6f);
+}
+
+Audio Munch(const Throat& pet, const std::vector<float>& bites, float seconds) {
+    Audio all = pet.Say("mmm", {1, 1.2f, 1.1f}, 0.5f).At(0.3f);
+    float after = 0.9f;
+    for (const float bite : bites) {
+        all +=
+            Munching(pet, after, bite - 0.35f) + Hiss({.hz = 2600, .seconds = 0.12f, .decay = 6}).Gain(0.5f).At(bite);
+        after = bite + 0.3f;
+    }
+    return all + pet.Say("mum", {1, 1.5f, 1.15f}, 0.45f).At(std::min(after + 0.1f, seconds - 0.6f));
+}
+
+Audio Chase(const Throat& pet) {
+    Audio all = Ooh(pet).At(0.3f);
+    for (const float hop : {1.2f, 2.03f, 2.86f}) all += pet.Call(1.25f, 0.7f).At(hop);
+    return all + pet.Say("uiii", {1.2f, 1.9f, 1.6f}, 0.45f).At(3.6f) + Bump().At(4.05f) + Bump().At(5.05f) +
+           pet.Laugh("a", 3, 1.5f, 1.3f).At(4.4f);
+}
+
+Audio NoseBalance(const Throat& pet) {
+    return Ooh(pet).At(0.3f) + Hup(pet).At(1.1f) + pet.Say("mmmm", {1.2f, 1.25f, 1.2f, 1.25f}, 1, 0.03f).At(1.3f) +
+           Hup(pet, 1.5f).At(2.3f) + pet.Say("a", {1.3f, 1.7f}, 0.25f).At(3.7f) +
+           pet.Laugh("a", 6, 1.6f, 1.3f, 0.17f).At(4.15f);
+}
+
+Audio Splash(const Throat& pet) {
+    Audio all;
+    for (const float slap : {0.7f, 1.8f, 3.f}) all += pet.Laugh("i", 3, 1.7f, 1.4f, 0.12f).At(slap + 0.05f);
+    return all + pet.Call(1.2f).At(3.9f);
+}
+
+Audio Admire(const Throat& pet) {
+    return Ooh(pet).At(0.4f) + pet.Say("mmm", {1.1f, 1.3f, 1.2f}, 0.7f).At(1.1f) +
+           pet.Say("mua", {1.4f, 1.6f}, 0.2f).At(2.3f) + Twinkle().At(2.45f) + pet.Laugh("i", 3, 1.5f, 1.3f).At(2.8f);
+}
+
+Audio Thirsty(const Throat& pet) { return Ooh(pet).At(0.35f) + pet.Say("aa", {1.3f, 1.1f, 0.95f}, 0.6f).At(1.2f); }
+
+using ActionVoice = std::function<Audio(const Throat&)>;
+
+/// In step with the props' big actions, which replace the common ones of the same number.
+std::vector<std::pair<int, ActionVoice>> PropVoicesOf(const std::string& species) {
+    if (species == "Labrador")
+        return {{1, KeepyUppy},
+                {3, [](const Throat& pet) { return CatchInMouth(pet, 1.3f); }},
+                {4, [](const Throat& pet) { return PawCatch(pet, 3.5f); }}};
+    if (species == "Basset") return {{1, Chase}, {3, Chase}};
+    if (species == "Cat")
+        return {{3,
+                 [](const Throat& pet) {
+                     return Munch(pet, {1.8f, 3.2f, 5.4f}, 5.6f);
+                 }},
+                {4, [](const Throat& pet) { return PawCatch(pet, 2.1f); }}};
+    if (species == "Lion") return {{4, [](const Throat& pet) { return Munch(pet, {2, 3.6f, 5.6f}, 6.3f); }}};
+    if (species == "Seal")
+        return {{1, NoseBalance}, {3, [](const Throat& pet) { return CatchInMouth(pet, 1.1f); }}, {5, Splash}};
+    if (species == "Giraffe")
+        return {{3, [](const Throat& pet) { return Munch(pet, {2.3f, 4.1f, 5.5f}, 5.9f); }}, {4, Thirsty}, {5, Admire}};
+    if (species == "Bear") return {{1, [](const Throat& pet) { return PawCatch(pet, 1.6f); }}};
+    return {};
+}
+
 Audio Snore(const Throat& pet) {
     const Audio in =
         Voice({{pet.hz * 0.3f, pet.hz * 0.38f}, "oa", 1.2f, pet.size * 0.8f, 0.3f, 0.9f, 0, {0, 0.6f, 1, 0}});
@@ -149,9 +236,15 @@ const std::pair<const char*, Audio (*)(const Throat&)> kSounds[] = {
 };
 
 const Recipes kVoices([](Book& book) {
-    for (const Throat& pet : kThroats)
-        for (const auto& [name, make] : kSounds)
-            book.AddSound(std::string("voices/") + pet.species + "/" + name, [&pet, make = make] { return make(pet); });
+    for (const Throat& pet : kThroats) {
+        const std::vector<std::pair<int, ActionVoice>> own = PropVoicesOf(pet.species);
+        for (const auto& [name, make] : kSounds) {
+            const auto mine = std::ranges::find_if(
+                own, [&](const auto& voice) { return name == "action" + std::to_string(voice.first); });
+            const ActionVoice voice = mine != own.end() ? mine->second : ActionVoice(make);
+            book.AddSound(std::string("voices/") + pet.species + "/" + name, [&pet, voice] { return voice(pet); });
+        }
+    }
 });
 
 } // namespace
