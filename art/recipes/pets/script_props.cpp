@@ -1,5 +1,6 @@
 #include "art/recipes/pets/script_props.h"
 #include "art/recipes/pets/posing.h"
+#include "art/recipes/pets/prop_tricks.h"
 
 // Props come in from the pet's left (the screen's right) and leave to its right, and every time below is the moment
 // its prop's sequence in the yard reaches that point.
@@ -188,43 +189,31 @@ void Drink(Model& script) {
     Squint(drink, 0, 1.28f);
 }
 
-using Write = std::function<void(Clip&)>;
-struct Trick {
-    int action;
-    float seconds;
-    Write write;
-};
-
-/// In step with the props of the yard that each species has.
-std::vector<Trick> TricksOf(const std::string& species) {
-    if (species == "Labrador")
-        return {{1, 5.2f, KeepyUppy},
-                {3, 4.2f, [](Clip& clip) { CatchInMouth(clip, 1.3f); }},
-                {4, 5.4f, [](Clip& clip) { PawCatch(clip, 3.5f, true); }}};
-    if (species == "Basset") return {{1, 5.4f, Chase}, {3, 5.4f, Chase}};
-    if (species == "Cat")
-        return {{3, 5.6f,
-                 [](Clip& clip) {
-                     Munch(clip, {1.8f, 3.2f, 5.4f});
-                 }},
-                {4, 4.6f, [](Clip& clip) { PawCatch(clip, 2.1f, false); }}};
-    if (species == "Lion") return {{4, 6.3f, [](Clip& clip) { Munch(clip, {2, 3.6f, 5.6f}); }}};
-    if (species == "Seal")
-        return {{1, 5.6f, NoseBalance}, {3, 4.2f, [](Clip& clip) { CatchInMouth(clip, 1.1f); }}, {5, 4.6f, Splash}};
-    if (species == "Giraffe")
-        return {{3, 5.9f, [](Clip& clip) { Munch(clip, {2.3f, 4.1f, 5.5f}); }}, {4, 3.7f, Thirsty}, {5, 4.6f, Admire}};
-    if (species == "Bear") return {{1, 4, [](Clip& clip) { PawCatch(clip, 1.6f, false); }}};
-    return {};
+void Write(Clip& clip, const pets::PropTrick& trick) {
+    using pets::Trick;
+    const std::vector<float>& at = trick.moments;
+    switch (trick.trick) {
+    case Trick::KeepyUppy: return KeepyUppy(clip);
+    case Trick::CatchInMouth: return CatchInMouth(clip, at.at(0));
+    case Trick::PawCatch: return PawCatch(clip, at.at(0), false);
+    case Trick::ScoopUp: return PawCatch(clip, at.at(0), true);
+    case Trick::Munch: return Munch(clip, at);
+    case Trick::Chase: return Chase(clip);
+    case Trick::NoseBalance: return NoseBalance(clip);
+    case Trick::Splash: return Splash(clip);
+    case Trick::Admire: return Admire(clip);
+    case Trick::Thirsty: return Thirsty(clip);
+    }
 }
 
 } // namespace
 
 void WritePropTricks(Model& script, const std::string& species) {
     Drink(script);
-    for (const Trick& trick : TricksOf(species)) {
+    for (const pets::PropTrick& trick : pets::PropTricksOf(species)) {
         const std::string name = "action" + std::to_string(trick.action);
         std::erase_if(script.Clips, [&](const Clip& clip) { return clip.Name == name; });
-        trick.write(script.AddClip(name, trick.seconds));
+        Write(script.AddClip(name, trick.seconds), trick);
     }
 }
 

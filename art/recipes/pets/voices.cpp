@@ -1,6 +1,7 @@
 // The pets' voices. Each sound is timed to the clip that it goes with.
 
 #include "art/baker/book.h"
+#include "art/recipes/pets/prop_tricks.h"
 
 namespace chirpo::art {
 namespace {
@@ -166,27 +167,21 @@ Audio Admire(const Throat& pet) {
 
 Audio Thirsty(const Throat& pet) { return Ooh(pet).At(0.35f) + pet.Say("aa", {1.3f, 1.1f, 0.95f}, 0.6f).At(1.2f); }
 
-using ActionVoice = std::function<Audio(const Throat&)>;
-
-/// In step with the props' big actions, which replace the common ones of the same number.
-std::vector<std::pair<int, ActionVoice>> PropVoicesOf(const std::string& species) {
-    if (species == "Labrador")
-        return {{1, KeepyUppy},
-                {3, [](const Throat& pet) { return CatchInMouth(pet, 1.3f); }},
-                {4, [](const Throat& pet) { return PawCatch(pet, 3.5f); }}};
-    if (species == "Basset") return {{1, Chase}, {3, Chase}};
-    if (species == "Cat")
-        return {{3,
-                 [](const Throat& pet) {
-                     return Munch(pet, {1.8f, 3.2f, 5.4f}, 5.6f);
-                 }},
-                {4, [](const Throat& pet) { return PawCatch(pet, 2.1f); }}};
-    if (species == "Lion") return {{4, [](const Throat& pet) { return Munch(pet, {2, 3.6f, 5.6f}, 6.3f); }}};
-    if (species == "Seal")
-        return {{1, NoseBalance}, {3, [](const Throat& pet) { return CatchInMouth(pet, 1.1f); }}, {5, Splash}};
-    if (species == "Giraffe")
-        return {{3, [](const Throat& pet) { return Munch(pet, {2.3f, 4.1f, 5.5f}, 5.9f); }}, {4, Thirsty}, {5, Admire}};
-    if (species == "Bear") return {{1, [](const Throat& pet) { return PawCatch(pet, 1.6f); }}};
+Audio PropVoice(const Throat& pet, const pets::PropTrick& trick) {
+    using pets::Trick;
+    const std::vector<float>& at = trick.moments;
+    switch (trick.trick) {
+    case Trick::KeepyUppy: return KeepyUppy(pet);
+    case Trick::CatchInMouth: return CatchInMouth(pet, at.at(0));
+    case Trick::PawCatch:
+    case Trick::ScoopUp: return PawCatch(pet, at.at(0));
+    case Trick::Munch: return Munch(pet, at, trick.seconds);
+    case Trick::Chase: return Chase(pet);
+    case Trick::NoseBalance: return NoseBalance(pet);
+    case Trick::Splash: return Splash(pet);
+    case Trick::Admire: return Admire(pet);
+    case Trick::Thirsty: return Thirsty(pet);
+    }
     return {};
 }
 
@@ -237,13 +232,16 @@ const std::pair<const char*, Audio (*)(const Throat&)> kSounds[] = {
 
 const Recipes kVoices([](Book& book) {
     for (const Throat& pet : kThroats) {
-        const std::vector<std::pair<int, ActionVoice>> own = PropVoicesOf(pet.species);
+        const std::string folder = std::string("voices/") + pet.species + "/";
+        const std::vector<pets::PropTrick> own = pets::PropTricksOf(pet.species);
         for (const auto& [name, make] : kSounds) {
-            const auto mine = std::ranges::find_if(
-                own, [&](const auto& voice) { return name == "action" + std::to_string(voice.first); });
-            const ActionVoice voice = mine != own.end() ? mine->second : ActionVoice(make);
-            book.AddSound(std::string("voices/") + pet.species + "/" + name, [&pet, voice] { return voice(pet); });
+            const bool replaced = std::ranges::any_of(
+                own, [&](const pets::PropTrick& trick) { return name == "action" + std::to_string(trick.action); });
+            if (!replaced) book.AddSound(folder + name, [&pet, make = make] { return make(pet); });
         }
+        for (const pets::PropTrick& trick : own)
+            book.AddSound(folder + "action" + std::to_string(trick.action),
+                          [&pet, trick] { return PropVoice(pet, trick); });
     }
 });
 
