@@ -82,6 +82,8 @@ TEST_P(SpeciesProps, ComeOutForTheirActionAndArePutAwayAtTheEndOrWhenInterrupted
     const Vec3 home = pet.Position();
     app.Wait(3);
     const std::set<std::string> before = ShownInYard();
+    for (const MoveProp* prop : FindAll<MoveProp>())
+        EXPECT_EQ(prop->playerControl.Get(), pet.Get<PlayerAniController>()) << "it follows the yard's own pet";
 
     for (const auto& [action, during] : species.actions) {
         SCOPED_TRACE("action " + std::to_string(action));
