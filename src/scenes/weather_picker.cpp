@@ -60,7 +60,7 @@ WeatherController& AddWeathers(Node& yard) {
                            .streak = 0.035f,
                            .colors = {0xDDEEFF, 0xBFD8F0}};
     ParticleDef storm = rain;
-    storm.rate = 420;
+    storm.rate = 320;
     storm.direction = {0.25f, -1, 0};
     Node& grey = AddClouds(weather, "GreyClouds", 0xB8C0CC);
     Node& dark = AddClouds(weather, "StormClouds", 0x6E7486);
