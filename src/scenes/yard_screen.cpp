@@ -1,9 +1,12 @@
 #include "engine/scene/scenes.h"
 #include "kit/panels.h"
+#include "platform/product.h"
 #include "rooms/ui_out_door.h"
 #include "scenes/ads.h"
 #include "scenes/chat.h"
 #include "scenes/dance.h"
+#include "scenes/species_props.h"
+#include "scenes/weather_picker.h"
 #include "scenes/yard.h"
 #include "scenes/yard_toys.h"
 
@@ -20,7 +23,7 @@ constexpr Vec2 InLeftColumn(int slot) { return {kLeftColumn, kSettingsAt.y - kCo
 constexpr int kPlacesSlot = 0, kGamesSlot = 1, kDressUpSlot = 2, kDanceSlot = 3;
 /// Kept for the guide's help button.
 [[maybe_unused]] constexpr int kHelpSlot = 4;
-constexpr int kChatSlot = 5, kTalkSlot = 6;
+constexpr int kChatSlot = 5, kWeatherSlot = 6;
 
 struct Trip {
     const char *scene, *operation, *icon, *caption;
@@ -80,7 +83,7 @@ void AddPlacesPanel(UIOutDoor& screen) {
 }
 
 void AddActionButtons(UIOutDoor& screen) {
-    constexpr std::array kIcons{"🤸", "🌀", "🤧", "🙌", "🎵"};
+    const std::array<const char*, 5> kIcons = ActionIcons();
     constexpr std::array kColors{kSky, kSun, kCoral, kGrape, kPink};
     for (int i = 0; i < 5; ++i) {
         const std::string action = std::to_string(i + 1);
@@ -147,12 +150,13 @@ void AddYardScreen(Node& scene, const Room& yard, UIHUD& hud) {
     AddHubNativeAd(menu, kNativeAdAt);
     AddPromoButton(menu, kPromoAt);
     AddDanceMode(yard, screen, InLeftColumn(kDanceSlot));
+    if (Product::Pet() == "Dalmatian") AddWeatherPicker(screen, yard, hud, InLeftColumn(kWeatherSlot));
 
     AddMoreAppPanel(screen);
     AddRatePanel(screen);
     AddPhotoButton(screen, yard, kPhotoAt);
     AddToyBox(screen, yard, hud);
-    AddYardChat(screen, yard, InLeftColumn(kChatSlot), InLeftColumn(kTalkSlot) + Vec2(4, -6));
+    AddYardChat(screen, yard, InLeftColumn(kChatSlot), InLeftColumn(kWeatherSlot + 1) + Vec2(4, -6));
     screen.ExitPanel =
         AddConfirmPanel(screen.Self(), "ExitPanel", "👋", "Say goodbye?", {"Exit", Bind(screen, &UIOutDoor::Exit)},
                         {"HideExitPanel", Bind(screen, &UIOutDoor::HideExitPanel)})
