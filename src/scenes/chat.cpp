@@ -242,7 +242,7 @@ void AddYardChat(UIOutDoor& screen, const Room& yard, Vec2 chatAt, Vec2 talkAt) 
     screen.listeningAnim = AddListeningRing(menu, "ListeningAnim", talkAt, 140);
     screen.waitingCircleAnim = AddSpinner(menu, "WaitingCircle", talkAt, 136, kSky);
     Node& ring =
-        AddBox(menu, {.at = talkAt, .size = {128, 128}, .color = kWhite.WithAlpha(0.6f), .name = "Circle1"}).Self();
+        AddBox(menu, {.at = talkAt, .size = {120, 120}, .color = kWhite.WithAlpha(0.6f), .name = "Circle1"}).Self();
     screen.circle1 = ring;
     Button& talk = AddButton(menu, "StartRecoed", {.at = talkAt, .icon = "🎤", .color = kCoral, .size = 112});
     talk.Pressed.Add(&screen, &UIOutDoor::StartRecoed);
