@@ -1,5 +1,8 @@
 #include "scenes/living_room.h"
 
+#include "engine/render/screen.h"
+
+#include "scenes/settings_panel.h"
 #include "scenes/voice_commands.h"
 
 #include "core/prefs/player_prefs_key.h"
@@ -185,6 +188,8 @@ Room AddLivingRoom(Node& scene, bool repeats) {
 void WireSceneLivingRoom(Node& scene) {
     Room room = AddLivingRoom(scene, false);
     AddVoiceCommands(room);
+    // Its language decides which recogniser hears the commands.
+    AddSettingsPanel(scene, room.canvas, Screen::kPortrait - kSettingsAt);
     AddToyPanel(room, *scene.GetInChildren<UIFurnitureInfo>());
     AddPoster(room);
     AddWayOut(room);

@@ -22,9 +22,9 @@ constexpr std::array kSongs{"songs/Puddles", "songs/Sleepy Moon", "songs/Busy Be
 /// The pet's answers to spoken commands, in a bubble over its head, and the button that stops what it does.
 void AddVoiceReply(Room& room, PlayerListenController& listener) {
     Node& bubble = AddCard(
-        room.canvas, {.at = {360, 1000}, .size = {560, 200}, .color = kWhite, .radius = 60, .name = "VoiceReply"});
-    AddBox(bubble, {.at = {0, -118}, .size = {44, 44}, .color = kWhite});
-    Label& text = AddLabel(bubble, "", {.size = {500, 170}, .fontSize = 36});
+        room.canvas, {.at = {330, 1000}, .size = {500, 200}, .color = kWhite, .radius = 60, .name = "VoiceReply"});
+    AddBox(bubble, {.at = {30, -118}, .size = {44, 44}, .color = kWhite});
+    Label& text = AddLabel(bubble, "", {.size = {450, 170}, .fontSize = 36});
     VoiceReply& reply = bubble.Add<VoiceReply>();
     reply.Listener = listener;
     reply.Bubble = bubble;

@@ -190,6 +190,23 @@ TEST(VoiceCommandsAlone, AfterATimeOutOrWordsItCannotPlaceThePetListensAgain) {
     }
 }
 
+TEST(VoiceCommandsAlone, TheLanguageChoosesTheRecogniser) {
+    using STTType = AIGLMicController::STTType;
+    Driver app{{.ads = false, .scene = "SceneLivingRoom"}};
+    AIGLMicController& mic = *Scenes::Root().GetInChildren<AIGLMicController>();
+    PlayerListenController& ears = *PlayerListenController::main;
+    app.Wait(1);
+    app.Tap("OpenSettingPanel");
+    app.Wait(0.5f);
+    app.Tap("OnLocaleSliderChange:5");
+    EXPECT_EQ(mic.currentSttType, STTType::BaiduSTT);
+    EXPECT_FALSE(ears.UsesDeviceRecogniser());
+    app.Tap("OnLocaleSliderChange:6");
+    EXPECT_EQ(mic.currentSttType, STTType::GoogleSTT);
+    EXPECT_TRUE(ears.UsesDeviceRecogniser());
+    app.Tap("CloseSettingPanel");
+}
+
 TEST(VoiceLoop, WithTheLayerOffThePetRepeatsTheChildAndEndlessNoiseIsCutOff) {
     using enum AIGLMicController::StatusEnum;
     Driver app{{.ads = false, .scene = "SceneLivingRoom"}};
