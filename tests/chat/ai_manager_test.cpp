@@ -76,6 +76,19 @@ TEST_F(ChatBrainTest, AShortPressSendsNothingAndALongOneIsCutAtNineteenSeconds) 
     EXPECT_TRUE(Brain().ButtonTalk->IsActive());
 }
 
+TEST_F(ChatBrainTest, HeardNothingOrFailedToHearReturnsToWaitingWithNoIndicatorLeft) {
+    for (const bool isError : {false, true}) {
+        Brain().CurrentState(AIState::WatingAudioToText);
+        Brain().Info_TalkWaiting->SetActive(true);
+        Brain().ButtonTalk->SetActive(false);
+        Brain().SendMessageByAudio(isError ? "timed out" : "", isError);
+        EXPECT_EQ(Brain().CurrentState(), AIState::Null);
+        EXPECT_FALSE(Brain().Info_TalkWaiting->IsActive());
+        EXPECT_TRUE(Brain().ButtonTalk->IsActive());
+        EXPECT_TRUE(Texts().empty()) << "an error text is never shown";
+    }
+}
+
 TEST_F(ChatBrainTest, AReleaseWithoutARecordingReturnsToWaiting) {
     Brain().StartRecoed();
     Microphone::Stop();
@@ -108,6 +121,15 @@ TEST_F(ChatBrainTest, QuestionsAndAnswersBecomeBubblesAndTheFiftyFirstPushesOutT
     EXPECT_EQ(Texts().size(), 50u);
     EXPECT_EQ(Texts()[1], "hi\nthere");
     EXPECT_EQ(Texts().back(), "47");
+}
+
+TEST_F(ChatBrainTest, ASecondQuestionReplacesThePendingOneSoNoAnswerLandsUnderTheWrongQuestion) {
+    Brain().SendMessageByPrompt("what is your name");
+    Brain().SendMessageByPrompt("tell me a joke");
+    app.Wait(5);
+    ASSERT_EQ(Texts().size(), 3u);
+    EXPECT_EQ(Texts()[1], "tell me a joke");
+    EXPECT_EQ(Texts()[2].find("Chirpo"), std::string::npos) << Texts()[2];
 }
 
 TEST_F(ChatBrainTest, AStoppedChatIgnoresLateResults) {
