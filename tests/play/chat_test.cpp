@@ -136,5 +136,16 @@ TEST(Chat, TheLivingRoomsPetSingsDancesAndTellsAStoryWhenAsked) {
     EXPECT_TRUE(app.Until([&] { return !ears.isDoAction; }, 10));
 }
 
+TEST(Chat, TheLivingRoomsPetAnswersOtherWordsFromItsChatbot) {
+    Driver app{{.ads = false, .scene = "SceneLivingRoom"}};
+    const VoiceReply& reply = *Scenes::Root().AllInChildren<VoiceReply>(true).at(0);
+    app.Wait(6); // past the greeting, and the chatbot is built
+    ASSERT_TRUE(app.Until([] { return SpeechRecogniser::IsListening(); }, 10));
+    Microphone::Hear(Utterance("what is your name"));
+    ASSERT_TRUE(app.Until([&] { return reply.Text->Text.find("Chirpo") != std::string::npos; }, 20));
+    EXPECT_EQ(PlayerListenController::main->currentStatus, PlayerListenStatus::Chat);
+    EXPECT_TRUE(app.Until([] { return SpeechRecogniser::IsListening(); }, 10)) << "it listens again";
+}
+
 } // namespace
 } // namespace chirpo
