@@ -9,6 +9,16 @@ float VoiceReply::SecondsFor(const std::string& line) {
     return std::min(kLongest, kShortest + kPerLetter * static_cast<float>(line.size()));
 }
 
+std::string VoiceReply::Shown(const std::string& text, const std::string& id) const {
+    const auto* story = Listener ? dynamic_cast<const TallStory*>(Listener->actionDefinition.Get()) : nullptr;
+    if (!story || id != Listener->storyId) return text;
+    // A story is told at its full stops: its title gets a book, and each sentence its stop back.
+    if (text == story->currentStoryName) return "📖 " + text;
+    const size_t last = text.find_last_not_of(' ');
+    if (last == std::string::npos || std::string_view(".!?\"'").find(text[last]) != std::string_view::npos) return text;
+    return text.substr(text.find_first_not_of(' ')) + story->mEnter;
+}
+
 void VoiceReply::OnStart() {
     if (Listener) Listener->Replied.Add(this, &VoiceReply::OnReplied);
     if (Bubble) Bubble->SetActive(false);
@@ -18,7 +28,7 @@ void VoiceReply::OnReplied(const std::string& text, const std::string& id) {
     id_ = id;
     CancelTimer("Delivered");
     if (text.empty()) return Delivered();
-    if (Text) Text->Text = text;
+    if (Text) Text->Text = Shown(text, id);
     if (Bubble) {
         Bubble->SetActive(true);
         Bubble->SetScale(0.6f);

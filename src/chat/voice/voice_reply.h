@@ -29,6 +29,7 @@ private:
     void OnStart() override;
     void OnReplied(const std::string& text, const std::string& id);
     void Delivered();
+    std::string Shown(const std::string& text, const std::string& id) const;
 
     std::string id_;
 };
