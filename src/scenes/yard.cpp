@@ -150,7 +150,7 @@ Room AddYard(Node& scene) {
     AddRoomCamera(room);
     const PetRig pet = AddRoomPet(room);
     AddActionEffects(room.root, AddSpeciesProps(room, pet));
-    AddRewardBox(room.root, {-0.74f, 0, -0.25f});
+    AddRewardBox(room.root, {-0.8f, 0, -0.62f});
     return room;
 }
 
