@@ -7,9 +7,11 @@
 #include "minigames/tiles_2048/scene.h"
 #include "scenes/ads.h"
 #include "scenes/bedroom.h"
+#include "scenes/cards.h"
 #include "scenes/dress_up.h"
 #include "scenes/farm.h"
 #include "scenes/game_scene.h"
+#include "scenes/guide.h"
 #include "scenes/kitchen.h"
 #include "scenes/living_room.h"
 #include "scenes/start_up.h"
@@ -37,6 +39,14 @@ std::vector<SceneDef> Catalogue() {
     add({"SceneBedRoom", WireSceneBedRoom, {"bedroom"}});
     add({"SceneDressUp", WireSceneDressUp, {"dressing_room"}});
     add({"SceneLivingRoom", WireSceneLivingRoom, {"living", "toys"}});
+
+    add({"SceneGuideOutDoor", WireSceneGuideOutDoor, {"yard"}});
+    add({"SceneGuideKitchen", WireSceneGuideKitchen, {"kitchen", "food"}});
+    add({"SceneGuideLivingRoom", WireSceneGuideLivingRoom, {"living"}});
+    add({"SceneGuideBathroom", WireSceneGuideBathroom, {"bathroom"}});
+    add({"SceneGuideBedRoom", WireSceneGuideBedRoom, {"bedroom"}});
+    add({"ScenePictureSets", WireScenePictureSets, {"cards", "food"}});
+    add({"SceneCarShowroom", WireSceneCarShowroom, {"cards", "Cars"}});
 
     add({"SceneFarm", WireSceneFarm, {"farm"}});
     add({"SceneFarmHouse", WireSceneFarmHouse});

@@ -12,6 +12,7 @@ constexpr Service kServices[] = {
     {"more_apps", MoreApps},
     {"cross_promotion", CrossPromotion},
     {"pictures", Pictures},
+    {"encyclopedia", Encyclopedia},
 };
 
 } // namespace

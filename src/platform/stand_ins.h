@@ -12,5 +12,6 @@ Http::Response Answer(const Http::Request& request);
 Http::Response MoreApps(const Http::Request& request);
 Http::Response CrossPromotion(const Http::Request& request);
 Http::Response Pictures(const Http::Request& request);
+Http::Response Encyclopedia(const Http::Request& request);
 
 } // namespace chirpo::StandIns

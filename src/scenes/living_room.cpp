@@ -11,6 +11,7 @@
 #include "kit/effects.h"
 #include "kit/panels.h"
 #include "platform/advert.h"
+#include "scenes/cards.h"
 #include "scenes/furniture.h"
 #include "scenes/level_panels.h"
 
@@ -155,6 +156,18 @@ void AddPoster(Room& room) {
     poster.Clicked.Add(Bind(link, &UIDownLoad::ShowDownLoadPanel, StoreLink(pet.packageId)));
 }
 
+/// A picture book by the sofa, which opens the picture sets.
+void AddPictureBook(Room& room) {
+    if (!Scenes::Exists("ScenePictureSets")) return;
+    Node& book = AddModel(
+        room.root, "cards/picture_book",
+        {.at = {-0.5f, 0, -0.72f}, .turn = {0, -28, 0}, .scale = 0.62f, .name = "PictureBook", .touchable = true});
+    MakeCardDoor(book, "Picture book", "ScenePictureSets");
+    Node& look = book.ChildAt(0);
+    book.Pressed.Add(&book, [&look] { Tween::Punch(look, {0.12f, -0.12f, 0.12f}, 0.4f); });
+    AddTwinkles(book, {{-0.25f, 0, -0.1f}, {0.25f, 0.55f, 0.1f}});
+}
+
 } // namespace
 
 Room AddLivingRoom(Node& scene) {
@@ -176,6 +189,7 @@ Room AddLivingRoom(Node& scene) {
         AddTwinkles(AddFurniture(room.root, piece), piece.touch);
     }
     AddButtons(room, AddFurniturePicker(scene));
+    AddPictureBook(room);
     AddNamePrompt(room.root);
     return room;
 }

@@ -3,6 +3,7 @@
 #include "rooms/ui_out_door.h"
 #include "scenes/ads.h"
 #include "scenes/dance.h"
+#include "scenes/guide.h"
 #include "scenes/yard.h"
 #include "scenes/yard_toys.h"
 
@@ -145,6 +146,7 @@ void AddYardScreen(Node& scene, const Room& yard, UIHUD& hud) {
     AddHubNativeAd(menu, kNativeAdAt);
     AddPromoButton(menu, kPromoAt);
     AddDanceMode(yard, screen, InLeftColumn(kDanceSlot));
+    AddHelpButton(menu, InLeftColumn(kHelpSlot));
 
     AddMoreAppPanel(screen);
     AddRatePanel(screen);

@@ -1,0 +1,75 @@
+#include "learning/showroom.h"
+
+#include "engine/base/assets.h"
+#include "engine/base/log.h"
+#include "engine/scene/scenes.h"
+#include "engine/time/time.h"
+#include "learning/show_items.h"
+#include "platform/prefs.h"
+
+namespace chirpo {
+
+void VehicleList::OnCreate() {
+    Instance = this;
+    playerCars.clear();
+    for (const char* name : kNames) {
+        const std::string model = std::string("Cars/") + name;
+        if (Assets::Exists(model + ".glb")) playerCars.push_back(model);
+        else {
+            Log::Warn("The showroom has no model {}", model);
+            playerCars.emplace_back();
+        }
+    }
+}
+
+void Showroom::OnStart() {
+    if (VehicleList::Instance) playerCars = VehicleList::Instance->playerCars;
+    std::erase(playerCars, std::string());
+    carIndex = 0;
+    Show();
+}
+
+void Showroom::Show() {
+    if (currentCar) currentCar->DestroyNow();
+    currentCar = nullptr;
+    if (playerCars.empty() || !spawnTransform || !MakeCar) return;
+    currentCar = MakeCar(*spawnTransform, playerCars[carIndex]);
+}
+
+void Showroom::Step(int step) {
+    CloseOpenCard();
+    const int count = static_cast<int>(playerCars.size());
+    if (count == 0) return;
+    carIndex = ((carIndex + step) % count + count) % count;
+    Show();
+}
+
+void Showroom::GoToLivingRoom() {
+    CloseOpenCard();
+    // With no way back stored, it goes where the picture sets go.
+    std::string previous = Prefs::GetString("PreviousScene");
+    if (previous.empty()) previous = "SceneLivingRoom";
+    Scenes::Load(previous);
+}
+
+void OrbitCamera::OnStart() {
+    const Vec3 angles = Self().Euler();
+    x = smoothX = angles.y;
+    y = smoothY = angles.x > 180 ? angles.x - 360 : angles.x;
+}
+
+void OrbitCamera::OnLateFrame() {
+    if (!target) return;
+    const float dt = Time::Delta();
+    x += xSpeed * 0.02f + 20 * dt;
+    smoothX += (x - smoothX) * std::min(1.f, 5 * dt);
+    smoothY += (y - smoothY) * std::min(1.f, 5 * dt);
+    if (y < -360) y += 360;
+    if (y > 360) y -= 360;
+    y = std::clamp(y, yMinLimit, yMaxLimit);
+    const Quat rotation = FromEuler({smoothY, smoothX, 0});
+    Self().SetRotation(rotation);
+    Self().SetPosition(target->Position() + rotation * Vec3(0, 0, -distance));
+}
+
+} // namespace chirpo

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/scene/node.h"
+
+#include <functional>
+
+namespace chirpo {
+
+/// The 22 cars of the showroom, in the order of `Vehicle_List`.
+class VehicleList : public Component {
+public:
+    enum class Vehicle_List {
+        Car_1A,
+        Car_2A,
+        Car_2B,
+        Car_2C,
+        Car_3A,
+        Car_4A,
+        Car_4B,
+        Car_4C,
+        Car_5A,
+        Car_6A,
+        Car_6C,
+        Car_7A,
+        Car_8A,
+        Car_8C,
+        Car_9A,
+        Car_10A,
+        Car_10B,
+        Car_11A,
+        Car_12A,
+        Car_13A,
+        Car_13B,
+        Car_15A,
+    };
+    static constexpr std::array<const char*, 22> kNames{
+        "Car_1A",  "Car_2A",  "Car_2B",  "Car_2C",  "Car_3A",  "Car_4A", "Car_4B", "Car_4C",
+        "Car_5A",  "Car_6A",  "Car_6C",  "Car_7A",  "Car_8A",  "Car_8C", "Car_9A", "Car_10A",
+        "Car_10B", "Car_11A", "Car_12A", "Car_13A", "Car_13B", "Car_15A"};
+
+    static inline Ref<VehicleList> Instance;
+    /// "Cars/" and the name, or empty where that model is missing.
+    std::vector<std::string> playerCars;
+
+private:
+    void OnCreate() override;
+};
+
+/// One car at a time on a turntable; the arrows step through them, and Back returns to the room that opened it.
+class Showroom : public Component {
+public:
+    static inline Ref<Showroom> Instance;
+
+    std::vector<std::string> playerCars;
+    int carIndex = 0;
+    Ref<Node> spawnTransform;
+    Ref<Node> currentCar;
+    /// Builds one car, with its `CognizeProps`, as a child of the spawn point.
+    std::function<Node&(Node& spawn, const std::string& model)> MakeCar;
+
+    void positiveCarIndex() { Step(1); }
+    void negativeCarIndex() { Step(-1); }
+    void GoToLivingRoom();
+
+private:
+    void OnCreate() override { Instance = this; }
+    void OnStart() override;
+    void Step(int step);
+    void Show();
+};
+
+/// Turns slowly round its target by itself.
+class OrbitCamera : public Component {
+public:
+    Ref<Node> target;
+    float distance = 10, xSpeed = 5, ySpeed = 120, yMinLimit = -20, yMaxLimit = 80;
+    float x = 0, y = 0, smoothX = 0, smoothY = 0;
+
+private:
+    void OnStart() override;
+    void OnLateFrame() override;
+};
+
+} // namespace chirpo
