@@ -11,6 +11,7 @@
 #include "kit/effects.h"
 #include "kit/panels.h"
 #include "platform/advert.h"
+#include "rooms/random_eyes_functions.h"
 #include "scenes/cards.h"
 #include "scenes/furniture.h"
 #include "scenes/level_panels.h"
@@ -156,6 +157,14 @@ void AddPoster(Room& room) {
     poster.Clicked.Add(Bind(link, &UIDownLoad::ShowDownLoadPanel, StoreLink(pet.packageId)));
 }
 
+/// The pet's eyes follow the child's finger about the room.
+void AddEyeTracking(const Room& room, const PetRig& pet) {
+    auto& eyes = room.root.AddChild("EyeTracking").Add<RandomEyesFunctions>();
+    eyes.randomEyes3D = pet.eyes;
+    eyes.mainCam = room.camera->cam;
+    eyes.target = room.root.AddChild("LookTarget", pet.head->Position() + Vec3(0, 0.1f, -1.2f));
+}
+
 /// A picture book by the sofa, which opens the picture sets.
 void AddPictureBook(Room& room) {
     if (!Scenes::Exists("ScenePictureSets")) return;
@@ -182,7 +191,7 @@ Room AddLivingRoom(Node& scene) {
     AddNightWindow(room, "living/window_night");
     AddModel(room.root, "living/clock", {.at = {-1.8f, 2.35f, kWall}});
     AddRoomCamera(room, {.at = {0, 1.9f, -5.6f}, .lookAt = {0, 1.1f, 0}, .reach = {1.5f, 0, 0}});
-    AddRoomPet(room, {.at = {0, 0.018f, 0}, .start = "idle"});
+    AddEyeTracking(room, AddRoomPet(room, {.at = {0, 0.018f, 0}, .start = "idle"}));
 
     for (PieceDef piece : Pieces()) {
         piece.room = room.root.Name;
