@@ -9,6 +9,7 @@
 #include "engine/input/pointer_events.h"
 #include "engine/math/random.h"
 #include "engine/physics/physics_2d.h"
+#include "engine/physics/physics_3d.h"
 #include "engine/render/display.h"
 #include "engine/render/model.h"
 #include "engine/render/texture.h"
@@ -32,6 +33,7 @@ void StepPhysics() {
         World::BeginPhysicsStep();
         World::RunPhase(World::Phase::PhysicsStep);
         Physics2D::Step();
+        Physics3D::Step();
         Scheduler::Resume(Pause::PhysicsStep);
     }
 }

@@ -9,6 +9,7 @@
 #include "engine/render/particles.h"
 #include "engine/time/tween.h"
 #include "kit/effects.h"
+#include "kit/hose.h"
 #include "kit/widgets.h"
 #include "rooms/bath_room_ui_control.h"
 #include "scenes/dress_up.h"
@@ -23,6 +24,9 @@ constexpr Vec3 kSoapAt{-0.66f, 0.46f, -0.9f}, kNozzleAt{0.72f, 1.56f, -0.62f}, k
 constexpr Vec3 kTrayAt{0, 0.55f, -0.44f}, kBrushInBeaker{-0.07f, 0.44f, 0}, kBrushLean{0, 0, 10};
 /// Time for the child to try first, before a dirty pet takes a shower by itself.
 constexpr float kAutoWashDelay = 14;
+/// The hand shower's hose runs from the end of its handle to the foot of the stand that it hangs on.
+constexpr Vec3 kHandleEnd{0.19f, -0.38f, 0.07f}, kStandFoot{0.93f, 0.05f, -0.52f};
+constexpr Color kHoseColor = 0xE8EDF2;
 
 /// A group that is laid out as the camera sees it.
 Node& AddTurned(Node& parent, const std::string& name) {
@@ -128,6 +132,13 @@ PLayerReactionCollection& AddFlow(PLayerReactionCollection& on, Node& water, Foa
 
 Node& AddHandShower(Node& tub, FoamFactory& foam, Animator& pet) {
     Node& nozzle = AddTool(tub, "Nozzle", "bathroom/hand_shower", kNozzleAt, {0.46f, 0.62f, 0.2f}, {0.06f, -0.1f, 0});
+    Node& hose = tub.AddChild("Hose");
+    Tube& tube = hose.Add<Tube>();
+    tube.Radius = 0.022f;
+    tube.Look = {.tint = kHoseColor, .gloss = 0.6f};
+    Hose& hang = hose.Add<Hose>();
+    hang.From = nozzle, hang.FromAt = kHandleEnd;
+    hang.To = tub, hang.ToAt = kStandFoot;
     auto& slide = AddSlide<TouchMoveZoneTrigger>(nozzle, tub.ToWorld(kUp * 1.7f), {0.9f, 0.9f});
     slide.playmoveendreactioncollection =
         AddFlow(*slide.playmovereactioncollection, AddWater(nozzle, {0, -0.06f, 0}, Vec3(0.14f, 0, 0.1f)), foam, pet,

@@ -1,7 +1,10 @@
 #include "engine/audio/mixer.h"
 #include "engine/audio/sound_source.h"
 #include "engine/render/camera.h"
+#include "engine/render/lines.h"
 #include "engine/render/model.h"
+#include "engine/render/screen.h"
+#include "engine/time/tween.h"
 #include "kit/widgets.h"
 #include "tests/support/play.h"
 
@@ -19,6 +22,53 @@ TEST(Drawing, ModelsComeBackTheRightWayRoundAndWidgetsLieOverThem) {
     const Color sponge = shot.At(360, 680);
     EXPECT_TRUE(sponge.r > 0.8f && sponge.g < 0.7f && sponge.b > sponge.g) << "the pink outside of the lower tier";
     EXPECT_EQ(shot.At(100, 1180), Color(0x0000FF));
+}
+
+TEST(Drawing, ATubeShowsItsOutsideAndATrailFadesAndBreaksWhereItStopped) {
+    Ref<Node> top, mark, streak;
+    Driver app({.wire = [&](Node& scene) {
+        AddCamera(scene, {.at = {0, 0, -6}, .lookAt = {}});
+        Tube& tube = scene.AddChild("Tube").Add<Tube>();
+        tube.Radius = 0.2f;
+        tube.Look.tint = 0xFF2020;
+        tube.Points = {{-2, 0.3f, 0}, {0, 0.5f, 0}, {2, 0.3f, 0}};
+        streak = scene.AddChild("Streak", {-2, -1, 0});
+        Trail& trail = streak->Add<Trail>();
+        trail.Facing = -kForward;
+        trail.Tint = kBlack;
+        trail.Seconds = 2;
+        mark = scene.AddChild("Mark", {0.5f, -1, 0});
+        top = scene.AddChild("Top", {0, 0.5f, 0});
+    }});
+    const Vec2 onTube = ScreenPointOf(*top).value();
+    const Vec2 onTrail = ScreenPointOf(*mark).value();
+    const auto pixel = [](const Bitmap& shot, Vec2 at) {
+        return shot.At(static_cast<int>(at.x), static_cast<int>(Screen::Size().y - at.y));
+    };
+
+    Tween::Move(*streak, {2, -1, 0}, 1).With(Ease::Linear);
+    app.Wait(1);
+    Bitmap shot = app.Shot();
+    const Color red = pixel(shot, onTube);
+    EXPECT_TRUE(red.r > 0.5f && red.g < 0.3f);
+    std::vector<DrawItem> drawn;
+    NodeNamed("Tube").Need<Tube>().Submit(drawn, {});
+    const Mesh& skin = *drawn.at(0).mesh;
+    for (size_t i = 0; i < skin.Indices.size(); i += 3) {
+        const Vertex &a = skin.Vertices[skin.Indices[i]], &b = skin.Vertices[skin.Indices[i + 1]],
+                     &c = skin.Vertices[skin.Indices[i + 2]];
+        ASSERT_GT(Dot(Cross(b.position - a.position, c.position - b.position), a.normal), 0) << "faces out";
+    }
+    EXPECT_LT(pixel(shot, onTrail).r, 0.4f);
+    EXPECT_GT(streak->Get<Trail>()->PointCount(), 20);
+
+    streak->Get<Trail>()->Emitting = false;
+    streak->SetPosition({-2, -1, 0});
+    app.Step();
+    streak->Get<Trail>()->Emitting = true;
+    Tween::Move(*streak, {-1.5f, -1, 0}, 0.2f);
+    app.Wait(2);
+    EXPECT_GT(pixel(app.Shot(), onTrail).r, 0.6f) << "gone once its seconds are up, and not joined across the jump";
 }
 
 TEST(Assets, AMissingOneIsAnErrorThatNamesTheFile) {

@@ -42,6 +42,80 @@ std::optional<RayHit> SphereCollider::CastLocal(const Ray& ray) const {
     return distance < 0 ? std::nullopt : std::optional(RayHit{.normal = ray.At(distance), .distance = distance});
 }
 
+Bounds CapsuleCollider::LocalBounds() const {
+    const Vec3 half(Radius, std::max(Height / 2, Radius), Radius);
+    return {Centre - half, Centre + half};
+}
+
+std::optional<RayHit> CapsuleCollider::CastLocal(const Ray& ray) const {
+    // The side first, as an endless cylinder about y, then the two end caps as spheres.
+    const float reach = std::max(Height / 2 - Radius, 0.f);
+    const Vec2 origin(ray.origin.x, ray.origin.z), slope(ray.direction.x, ray.direction.z);
+    const auto inBall = [&](float y) { return Length(ray.origin - Vec3(0, y, 0)) < Radius; };
+    if ((Length(origin) < Radius && std::abs(ray.origin.y) <= reach) || inBall(reach) || inBall(-reach))
+        return std::nullopt;
+    std::optional<RayHit> nearest;
+    const auto offer = [&](float distance, Vec3 normal) {
+        if (distance >= 0 && (!nearest || distance < nearest->distance))
+            nearest = RayHit{.normal = Normalized(normal), .distance = distance};
+    };
+    if (const float a = Dot(slope, slope); a > 1e-12f) {
+        const float b = Dot(origin, slope), c = Dot(origin, origin) - Radius * Radius;
+        if (const float square = b * b - a * c; square >= 0) {
+            const float distance = (-b - std::sqrt(square)) / a;
+            const Vec3 at = ray.At(distance);
+            if (std::abs(at.y) <= reach) offer(distance, {at.x, 0, at.z});
+        }
+    }
+    for (const float y : {reach, -reach}) {
+        const Vec3 from = ray.origin - Vec3(0, y, 0);
+        const float middle = -Dot(from, ray.direction);
+        const float square = Radius * Radius - Dot(from + ray.direction * middle, from + ray.direction * middle);
+        if (square < 0) continue;
+        const float distance = middle - std::sqrt(square);
+        offer(distance, from + ray.direction * distance);
+    }
+    return nearest;
+}
+
+Bounds MeshCollider::LocalBounds() const {
+    Bounds bounds;
+    if (Mesh)
+        for (const Vec3& point : Mesh->points) bounds.Add(Centre + point);
+    return bounds;
+}
+
+std::optional<RayHit> MeshCollider::CastLocal(const Ray& ray) const {
+    if (!Mesh) return std::nullopt;
+    std::optional<RayHit> nearest;
+    const auto& [points, corners] = *Mesh;
+    for (size_t i = 0; i + 2 < corners.size(); i += 3) {
+        if (std::max({corners[i], corners[i + 1], corners[i + 2]}) >= points.size()) continue;
+        const Vec3 a = points[corners[i]], ab = points[corners[i + 1]] - a, ac = points[corners[i + 2]] - a;
+        const Vec3 across = Cross(ray.direction, ac);
+        const float det = Dot(ab, across);
+        if (std::abs(det) < 1e-12f) continue;
+        const Vec3 offset = ray.origin - a;
+        const float u = Dot(offset, across) / det;
+        const Vec3 up = Cross(offset, ab);
+        const float v = Dot(ray.direction, up) / det, distance = Dot(ac, up) / det;
+        if (u < 0 || v < 0 || u + v > 1 || distance < 0 || (nearest && distance >= nearest->distance)) continue;
+        const Vec3 normal = Normalized(Cross(ab, ac));
+        nearest = RayHit{.normal = Dot(normal, ray.direction) > 0 ? -normal : normal, .distance = distance};
+    }
+    return nearest;
+}
+
+void Collider::OnEnable() {
+    Listed::OnEnable();
+    serial_ = NextPhysicsSerial();
+}
+
+uint64_t NextPhysicsSerial() {
+    static uint64_t last = 0;
+    return ++last;
+}
+
 std::optional<RayHit> Raycast(const Ray& ray, float maxDistance, LayerMask mask, bool triggersToo) {
     std::optional<RayHit> nearest;
     for (Collider* collider : Collider::All()) {

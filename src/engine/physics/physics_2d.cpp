@@ -4,7 +4,7 @@
 #include "engine/physics/physics_2d.h"
 
 #include "engine/base/log.h"
-#include "engine/scene/scenes.h"
+#include "engine/physics/scene_world.h"
 #include "engine/time/time.h"
 
 #include <box2d/box2d.h>
@@ -21,12 +21,6 @@ constexpr float kShapeTolerance = 1e-4f, kThinnest = 0.01f;
 /// In metres a second: anything slower comes to rest, unless its bounce is lossless.
 constexpr float kSlowestBounce = 1;
 
-/// Each enabling gets a new one. They order the world and its contacts, so that a run can be repeated.
-uint64_t NextSerial() {
-    static uint64_t last = 0;
-    return ++last;
-}
-
 b2Vec2 Raw(Vec2 v) { return {v.x, v.y}; }
 Vec2 Cooked(b2Vec2 v) { return {v.x, v.y}; }
 
@@ -35,7 +29,7 @@ Vec2 Cooked(b2Vec2 v) { return {v.x, v.y}; }
 class World2D : b2ContactListener, b2ContactFilter {
 public:
     Physics2D::WorldDef Def;
-    std::array<LayerMask, 32> Ignored{};
+    LayerTable Layers;
 
     explicit World2D(const Physics2D::WorldDef& def = {}) : Def(def) {
         solver_.SetContactListener(this);
@@ -85,15 +79,6 @@ private:
         float angle = 0;
         bool present = false;
     };
-    /// As its first collider sees it.
-    struct Meeting {
-        Ref<Collider2D> first, second;
-        bool trigger;
-        Vec3 point, normal, relativeVelocity;
-    };
-    using Pair = std::pair<uint64_t, uint64_t>;
-    enum Stage { Enter, Stay, Exit };
-
     static const Piece& PieceOf(b2Fixture* fixture) {
         return *reinterpret_cast<const Piece*>(fixture->GetUserData().pointer);
     }
@@ -153,8 +138,8 @@ private:
         radius *=
             std::max(Length(TransformVector(toRig, kRight)), Length(TransformVector(toRig, Physics2D::Lift({0, 1}))));
         const int layer = collider.Self().Layer;
-        return {collider,          collider.serial_,   points, radius,           collider.Bounce,
-                collider.Friction, collider.IsTrigger, layer,  Ignored.at(layer)};
+        return {collider, collider.serial_,     points, radius, collider.Bounce, collider.Friction, collider.IsTrigger,
+                layer,    Layers.Ignored(layer)};
     }
 
     /// Box2D cannot take a polygon that has been scaled down to a line.
@@ -260,14 +245,12 @@ private:
         Note(contact->GetFixtureA(), contact->GetFixtureB(), Cooked(manifold.points[0]), -Cooked(manifold.normal));
     }
 
-    /// Keeps the first news of a pair in each step.
     void Note(b2Fixture* a, b2Fixture* b, Vec2 point = {}, Vec2 normal = {}) {
-        if (PieceOf(a).serial > PieceOf(b).serial) return Note(b, a, point, -normal);
+        if (!PieceOf(a).collider || !PieceOf(b).collider) return;
         const Vec2 relative = Cooked(b->GetBody()->GetLinearVelocity() - a->GetBody()->GetLinearVelocity());
-        meetings_.try_emplace({PieceOf(a).serial, PieceOf(b).serial},
-                              Meeting{PieceOf(a).collider, PieceOf(b).collider, a->IsSensor() || b->IsSensor(),
-                                      Physics2D::Lift(point * Def.unitsPerMetre), Physics2D::Lift(normal),
-                                      Physics2D::Lift(relative * Def.unitsPerMetre)});
+        ledger_.Note(*PieceOf(a).collider, *PieceOf(b).collider, a->IsSensor() || b->IsSensor(),
+                     Physics2D::Lift(point * Def.unitsPerMetre), Physics2D::Lift(normal),
+                     Physics2D::Lift(relative * Def.unitsPerMetre));
     }
 
     void FindTriggers() {
@@ -296,96 +279,47 @@ private:
     }
 
     void Report() {
-        const auto before = std::exchange(lastMeetings_, std::exchange(meetings_, {}));
-        for (const auto& [pair, meeting] : lastMeetings_) Tell(pair, meeting, before.contains(pair) ? Stay : Enter);
-        for (const auto& [pair, meeting] : before)
-            if (!lastMeetings_.contains(pair)) Tell(pair, meeting, Exit);
-    }
-
-    static void Tell(Pair pair, const Meeting& meeting, Stage stage) {
-        const auto stands = [](const Collider2D* collider, uint64_t serial) {
-            return collider && collider->IsLive() && collider->serial_ == serial;
-        };
-        if (!stands(meeting.first, pair.first) || !stands(meeting.second, pair.second)) return;
-        Collider2D &first = *meeting.first, &second = *meeting.second;
-        const auto velocity = [](const Collider2D& collider) {
-            const Body2D* body = BodyOf(collider);
-            return Physics2D::Lift(body ? body->Velocity : Vec2(0));
-        };
-        const Vec3 relative = stage == Enter ? meeting.relativeVelocity : velocity(second) - velocity(first);
-        TellSide({first, second, meeting.point, meeting.normal, relative}, meeting.trigger, stage);
-        TellSide({second, first, meeting.point, -meeting.normal, -relative}, meeting.trigger, stage);
-    }
-
-    static void TellSide(const Contact& contact, bool trigger, Stage stage) {
-        static constexpr std::array kTriggers{&Component::OnTriggerEnter, &Component::OnTriggerStay,
-                                              &Component::OnTriggerExit};
-        static constexpr std::array kCollisions{&Component::OnCollisionEnter, &Component::OnCollisionStay,
-                                                &Component::OnCollisionExit};
-        if (!contact.own.IsAlive()) return;
-        std::vector<Component*> listeners = contact.own.Self().Components();
-        if (const Body2D* body = contact.own.Self().GetInParents<Body2D>();
-            body && &body->Self() != &contact.own.Self())
-            std::ranges::copy(body->Self().Components(), std::back_inserter(listeners));
-        for (Component* listener : listeners) {
-            if (!listener->IsAlive() || !listener->IsLive()) continue;
-            Guarded(listener, [&] {
-                if (trigger) (listener->*kTriggers[stage])(contact.other);
-                else (listener->*kCollisions[stage])(contact);
-            });
-        }
+        ledger_.Report({.velocity =
+                            [](const Collider& collider) {
+                                const Body2D* body = BodyOf(static_cast<const Collider2D&>(collider));
+                                return Physics2D::Lift(body ? body->Velocity : Vec2(0));
+                            },
+                        .node = [](const Collider& collider) -> const Node* {
+                            const Body2D* body = collider.Self().GetInParents<Body2D>();
+                            return body ? &body->Self() : nullptr;
+                        }});
     }
 
     b2World solver_{{0, 0}};
     std::map<uint64_t, Rig> rigs_;
-    std::map<Pair, Meeting> meetings_, lastMeetings_;
+    ContactLedger ledger_;
 };
 
 namespace {
-
-/// Made when a scene first needs it, and dropped with that scene.
-std::unique_ptr<World2D>& Slot() {
-    static std::unique_ptr<World2D> world;
-    [[maybe_unused]] static const auto kDropped = Scenes::Unloaded.Add([] { world.reset(); });
-    return world;
-}
-
-World2D& TheWorld() {
-    if (!Slot()) Slot() = std::make_unique<World2D>();
-    return *Slot();
-}
-
+using Current = SceneWorld<World2D>;
 } // namespace
 
 void Body2D::OnEnable() {
     Listed::OnEnable();
-    serial_ = NextSerial();
-}
-
-void Collider2D::OnEnable() {
-    Listed::OnEnable();
-    serial_ = NextSerial();
+    serial_ = NextPhysicsSerial();
 }
 
 namespace Physics2D {
 
-void Configure(const WorldDef& def) { Slot() = std::make_unique<World2D>(def); }
+void Configure(const WorldDef& def) { Current::Replace(std::make_unique<World2D>(def)); }
 
-void SetGravity(Vec2 gravity) { TheWorld().Def.gravity = gravity; }
+void SetGravity(Vec2 gravity) { Current::Get().Def.gravity = gravity; }
 
-void SetLayersMeet(int first, int second, bool meet) {
-    for (const auto& [layer, other] : {std::pair(first, second), std::pair(second, first)}) {
-        LayerMask& ignored = TheWorld().Ignored.at(layer);
-        ignored = meet ? ignored & ~(1u << other) : ignored | 1u << other;
-    }
+void SetLayersMeet(int first, int second, bool meet) { Current::Get().Layers.SetMeet(first, second, meet); }
+
+Vec2 Flatten(Vec3 vector) { return {vector.x, Current::Get().Def.plane == Plane::Table ? vector.z : vector.y}; }
+
+Vec3 Lift(Vec2 vector) {
+    return Current::Get().Def.plane == Plane::Table ? Vec3(vector.x, 0, vector.y) : Vec3(vector, 0);
 }
 
-Vec2 Flatten(Vec3 vector) { return {vector.x, TheWorld().Def.plane == Plane::Table ? vector.z : vector.y}; }
-
-Vec3 Lift(Vec2 vector) { return TheWorld().Def.plane == Plane::Table ? Vec3(vector.x, 0, vector.y) : Vec3(vector, 0); }
-
 void Step() {
-    if (Slot() || !Body2D::All().empty()) TheWorld().Step();
+    if (Current::Exists() || !Body2D::All().empty()) Current::Get().Step();
 }
 
 } // namespace Physics2D

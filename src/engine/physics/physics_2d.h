@@ -53,10 +53,6 @@ private:
 /// again.
 class Collider2D : public Collider {
 public:
-    /// Of two that meet, the greater bounce and the geometric mean of the frictions hold.
-    float Bounce = 0;
-    float Friction = 0.4f;
-
     Bounds LocalBounds() const override;
 
 protected:
@@ -70,10 +66,7 @@ protected:
 private:
     friend class World2D;
 
-    void OnEnable() override;
     std::optional<RayHit> CastLocal(const Ray& ray) const override;
-
-    uint64_t serial_ = 0;
 };
 
 class CircleCollider2D : public Collider2D {

@@ -4,25 +4,10 @@
 #include "engine/render/texture.h"
 #include "engine/render/visibility.h"
 #include "engine/scene/scenes.h"
-#include "tests/support/play.h"
+#include "tests/engine/physics/diary.h"
 
 namespace chirpo {
 namespace {
-
-/// Writes down its contacts: "(" and ")" for a collision, "<" and ">" for a trigger.
-struct Diary : Component {
-    std::string Entries;
-    Vec3 Normal, Impact;
-
-    void OnCollisionEnter(const Contact& contact) override {
-        Entries += '(';
-        Normal = contact.normal;
-        Impact = contact.relativeVelocity;
-    }
-    void OnCollisionExit(const Contact&) override { Entries += ')'; }
-    void OnTriggerEnter(Collider&) override { Entries += '<'; }
-    void OnTriggerExit(Collider&) override { Entries += '>'; }
-};
 
 Body2D& AddBall(Node& scene, Vec3 at, Body2D::Motion kind = Body2D::Dynamic) {
     Node& ball = scene.AddChild("Ball", at);
@@ -78,29 +63,9 @@ TEST(Physics2D, TriggersFollowMovedNodesSwitchesAndLayers) {
     Node& gate = Scenes::Root().AddChild("Gate");
     auto& area = gate.Add<BoxCollider2D>(Vec2(2));
     area.IsTrigger = true;
-    const std::string& heard = gate.Add<Diary>().Entries;
+    gate.Add<Diary>();
     Node& ball = AddBall(Scenes::Root(), {5, 0, 0}, Body2D::Kinematic).Self();
-    const std::pair<Callback, const char*> story[] = {
-        {[] {}, ""},
-        {[&] {
-             ball.SetPosition({1, 0, 0});
-         },
-         "<"},
-        {[&] { area.SetEnabled(false); }, "<"},
-        {[&] { area.SetEnabled(true); }, "<<"},
-        {[&] {
-             ball.SetPosition({3, 0, 0});
-         },
-         "<<>"},
-        {[&] { gate.SetScale(3); }, "<<><"},
-        {[] { Physics2D::SetLayersMeet(0, 0, false); }, "<<><>"},
-    };
-    for (const auto& [act, expected] : story) {
-        act();
-        app.Step(3);
-        EXPECT_EQ(heard, expected);
-        EXPECT_EQ(ball.Need<Diary>().Entries, expected);
-    }
+    PlayTriggerStory(app, gate, area, ball, [] { Physics2D::SetLayersMeet(0, 0, false); });
     EXPECT_TRUE(Raycast({{-2.9f, 0, -5}, kForward}));
     EXPECT_FALSE(Raycast({{-3.1f, 0, -5}, kForward}));
 }
