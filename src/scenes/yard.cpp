@@ -5,6 +5,7 @@
 #include "engine/render/particles.h"
 #include "kit/effects.h"
 #include "scenes/ads.h"
+#include "scenes/room_toys.h"
 
 namespace chirpo {
 namespace {
@@ -126,7 +127,8 @@ Room AddYard(Node& scene) {
                 .gravity = {0.08f, 0, 0},
                 .colors = {kWhite.WithAlpha(0.7f)}});
     AddRoomCamera(room);
-    AddRoomPet(room);
+    const PetRig pet = AddRoomPet(room);
+    AddSpeciesYardToys(room, pet);
     AddActionEffects(room.root);
     AddRewardBox(room.root, {-0.74f, 0, -0.25f});
     return room;

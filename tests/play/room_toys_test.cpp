@@ -1,7 +1,9 @@
+#include "core/prefs/player_prefs_key.h"
 #include "engine/scene/scenes.h"
 #include "kit/pet/pet_face.h"
 #include "rooms/bedtime.h"
 #include "rooms/random_eyes_functions.h"
+#include "rooms/room_toys.h"
 #include "tests/support/play.h"
 #include "tools/driver/targets.h"
 
@@ -84,6 +86,62 @@ TEST(Bedtime, AToyThatStartsAwayComesHomeOnTheFirstTapAndPutsItsLightOut) {
     EXPECT_TRUE(toy.anim->IsPlaying("pulse") || toy.anim->Current().name == "pulse");
     toy.OnButtonClicked();
     EXPECT_EQ(toy.status, 2);
+}
+
+} // namespace chirpo
+
+namespace chirpo {
+
+TEST(RoomToys, TheLabradorsStoneRocksOnAPressUnlessItIsRockingAlready) {
+    Driver app({.ads = false, .scene = "GameScene"});
+    const StoneMove& stone = *Find<StoneMove>();
+    app.Tap("Stone");
+    app.Step();
+    EXPECT_TRUE(stone.Ani->IsPlaying("play"));
+    const float into = stone.Ani->Progress();
+    app.Tap("Stone");
+    EXPECT_GT(stone.Ani->Progress(), into) << "a press while it rocks does not restart it";
+    EXPECT_FALSE(Find<EatFood>()) << "the stone is the labrador's alone";
+}
+
+TEST(RoomToys, TheDalmatianEatsFromItsPotOnlyWhenIdleAndItRefills) {
+    Driver app({.pet = "Dalmatian", .ads = false, .scene = "GameScene"});
+    EatFood& pot = *Find<EatFood>();
+    ASSERT_TRUE(app.Until([&] { return pot.PlayerAni->Current().tag == "Idle"; }, 6));
+    const Node* food = pot.TempFood;
+    ASSERT_TRUE(food);
+    const float hunger = PlayerPrefsKey::GetStateHungerData();
+    app.Tap("FoodPot");
+    EXPECT_TRUE(pot.IsEatFood);
+    EXPECT_TRUE(app.Until([&] { return pot.PlayerAni->Current().name == "eat"; }, 0.5f));
+    app.Tap("FoodPot");
+    app.Wait(1.5f);
+    EXPECT_FALSE(pot.TempFood) << "the food is eaten";
+    EXPECT_FLOAT_EQ(PlayerPrefsKey::GetStateHungerData(), std::min(100.f, hunger + 15));
+    app.Wait(1.1f);
+    EXPECT_TRUE(pot.TempFood);
+    EXPECT_FALSE(pot.IsEatFood);
+}
+
+TEST(RoomToys, TheSealsBoxesFlyAndTheRebuildStartsAgainOnEachKnock) {
+    Driver app({.pet = "Seal", .ads = false, .scene = "GameScene"});
+    const BoxControler& pile = *Find<BoxControler>();
+    Node& top = NodeNamed("Box4");
+    const Vec3 place = pile.boxtrrigers_transform_pos.at(4);
+    top.Need<BoxTrriger>().GiveBoxForce();
+    app.Wait(0.5f);
+    EXPECT_GT(top.Position().y, place.y + 0.3f);
+    app.Wait(1);
+    NodeNamed("Box0").Need<BoxTrriger>().GiveBoxForce();
+    app.Wait(1.8f);
+    EXPECT_EQ(top.Need<Body>().Kind, Body::Dynamic) << "the second knock restarted the count";
+    app.Wait(0.4f);
+    EXPECT_EQ(top.Need<Body>().Kind, Body::Kinematic);
+    app.Wait(2);
+    EXPECT_LT(Distance(top.Position(), place), 1e-3f);
+    app.Wait(0.5f);
+    EXPECT_EQ(top.Need<Body>().Kind, Body::Dynamic);
+    EXPECT_EQ(pile.boxtrrigers.size(), 5u);
 }
 
 } // namespace chirpo
