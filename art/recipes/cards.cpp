@@ -152,3 +152,46 @@ const Recipes kCards([](Book& book) {
 
 } // namespace
 } // namespace chirpo::art
+
+namespace chirpo::art {
+namespace {
+
+/// A rumble that rolls away, for the thunderstorm.
+Audio Thunder() {
+    return (Hiss({.hz = {160, 60}, .seconds = 1.8f, .attack = 0.02f, .decay = 2, .sharpness = 0.6f}) +
+            Hiss({.hz = {90, 50}, .seconds = 1.2f, .attack = 0.05f, .decay = 2.5f, .sharpness = 0.8f, .seed = 4})
+                .At(0.3f))
+        .Quieter(0.8f);
+}
+
+/// A fat snowflake with six arms.
+Model Snowflake() {
+    Mesh flake;
+    const Mesh arm = Box({0.03f, 0.2f, 0.03f}, 0.012f).At(0, 0.1f, 0) +
+                     Box({0.022f, 0.08f, 0.022f}, 0.008f).Turn(0, 0, 40).At(-0.025f, 0.14f, 0).Mirrored();
+    for (int i = 0; i < 6; ++i) flake += arm.Turn(0, 0, 60.f * i);
+    return (flake + Ball(0.035f, 10)).Paint(0xE8F6FF).Glossy();
+}
+
+/// A zigzag bolt of lightning.
+Model Bolt() {
+    return Extrude({{0.02f, 0.3f},
+                    {0.12f, 0.3f},
+                    {0.05f, 0.06f},
+                    {0.12f, 0.06f},
+                    {-0.08f, -0.3f},
+                    {-0.02f, -0.04f},
+                    {-0.09f, -0.04f}},
+                   0.05f, 0.01f)
+        .Paint(kSun)
+        .Glossy();
+}
+
+const Recipes kWeatherThings([](Book& book) {
+    book.AddSound("cards/thunder", Thunder);
+    book.AddModel("cards/snowflake", Snowflake);
+    book.AddModel("cards/bolt", Bolt);
+});
+
+} // namespace
+} // namespace chirpo::art

@@ -47,6 +47,7 @@ std::vector<SceneDef> Catalogue() {
     add({"SceneGuideBedRoom", WireSceneGuideBedRoom, {"bedroom"}});
     add({"ScenePictureSets", WireScenePictureSets, {"cards", "food"}});
     add({"SceneCarShowroom", WireSceneCarShowroom, {"cards", "Cars"}});
+    add({"SceneWeather", WireSceneWeather, {"cards", "yard"}});
 
     add({"SceneFarm", WireSceneFarm, {"farm"}});
     add({"SceneFarmHouse", WireSceneFarmHouse});

@@ -44,12 +44,32 @@ void Showroom::Step(int step) {
     Show();
 }
 
-void Showroom::GoToLivingRoom() {
-    CloseOpenCard();
+void ReturnToPreviousScene() {
     // With no way back stored, it goes where the picture sets go.
     std::string previous = Prefs::GetString("PreviousScene");
     if (previous.empty()) previous = "SceneLivingRoom";
     Scenes::Load(previous);
+}
+
+void Showroom::GoToLivingRoom() {
+    CloseOpenCard();
+    ReturnToPreviousScene();
+}
+
+void CognizeWeather::OnStart() {
+    if (Props[0]) Props[0]->SetItem();
+}
+
+void CognizeWeather::Step(int step) {
+    CloseOpenCard();
+    CurrentWeatherIndex = (CurrentWeatherIndex - 1 + step + 5) % 5 + 1;
+    if (weatherCol) weatherCol(CurrentWeatherIndex);
+    if (Props[CurrentWeatherIndex - 1]) Props[CurrentWeatherIndex - 1]->SetItem();
+}
+
+void CognizeWeather::BackToSelect() {
+    CloseOpenCard();
+    if (BackButton) BackButton->SetActive(false);
 }
 
 void OrbitCamera::OnStart() {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
+#include "learning/cognize_props.h"
 
 #include <functional>
 
@@ -80,6 +81,32 @@ public:
 private:
     void OnStart() override;
     void OnLateFrame() override;
+};
+
+} // namespace chirpo
+
+namespace chirpo {
+
+/// What the card scenes' way back does: the room stored under "PreviousScene", or the living room when none is.
+void ReturnToPreviousScene();
+
+/// The weather set: five kinds of weather, each with its card, stepped through with two arrows.
+class CognizeWeather : public Component {
+public:
+    Ref<Node> ItemSelectPanel, BackButton;
+    /// Switches the scene's sky; may be left out.
+    std::function<void(int kind)> weatherCol;
+    /// One for each kind: sun, clouds, rain, thunderstorm, snow.
+    std::array<Ref<CognizeProps>, 5> Props;
+    int CurrentWeatherIndex = 1;
+
+    void positiveCarIndex() { Step(1); }
+    void negativeCarIndex() { Step(-1); }
+    void BackToSelect();
+
+private:
+    void OnStart() override;
+    void Step(int step);
 };
 
 } // namespace chirpo

@@ -27,5 +27,6 @@ std::string TitleOf(const std::string& model);
 
 void WireScenePictureSets(Node& scene);
 void WireSceneCarShowroom(Node& scene);
+void WireSceneWeather(Node& scene);
 
 } // namespace chirpo

@@ -4,6 +4,7 @@
 #include "core/ui/ui_down_load.h"
 #include "core/ui/ui_living_room.h"
 #include "core/ui/ui_props_interactive.h"
+#include "engine/base/assets.h"
 #include "engine/physics/collider.h"
 #include "engine/render/model.h"
 #include "engine/render/particles.h"
@@ -11,7 +12,9 @@
 #include "kit/effects.h"
 #include "kit/panels.h"
 #include "platform/advert.h"
+#include "platform/product.h"
 #include "rooms/random_eyes_functions.h"
+#include "rooms/room_toys.h"
 #include "scenes/cards.h"
 #include "scenes/furniture.h"
 #include "scenes/level_panels.h"
@@ -21,6 +24,7 @@ namespace {
 
 constexpr float kWall = 2.4f;
 constexpr int kVideo = VariantDef::kVideo;
+constexpr Vec3 kToyCarAt{0.62f, 0, 1.15f};
 
 std::vector<PieceDef> Pieces() {
     return {
@@ -177,6 +181,35 @@ void AddPictureBook(Room& room) {
     AddTwinkles(book, {{-0.25f, 0, -0.1f}, {0.25f, 0.55f, 0.1f}});
 }
 
+/// The window opens the weather set.
+void AddWeatherWindow(Room& room) {
+    if (!Scenes::Exists("SceneWeather")) return;
+    Node& window = room.root.AddChild("Window", {0.98f, 2.12f, kWall - 0.05f});
+    window.Add<BoxCollider>(Vec3(0.9f, 0.95f, 0.1f));
+    MakeCardDoor(window, "Window", "SceneWeather");
+    AddTwinkles(window, {{-0.4f, -0.42f, -0.05f}, {0.4f, 0.42f, 0}});
+}
+
+/// A toy car on the floor opens the car showroom; the bear's is a different car each time the room opens.
+void AddToyCar(Room& room) {
+    if (!Scenes::Exists("SceneCarShowroom") || !Assets::Exists("Cars/Car_1A.glb")) return;
+    if (Product::Pet() == "Bear") {
+        Node& spawner = room.root.AddChild("RandomLoadCar", kToyCarAt);
+        auto& cars = spawner.Add<RandomLoadCar>();
+        cars.SceneNameSet = "SceneCarShowroom";
+        cars.MakeCar = [](Node& parent, const std::string& model) -> Node* {
+            if (!Assets::Exists(model + ".glb")) return nullptr;
+            Node& car = AddModel(parent, model, {.turn = {0, 150, 0}, .name = "ToyCar", .touchable = true});
+            MakeCardDoor(car, "Car", "");
+            return &car;
+        };
+        return;
+    }
+    Node& car = AddModel(room.root, "cards/toy_car",
+                         {.at = kToyCarAt, .turn = {0, 150, 0}, .name = "ToyCar", .touchable = true});
+    MakeCardDoor(car, "Car", "SceneCarShowroom");
+}
+
 } // namespace
 
 Room AddLivingRoom(Node& scene) {
@@ -199,6 +232,8 @@ Room AddLivingRoom(Node& scene) {
     }
     AddButtons(room, AddFurniturePicker(scene));
     AddPictureBook(room);
+    AddWeatherWindow(room);
+    AddToyCar(room);
     AddNamePrompt(room.root);
     return room;
 }

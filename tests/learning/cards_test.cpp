@@ -7,6 +7,7 @@
 #include "learning/showroom.h"
 #include "platform/encyclopedia.h"
 #include "platform/prefs.h"
+#include "rooms/weather_control.h"
 #include "scenes/cards.h"
 #include "tests/support/loopback.h"
 #include "tests/support/play.h"
@@ -209,6 +210,59 @@ TEST(PictureSets, BackGoesToTheRoomThatOpenedThem) {
     app.UntilScene("ScenePictureSets", 3);
     EXPECT_EQ(Prefs::GetString("PreviousScene"), "SceneLivingRoom");
     app.Tap("BackToPrevious");
+    app.UntilScene("SceneLivingRoom", 3);
+}
+
+} // namespace chirpo
+
+namespace chirpo {
+
+TEST(WeatherSet, TheArrowsWrapAndTheCardAlwaysMatchesTheSky) {
+    Driver app({.ads = false, .scene = "SceneWeather"});
+    const CognizeWeather& set = *Find<CognizeWeather>();
+    const WeatherControl& sky = *Find<WeatherControl>();
+    ASSERT_TRUE(app.Until([] { return Card().IsShown() && Shown() != UICognizeInfo::kLoading; }, 3));
+    EXPECT_EQ(Card().NameLabel->Text, "Sun") << "the first kind's card shows at once";
+    const std::vector<std::pair<const char*, int>> steps{
+        {"negativeCarIndex", 5}, {"positiveCarIndex", 1}, {"positiveCarIndex", 2}, {"positiveCarIndex", 3}};
+    for (const auto& [arrow, kind] : steps) {
+        app.Tap(arrow);
+        EXPECT_EQ(set.CurrentWeatherIndex, kind);
+        EXPECT_EQ(sky.Current, kind);
+        ASSERT_TRUE(app.Until([] { return Shown() != UICognizeInfo::kLoading; }, 3));
+        EXPECT_EQ(Card().NameLabel->Text, set.Props[kind - 1]->ItemName);
+        EXPECT_TRUE(set.Props[kind - 1]->Self().IsActive()) << "its sky is shown";
+    }
+    app.Tap("GoBack");
+    app.UntilScene("SceneLivingRoom", 3);
+}
+
+TEST(WeatherSet, AKindThatIsOffMakesTheSkyPickAnother) {
+    Driver app({.ads = false, .scene = "SceneWeather"});
+    WeatherControl& sky = *Find<WeatherControl>();
+    sky.Kinds[2].enabled = false;
+    for (int i = 0; i < 6; ++i) {
+        sky.Switch(3);
+        EXPECT_NE(sky.Current, 3);
+        EXPECT_TRUE(sky.Kinds[sky.Current - 1].shown->IsActiveSelf());
+    }
+}
+
+TEST(Showroom, CarsWrapBothWaysAndBackWithNoWayStoredGoesToTheLivingRoom) {
+    Driver app({.ads = false, .scene = "SceneCarShowroom"});
+    Showroom& showroom = *Showroom::Instance;
+    for (const std::string& car : VehicleList::Instance->playerCars)
+        EXPECT_EQ(car.empty(), !Assets::Exists(car + ".glb"));
+    showroom.playerCars = {"food/apple", "food/banana", "food/cheese"};
+    showroom.negativeCarIndex();
+    EXPECT_EQ(showroom.carIndex, 2);
+    EXPECT_EQ(showroom.currentCar->Name, "cheese");
+    showroom.positiveCarIndex();
+    EXPECT_EQ(showroom.currentCar->Name, "apple");
+    app.Step();
+    EXPECT_EQ(FindAll<CognizeProps>().size(), 1u) << "one car at a time";
+    Prefs::Delete("PreviousScene");
+    app.Tap("GoToLivingRoom");
     app.UntilScene("SceneLivingRoom", 3);
 }
 
