@@ -14,9 +14,9 @@ Model StarToy() {
     }
     plush.Ball({0, 0, 0}, {0.09f, 0.09f, 0.06f});
     Mesh star = plush.Build({.triangles = 1400});
-    const Mesh eye = Torus(0.018f, 0.006f, 10, 4).Paint(kInk).At(0.04f, 0.015f, -0.058f);
-    star += eye.Mirrored() + Ball({0.022f, 0.014f, 0.008f}, 8).Paint(kPink).At(0.07f, -0.02f, -0.056f).Mirrored() +
-            Ball({0.014f, 0.008f, 0.006f}, 6).Paint(kCoral).At(0, -0.03f, -0.062f);
+    const Mesh eye = Torus(0.018f, 0.006f, 10, 4).Paint(kInk).At(0.04f, 0.015f, -0.078f);
+    star += eye.Mirrored() + Ball({0.022f, 0.014f, 0.008f}, 8).Paint(kPink).At(0.07f, -0.02f, -0.074f).Mirrored() +
+            Ball({0.014f, 0.008f, 0.006f}, 6).Paint(kCoral).At(0, -0.03f, -0.08f);
     Model toy;
     toy.Add("Star", star.At(0, 0.16f, 0), {});
     toy.AddLoop("rest", 1);

@@ -106,9 +106,8 @@ Model Trumpet() {
                                  0.02f, false),
                          20)
                        .Turn(0, 0, -90)
-                       .At(0.18f, 0, 0) +
-                   Cylinder(0.03f, 0.4f, 0.005f, 12).Turn(0, 0, 90).At(-0.02f, 0, 0) +
-                   Cylinder(0.025f, 0.06f, 0.005f, 10).Turn(0, 0, 90).At(-0.25f, 0, 0);
+                       .At(0.17f, 0, 0) +
+                   Rod({-0.22f, 0, 0}, {0.19f, 0, 0}, 0.03f, 12) + Rod({-0.29f, 0, 0}, {-0.2f, 0, 0}, 0.022f, 10);
     trumpet += Torus(0.07f, 0.02f, 16, 6).Turn(90, 0, 0).Scale({1.6f, 1, 1}).At(-0.02f, -0.08f, 0);
     for (int v = 0; v < 3; ++v)
         trumpet += Cylinder(0.022f, 0.14f, 0.005f, 10).At(-0.08f + 0.05f * v, -0.02f, 0) +
@@ -127,6 +126,26 @@ Model Xylophone() {
     const Mesh mallet = Cylinder(0.01f, 0.32f, 0.003f, 8).Paint(kMaple).Turn(70, 0, 0) +
                         Ball(0.03f, 10).Paint(kCoral).At(0, 0.11f, 0.3f);
     return (xylophone + mallet.Turn(0, 20, 0).At(0.12f, 0.13f, -0.18f)).Glossy(0.5f).Turn(-15, 0, 0);
+}
+
+Model Tambourine() {
+    Mesh tambourine =
+        Cylinder(0.2f, 0.07f, 0.01f, 28).Paint(kCoral) + Cylinder(0.185f, 0.074f, 0, 28).Paint(kCream).At(0, 0.001f, 0);
+    for (int i = 0; i < 6; ++i)
+        tambourine += (Cylinder(0.035f, 0.008f, 0, 12).Paint(kBrass).At(0, 0.02f, 0) +
+                       Cylinder(0.035f, 0.008f, 0, 12).Paint(kBrass).At(0, 0.045f, 0))
+                          .At(0.2f, 0, 0)
+                          .Turn(0, 60.f * i, 0);
+    return tambourine.Glossy(0.7f).Turn(-70, 0, 0).At(0, 0.2f, 0);
+}
+
+Model Triangle() {
+    const float side = 0.36f;
+    const Vec3 a{-side / 2, 0.04f, 0}, b{side / 2, 0.04f, 0}, c{0, 0.04f + side * 0.87f, 0};
+    Mesh triangle = Rod(a, b, 0.012f, 8) + Rod(b, c, 0.012f, 8) + Rod(c, a + Vec3(0.04f, 0.07f, 0), 0.012f, 8);
+    triangle = triangle.Paint(0xC8CCD8).Glossy(0.9f) + Rod(c, c + Vec3(0, 0.12f, 0), 0.006f, 6).Paint(kRed) +
+               Rod({0.22f, 0.1f, -0.05f}, {0.12f, 0.3f, -0.05f}, 0.008f, 6).Paint(0xC8CCD8);
+    return triangle;
 }
 
 Model Maracas() {
@@ -148,6 +167,8 @@ const Recipes kCards([](Book& book) {
     book.AddModel("cards/music/trumpet", Trumpet);
     book.AddModel("cards/music/xylophone", Xylophone);
     book.AddModel("cards/music/maracas", Maracas);
+    book.AddModel("cards/music/tambourine", Tambourine);
+    book.AddModel("cards/music/triangle", Triangle);
 });
 
 } // namespace

@@ -30,8 +30,8 @@ Model FoodPot() {
                      28)
                    .Paint(kWhite);
     for (int i = 0; i < 7; ++i)
-        pot += Ball({0.04f, 0.03f, 0.01f}, 8)
-                   .Paint(kInk)
+        pot += Ball({0.04f, 0.03f, 0.012f}, 8)
+                   .Paint(0x2E2A2A)
                    .Turn(0, 0, 15)
                    .At(0.265f, 0.13f + 0.03f * (i % 2), 0)
                    .Turn(0, 51.f * i, 0);

@@ -282,7 +282,6 @@ const Recipes kFurniture([](Book& book) {
     book.AddModel("cards/home/sofa", ComfySofa, {});
     book.AddModel("cards/home/television", Telly, {});
     book.AddModel("cards/home/fish_tank", FishTank, {});
-    book.AddModel("cards/home/lamp", FlowerLamp, shade);
     book.AddModel("cards/home/painting", BoatPainting, flat);
     book.AddModel("cards/music/piano", Piano, {});
 });
