@@ -126,12 +126,19 @@ Vec2 Destination(const Target& target) {
     return point && Rect::Between({}, Screen::Size()).Contains(*point) ? *point : PressPoint(target);
 }
 
-std::vector<Vec2> ReachablePoints() {
-    std::vector<Vec2> points;
+std::vector<Pressable> Pressables() {
+    std::vector<Pressable> pressables;
     ForEachNode([&](Node& node) {
         const bool listens = node.Clicked.HasHandlers() || node.Pressed.HasHandlers() || node.Dragged.HasHandlers();
-        if (const auto point = listens || node.Get<Control>() ? Reach(node) : std::nullopt) points.push_back(*point);
+        if (const auto point = listens || node.Get<Control>() ? Reach(node) : std::nullopt)
+            pressables.push_back({node.Path(), *point});
     });
+    return pressables;
+}
+
+std::vector<Vec2> ReachablePoints() {
+    std::vector<Vec2> points;
+    for (const Pressable& pressable : Pressables()) points.push_back(pressable.point);
     return points;
 }
 

@@ -39,6 +39,12 @@ Vec2 PressPoint(const Target& target);
 bool IsReachable(const std::string& name);
 /// As `PressPoint`, but a finger may also be moved onto something that takes no presses.
 Vec2 Destination(const Target& target);
+/// A control or a node that listens to the pointer, which a press can reach now, and a point where it would land.
+struct Pressable {
+    std::string path;
+    Vec2 point;
+};
+std::vector<Pressable> Pressables();
 /// One for each control and each node that listens to the pointer.
 std::vector<Vec2> ReachablePoints();
 
