@@ -1,4 +1,5 @@
 #include "app/app.h"
+#include "engine/base/assets.h"
 #include "minigames/bricks/scene.h"
 #include "minigames/dragon/scene.h"
 #include "minigames/hub/scene.h"
@@ -46,7 +47,8 @@ std::vector<SceneDef> Catalogue() {
     add({"SceneGuideBathroom", WireSceneGuideBathroom, {"bathroom"}});
     add({"SceneGuideBedRoom", WireSceneGuideBedRoom, {"bedroom"}});
     add({"ScenePictureSets", WireScenePictureSets, {"cards", "food"}});
-    add({"SceneCarShowroom", WireSceneCarShowroom, {"cards", "Cars"}});
+    // The showroom opens once there are cars to show.
+    if (Assets::Exists("Cars/Car_1A.glb")) add({"SceneCarShowroom", WireSceneCarShowroom, {"cards", "Cars"}});
     add({"SceneWeather", WireSceneWeather, {"cards", "yard"}});
 
     add({"SceneFarm", WireSceneFarm, {"farm"}});

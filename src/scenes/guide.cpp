@@ -18,8 +18,10 @@ namespace {
 
 constexpr float kDoorRow = 80, kDoorSize = 128, kDoorPitch = 140;
 constexpr Vec2 kHintAt{360, 980};
-/// Each guide scene's own bar starts low, so that the child sees it fill.
-constexpr float kStartingFill = 0.2f;
+/// Each guide scene's own bar starts nearly full, so that the way on appears within a second and a half of the task:
+/// it counts up to 100 in a second, and in the kitchen, where the food's flight to the mouth takes a second itself,
+/// in a moment.
+constexpr float kStartingFill = 0.88f, kKitchenStartingFill = 0.97f;
 
 /// The guide scenes in their order, and the rooms' buttons in the HUD's order.
 enum Step { kOutDoor, kKitchen, kLivingRoom, kBathroom, kBedroom };
@@ -78,8 +80,8 @@ Guide AddGuide(Node& canvas, Step step, const Room& room) {
         const NeedButton need = AddNeedButton(canvas, door.operation, door.icon, at, kDoorSize, Bind(guide, door.open));
         guide.*door.button = need.button;
         need.value.Self().SetActive(false);
-        need.fill.SetFill(door.step < step ? 1 : kStartingFill);
-        need.warning.SetActive(door.step == step);
+        need.fill.SetFill(door.step < step ? 1 : step == kKitchen ? kKitchenStartingFill : kStartingFill);
+        need.warning.SetActive(false);
         need.face.Tint = door.step == step ? kSun.Lighter(0.35f) : kCream;
         if (door.step == step + 1) need.button.SetActive(false);
     }
@@ -150,7 +152,7 @@ void WireSceneGuideBathroom(Node& scene) {
     Node& canvas = AddGuideCanvas(scene);
     Room bathroom = AddBathroom(scene);
     // The room's own wash waits for a child who came to play; the guide's starts soon.
-    constexpr float kWashDelay = 2;
+    constexpr float kWashDelay = 1;
     if (bathroom.stateTrigger) {
         bathroom.stateTrigger->Need<StateTrigger>().deleytime = kWashDelay;
         bathroom.stateTrigger->SetActive(true);

@@ -249,7 +249,7 @@ TEST(WeatherSet, AKindThatIsOffMakesTheSkyPickAnother) {
 }
 
 TEST(Showroom, CarsWrapBothWaysAndBackWithNoWayStoredGoesToTheLivingRoom) {
-    Driver app({.ads = false, .scene = "SceneCarShowroom"});
+    Driver app({.ads = false, .wire = WireSceneCarShowroom});
     Showroom& showroom = *Showroom::Instance;
     for (const std::string& car : VehicleList::Instance->playerCars)
         EXPECT_EQ(car.empty(), !Assets::Exists(car + ".glb"));

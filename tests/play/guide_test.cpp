@@ -31,10 +31,10 @@ TEST(Guide, LeadsThroughTheFiveRoomsIntoTheYardAndIsRemembered) {
     EXPECT_FALSE(FindNode("OpenKitchenScene")) << "the next room waits for the task";
 
     Press(app, "OutDoorStep1");
-    app.Wait(1);
+    app.Wait(0.5f);
     const Label& count = FindNode("OpenOutDoorScene")->Parent()->Child("CurrentValue").Need<Label>();
     EXPECT_TRUE(count.Text.ends_with("%")) << count.Text;
-    EXPECT_GT(Fill("OpenOutDoorScene"), 0.2f);
+    EXPECT_GT(Fill("OpenOutDoorScene"), 0.88f);
     EXPECT_LT(Fill("OpenOutDoorScene"), 1);
     Play(app, "", "OpenOutDoorScene", "OpenKitchenScene");
 
