@@ -33,6 +33,8 @@ Collider* CognizeProps::Col() {
 void CognizeProps::OnTap() {
     if (LivingRoomCameraController::isDrag && !UIMaskEvent::IsCognizeUIShow) return;
     if (UIMaskEvent::IsMouseOverUI() || UIMaskEvent::IsFurnitureUIShow) return;
+    // The widget that the press closed has gone already, so the test above cannot see it.
+    if (const UICognizeInfo* card = UICognizeInfo::Instance(); card && card->ClosedThisFrame()) return;
     if (IsChangeScene) {
         Prefs::SetString("PreviousScene", Scenes::ActiveName());
         if (MobileAdsManager::Instance) MobileAdsManager::Instance->HideBannerAds();

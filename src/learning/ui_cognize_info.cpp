@@ -71,6 +71,7 @@ void UICognizeInfo::ReleaseMaskUnlessCollection() {
 }
 
 void UICognizeInfo::StopSpeak() {
+    closedOnFrame_ = Time::Frame();
     CancelTimer(kDelayTimer);
     if (UISinglePanel) UISinglePanel->SetActive(false);
     ReleaseMaskUnlessCollection();
@@ -78,6 +79,7 @@ void UICognizeInfo::StopSpeak() {
 }
 
 void UICognizeInfo::BackState() {
+    closedOnFrame_ = Time::Frame();
     CancelTimer(kDelayTimer);
     if (IsShown()) UISinglePanel->SetActive(false);
     if (KitchenUIController::Instance) KitchenUIController::Instance->ShowButtons();

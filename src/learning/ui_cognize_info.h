@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/view/living_room_camera_controller.h"
+#include "engine/time/time.h"
 #include "engine/ui/label.h"
 #include "engine/ui/lists.h"
 #include "learning/cognize_props.h"
@@ -44,6 +45,8 @@ public:
     void SetLabelame(CognizeProps&) { IsSpeak = true; }
     bool IsCognizeSpeak() const { return IsSpeak; }
     bool IsShown() const { return UISinglePanel && UISinglePanel->IsActiveSelf(); }
+    /// The press that closed the card in this frame must not open it again on the thing beneath.
+    bool ClosedThisFrame() const { return closedOnFrame_ == Time::Frame(); }
 
     /// Asks the encyclopedia for the prop's text, unless a question is under way. An answer for a prop that has gone
     /// still closes the card.
@@ -56,6 +59,8 @@ private:
     void EnterCollection(CognizeProps& prop, bool IsCol);
     void ReleaseMaskUnlessCollection();
     Routine Fetch(Ref<CognizeProps> prop);
+
+    int64_t closedOnFrame_ = -1;
 };
 
 /// The card of this scene is open and busy; the pet keeps quiet meanwhile.

@@ -24,7 +24,7 @@ namespace {
 
 constexpr float kWall = 2.4f;
 constexpr int kVideo = VariantDef::kVideo;
-constexpr Vec3 kToyCarAt{0.62f, 0, 1.15f};
+constexpr Vec3 kToyCarAt{0.62f, 0, 1.15f}, kRingsAt{1.18f, 0, 0.75f};
 
 std::vector<PieceDef> Pieces() {
     return {
@@ -181,6 +181,18 @@ void AddPictureBook(Room& room) {
     AddTwinkles(book, {{-0.25f, 0, -0.1f}, {0.25f, 0.55f, 0.1f}});
 }
 
+/// The stacking rings by the telly open a card about themselves.
+void AddRoomCard(Room& room) {
+    AddInfoCard(room.root, {.camera = room.camera});
+    Node& rings = room.root.AddChild("StackingRings", kRingsAt);
+    rings.Add<BoxCollider>(Vec3(0.3f, 0.45f, 0.3f), kUp * 0.2f);
+    MakeCognize(rings, "Stacking rings");
+    rings.Clicked.Add(&rings, [&rings] {
+        PlaySound(Sounds::kPop);
+        Sparkle(rings.ToWorld({0, 0.45f, -0.2f}), 0.5f);
+    });
+}
+
 /// The window opens the weather set.
 void AddWeatherWindow(Room& room) {
     if (!Scenes::Exists("SceneWeather")) return;
@@ -233,6 +245,7 @@ Room AddLivingRoom(Node& scene) {
     AddButtons(room, AddFurniturePicker(scene));
     AddPictureBook(room);
     AddWeatherWindow(room);
+    AddRoomCard(room);
     AddToyCar(room);
     AddNamePrompt(room.root);
     return room;

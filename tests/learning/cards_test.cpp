@@ -267,3 +267,19 @@ TEST(Showroom, CarsWrapBothWaysAndBackWithNoWayStoredGoesToTheLivingRoom) {
 }
 
 } // namespace chirpo
+
+namespace chirpo {
+
+TEST(Cards, ARoomThingOpensAnOrdinaryCardAndThePetKeepsQuietMeanwhile) {
+    Driver app({.ads = false, .scene = "SceneLivingRoom"});
+    app.UntilReachable("StackingRings", 3);
+    app.Tap("StackingRings");
+    ASSERT_TRUE(app.Until([] { return Card().IsSpeak; }, 3));
+    EXPECT_TRUE(CardIsBusy());
+    EXPECT_FALSE(Card().BackButton->IsActiveSelf()) << "an ordinary card has no Back";
+    app.Tap("StopSpeak");
+    EXPECT_FALSE(CardIsBusy());
+    EXPECT_FALSE(*UIMaskEvent::IsCognizeUIShow);
+}
+
+} // namespace chirpo
