@@ -28,28 +28,36 @@ Model Shelves() {
            unit + Rug({1.3f, 0.7f}, {kSun, kCoral, kPink}).At(0, 0, 0.6f);
 }
 
-/// A round stage under a ring of lamps, in a hall of big windows.
+/// A round stage in a round hall, seen from every side as the camera circles it.
 Model CarShowroom() {
-    Mesh hall = RoomShell({.pattern = Wallpaper::Plain,
-                           .paper = 0xE9E4FF,
-                           .wainscot = Wainscot::Tiles,
-                           .wainscotColor = 0xCFC6F5,
-                           .flooring = Flooring::Tiles,
-                           .floor = 0xF2F2F7,
-                           .otherFloor = 0xDCDCE8,
-                           .width = 12,
-                           .height = 7,
-                           .frontZ = -8});
-    for (float x : {-3.2f, 0.f, 3.2f}) hall += Window({1.8f, 2.2f}, kGrape).At(x, 2.6f, kWallZ);
-    hall += Cylinder(1.35f, 0.16f, 0.04f, 40).Paint(kCoral).At(0, 0, 0) +
-            Torus(1.35f, 0.05f, 40, 8).Paint(kSun).Glossy().At(0, 0.14f, 0);
-    for (int i = 0; i < 8; ++i) {
-        const float angle = i * 45.f;
-        const Mesh lamp = Cylinder(0.06f, 1.2f, 0.01f, 10).Paint(0x8E8EA8) +
-                          Ball(0.16f, 12).Paint(kBrights[i % kBrights.size()]).Glossy().At(0, 1.3f, 0);
-        hall += lamp.At(0, 0, 2.1f).Turn(0, angle, 0);
+    Mesh hall = Cylinder(9, 0.04f, 0, 48).Paint(0xC9C2E6).At(0, -0.04f, 0) +
+                Lathe({{9, 0}, {9, 5}}, 48).Paint(0xE3DCFF).TwoSided() +
+                Lathe({{8.98f, 0}, {8.98f, 0.9f}}, 48).Paint(0xCFC6F5).TwoSided();
+    for (int i = 0; i < 12; ++i) {
+        const Mesh window = Box({1.6f, 1.8f, 0.05f}, 0.02f).Paint(0xBDE8FF).Glass(0.8f) +
+                            Box({1.8f, 0.1f, 0.08f}, 0.02f).Paint(kWhite).At(0, -0.95f, 0);
+        hall += window.At(0, 2.4f, 8.9f).Turn(0, 30.f * i, 0);
     }
+    for (int i = 0; i < 24; ++i)
+        hall += Flat(StarOutline(0.25f))
+                    .Paint(kBrights[i % kBrights.size()])
+                    .TwoSided()
+                    .At(0, 4.2f, 8.85f)
+                    .Turn(0, 15.f * i, 0);
+    hall += Cylinder(1.35f, 0.16f, 0.04f, 40).Paint(kCoral) +
+            Torus(1.35f, 0.05f, 40, 8).Paint(kSun).Glossy().At(0, 0.14f, 0);
     return hall;
+}
+
+/// A ring of lamps on posts around the stage. Their globes are the finish "Glow", which the showroom colours.
+Model ShowroomLamps() {
+    Mesh lamps;
+    for (int i = 0; i < 8; ++i) {
+        const Mesh lamp = Cylinder(0.05f, 0.28f, 0.01f, 10).Paint(0x8E8EA8) +
+                          Ball(0.12f, 14).Paint(kWhite).Unlit().Named("Glow").At(0, 0.36f, 0);
+        lamps += lamp.At(0, 0, 1.65f).Turn(0, 22.5f + i * 45.f, 0);
+    }
+    return lamps;
 }
 
 /// A fat picture book that leans on the bookcase, its cover an apple and a star.
@@ -161,6 +169,7 @@ Model Maracas() {
 const Recipes kCards([](Book& book) {
     book.AddModel("cards/shelves", Shelves);
     book.AddModel("cards/showroom", CarShowroom);
+    book.AddModel("cards/showroom_lamps", ShowroomLamps);
     book.AddModel("cards/picture_book", PictureBook);
     book.AddModel("cards/toy_car", ToyCar);
     book.AddModel("cards/music/guitar", Guitar);

@@ -2,6 +2,8 @@
 
 #include "engine/base/assets.h"
 #include "engine/base/log.h"
+#include "engine/math/random.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/time/time.h"
 #include "learning/show_items.h"
@@ -70,6 +72,23 @@ void CognizeWeather::Step(int step) {
 void CognizeWeather::BackToSelect() {
     CloseOpenCard();
     if (BackButton) BackButton->SetActive(false);
+}
+
+void LightsShowroom::OnStart() {
+    if (parentLights) ambient_ = parentLights->AmbientUp;
+    Every("NewColour", 3, 3, [this] {
+        red = Random.Range(0, 1);
+        green = Random.Range(0, 1);
+        blue = Random.Range(0, 1);
+    });
+}
+
+void LightsShowroom::OnFrame() {
+    const float share = std::min(1.f, Time::Delta() / 3);
+    colour_ = {colour_.r + (red - colour_.r) * share, colour_.g + (green - colour_.g) * share,
+               colour_.b + (blue - colour_.b) * share, 1};
+    if (illuminMaterial) Tint(*illuminMaterial, colour_, "Glow");
+    if (parentLights) parentLights->AmbientUp = Lerp(ambient_, colour_, 0.25f);
 }
 
 void OrbitCamera::OnStart() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/camera.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
 #include "learning/cognize_props.h"
@@ -69,6 +70,26 @@ private:
     void OnStart() override;
     void Step(int step);
     void Show();
+};
+
+/// The showroom's lamps drift from colour to colour, a new one every three seconds.
+class LightsShowroom : public Component {
+public:
+    /// The lamps whose finish "Glow" takes the colour.
+    Ref<Node> illuminMaterial;
+    Ref<Node> lightsMain;
+    /// Takes a share of the colour into the scene's light.
+    Ref<Environment> parentLights;
+    float red = 1, green = 1, blue = 1;
+
+    Color Shown() const { return colour_; }
+
+private:
+    void OnStart() override;
+    void OnFrame() override;
+
+    Color colour_ = kWhite;
+    Color ambient_;
 };
 
 /// Turns slowly round its target by itself.

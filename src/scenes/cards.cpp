@@ -281,19 +281,22 @@ void WireSceneCarShowroom(Node& scene) {
     light.AmbientUp = 0xD8D6E8;
     light.ShadowRadius = 3;
     AddModel(scene, "cards/showroom", {.still = true});
+    Node& lamps = AddModel(scene, "cards/showroom_lamps", {.castsShadow = false});
+    auto& glow = lamps.Add<LightsShowroom>();
+    glow.illuminMaterial = glow.lightsMain = lamps;
+    glow.parentLights = light;
     Node& spawn = scene.AddChild("Turntable", {0, 0.16f, 0});
-    Camera& camera = AddCamera(scene, {.at = {0, 1.4f, -3.6f}, .lookAt = {0, 0.5f, 0}, .fov = 40});
+    Camera& camera = AddCamera(scene, {.at = {0, 1.9f, -5.4f}, .lookAt = {0, 0.5f, 0}, .fov = 40});
     auto& orbit = camera.Self().Add<OrbitCamera>();
     orbit.target = spawn.AddChild("Aim", {0, 0.35f, 0});
-    orbit.distance = 3.6f;
+    orbit.distance = 5.6f;
     orbit.xSpeed = 0;
-    orbit.y = 16;
 
     scene.AddChild("Cars").Add<VehicleList>();
     auto& showroom = scene.AddChild("Showroom").Add<Showroom>();
     showroom.spawnTransform = spawn;
     showroom.MakeCar = [](Node& at, const std::string& model) -> Node& {
-        Node& car = MakeShelfThing(at, model, 1.6f, true);
+        Node& car = MakeShelfThing(at, model, 1.3f, true);
         car.SetLocalEuler({0, 200, 0});
         return car;
     };

@@ -283,3 +283,21 @@ TEST(Cards, ARoomThingOpensAnOrdinaryCardAndThePetKeepsQuietMeanwhile) {
 }
 
 } // namespace chirpo
+
+namespace chirpo {
+
+TEST(Showroom, TheLampsDriftTowardsANewColourEveryThreeSeconds) {
+    Driver app({.ads = false, .wire = WireSceneCarShowroom});
+    LightsShowroom& lamps = *Find<LightsShowroom>();
+    app.Wait(3.1f);
+    const Color target(lamps.red, lamps.green, lamps.blue);
+    const Color before = lamps.Shown();
+    app.Wait(1);
+    const auto gap = [&](Color c) {
+        return std::abs(c.r - target.r) + std::abs(c.g - target.g) + std::abs(c.b - target.b);
+    };
+    EXPECT_LT(gap(lamps.Shown()), gap(before)) << "about a third of the way each second";
+    EXPECT_GT(gap(lamps.Shown()), 0.2f * gap(before));
+}
+
+} // namespace chirpo
