@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/assets.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
 
@@ -41,6 +42,14 @@ private:
     void Place(int slot, int model);
     /// Each slot in turn steps `carIndex` by `step` and takes that model.
     void Page(int step);
+};
+
+/// A list of the everyday models, under "Daily" whatever the path it is given; nothing reads it yet.
+class ItemsList : public Component {
+public:
+    std::vector<std::string> Items;
+
+    void LoadItems(const std::string&) { Items = Assets::List("Daily"); }
 };
 
 /// What a page change does first: closes the scene's card if it is open.

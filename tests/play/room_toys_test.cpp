@@ -1,6 +1,7 @@
 #include "core/prefs/player_prefs_key.h"
 #include "engine/scene/scenes.h"
 #include "kit/pet/pet_face.h"
+#include "learning/cognize_props.h"
 #include "rooms/bedtime.h"
 #include "rooms/random_eyes_functions.h"
 #include "rooms/room_toys.h"
@@ -142,6 +143,30 @@ TEST(RoomToys, TheSealsBoxesFlyAndTheRebuildStartsAgainOnEachKnock) {
     app.Wait(0.5f);
     EXPECT_EQ(top.Need<Body>().Kind, Body::Dynamic);
     EXPECT_EQ(pile.boxtrrigers.size(), 5u);
+}
+
+} // namespace chirpo
+
+namespace chirpo {
+
+TEST(RoomToys, ACarSpawnerWithoutItsCarIsSkippedAndOneWithACarLeadsToItsScene) {
+    Driver app({.ads = false, .wire = [](Node& scene) {
+                    auto& none = scene.AddChild("NoCar").Add<RandomLoadCar>();
+                    none.MakeCar = [](Node&, const std::string&) -> Node* { return nullptr; };
+                    auto& some = scene.AddChild("SomeCar").Add<RandomLoadCar>();
+                    some.SceneNameSet = "SceneLivingRoom";
+                    some.MakeCar = [](Node& parent, const std::string& model) -> Node* {
+                        Node& car = parent.AddChild(model.substr(model.find('/') + 1));
+                        car.Add<CognizeProps>();
+                        return &car;
+                    };
+                }});
+    EXPECT_EQ(NodeNamed("NoCar").ChildCount(), 0);
+    const Node& car = NodeNamed("SomeCar").ChildAt(0);
+    EXPECT_TRUE(car.Name.starts_with("Car_")) << car.Name;
+    EXPECT_TRUE(car.Need<CognizeProps>().IsChangeScene);
+    EXPECT_EQ(car.Need<CognizeProps>().SceneName, "SceneLivingRoom");
+    EXPECT_FLOAT_EQ(car.Scale().x, 0.3f);
 }
 
 } // namespace chirpo
