@@ -7,6 +7,7 @@
 #include "rooms/photo/screen_shot_control.h"
 #include "rooms/toy_box/drum_control.h"
 #include "rooms/toy_box/touch_box.h"
+#include "scenes/basketball_court.h"
 #include "scenes/dress_up.h"
 
 namespace chirpo {
@@ -129,33 +130,41 @@ void AddPhotoButton(UIOutDoor& screen, const Room& yard, Vec2 at) {
 void AddToyBox(UIOutDoor& screen, const Room& yard, UIHUD& hud) {
     TouchBox& box = AddChest(yard.root);
     Node& kit = AddDrumKit(yard.root);
+    Node& court = AddBasketballCourt(yard);
     Node& panel = AddGroup(screen.Self(), "PropsPanel");
     panel.SetActive(false);
     screen.PropsPanel = panel;
 
-    Node& toys = AddCard(panel, {.at = {360, 700}, .size = {340, 340}, .radius = 72, .name = "Toys"});
+    Node& toys = AddCard(panel, {.at = {360, 700}, .size = {640, 340}, .radius = 72, .name = "Toys"});
     LivingRoomCameraController& camera = *yard.camera;
-    const auto takeOut = [&box, &kit, &toys](bool out) {
-        kit.SetActive(out);
-        toys.SetActive(!out);
-        box.Self().SetActive(!out);
+    // One toy at a time is out, or none.
+    const auto takeOut = [&box, &kit, &court, &toys](const Node* toy) {
+        kit.SetActive(toy == &kit);
+        court.SetActive(toy == &court);
+        toys.SetActive(!toy);
+        box.Self().SetActive(!toy);
     };
-    Button& drums = AddButton(toys, "OpenDrums", {.icon = "toy_box/drums", .size = 270, .radius = 56}, [=, &camera] {
-        camera.MoveInitPostionIm();
-        camera.StopCameraMove(true);
-        takeOut(true);
-        Sparkle({0, 0.6f, -0.6f});
-    });
-    drums.Self().Child("Icon").SetScale(1.4f);
+    const auto addToy = [&](const char* name, float x, const char* icon, Node& toy, Vec3 sparkle) {
+        Button& button =
+            AddButton(toys, name, {.at = {x, 0}, .icon = icon, .size = 270, .radius = 56}, [=, &camera, &toy] {
+                camera.MoveInitPostionIm();
+                camera.StopCameraMove(true);
+                takeOut(&toy);
+                Sparkle(sparkle);
+            });
+        button.Self().Child("Icon").SetScale(1.4f);
+    };
+    addToy("OpenDrums", -150, "toy_box/drums", kit, {0, 0.6f, -0.6f});
+    addToy("OpenBasketball", 150, "basketball/icon", court, {-28.1f, 0.2f, -125.6f});
     Sway(toys, {0, 14, 0}, 0.9f);
 
     AddButton(panel, "CloseBox", {{644, kHudTopRow - 8}, Icons::kClose, kCoral}, [=, &screen, &box] {
-        takeOut(false);
+        takeOut(nullptr);
         screen.HidePanel("PropsPanel");
         box.CloseBox();
     });
     hud.RoomLeft.Add(&screen, [=, &camera] {
-        takeOut(false);
+        takeOut(nullptr);
         camera.StopCameraMove(false);
     });
 }

@@ -537,8 +537,8 @@ void Body::OnEnable() {
 }
 
 void Body::AddForceAt(Vec3 force, Vec3 point) {
-    force_ += force;
-    torque_ += Cross(point - WorldCentreOfMass(), force);
+    AddForce(force);
+    AddTorque(Cross(point - WorldCentreOfMass(), force));
 }
 
 Vec3 Body::VelocityAt(Vec3 point) const {

@@ -33,12 +33,21 @@ public:
 
     explicit Body(Motion kind = Dynamic) : Kind(kind) {}
 
-    /// A force or a torque lasts one step and wakes the body.
-    void AddForce(Vec3 force) { force_ += force; }
+    /// A force or a torque lasts one step and wakes the body at once.
+    void AddForce(Vec3 force) {
+        force_ += force;
+        resting_ = false;
+    }
     /// At a point in the world, so that it turns the body too.
     void AddForceAt(Vec3 force, Vec3 point);
-    void AddTorque(Vec3 torque) { torque_ += torque; }
-    void AddImpulse(Vec3 impulse) { Velocity += impulse / Mass; }
+    void AddTorque(Vec3 torque) {
+        torque_ += torque;
+        resting_ = false;
+    }
+    void AddImpulse(Vec3 impulse) {
+        Velocity += impulse / Mass;
+        resting_ = false;
+    }
 
     Vec3 WorldCentreOfMass() const { return Self().ToWorld(CentreOfMass); }
     /// Of a point in the world that moves with the body.

@@ -61,6 +61,7 @@ TEST(Physics3D, AForceLastsOneStepWakesTheBodyAndDragMayExceedOne) {
     ASSERT_TRUE(app.Until([&] { return ball.IsResting(); }, 5));
     ball.AddForce({100, 0, 0});
     ball.AddTorque({0, 4, 0});
+    EXPECT_FALSE(ball.IsResting()) << "woken at once";
     app.Wait(0.2f);
     EXPECT_FALSE(ball.IsResting());
     EXPECT_NEAR(ball.Velocity.x, 100 * 0.02f / 2, 1e-4f);

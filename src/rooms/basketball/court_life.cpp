@@ -1,0 +1,54 @@
+#include "rooms/basketball/court_life.h"
+
+#include "engine/time/tween.h"
+#include "kit/effects.h"
+
+namespace chirpo {
+namespace {
+
+/// In metres a second: an impact this fast shakes as far as `HoopShake::Reach`.
+constexpr float kHardImpact = 8;
+constexpr float kShakeSeconds = 0.45f;
+/// The pet's touch reaction that reads as "oh no".
+constexpr int kSighTouch = 1;
+
+} // namespace
+
+void CourtView::OnEnable() {
+    if (!Place) return;
+    sunBefore_ = std::exchange(Place->SunDirection, SunDirection);
+    focusBefore_ = std::exchange(Place->ShadowFocus, Focus);
+}
+
+void CourtView::OnDisable() {
+    if (!Place) return;
+    Place->SunDirection = sunBefore_;
+    Place->ShadowFocus = focusBefore_;
+}
+
+void HoopShake::OnCollisionEnter(const Contact& contact) {
+    if (!Part) return;
+    const float strength = std::min(Length(contact.relativeVelocity) / kHardImpact, 1.f);
+    Tween::Shake(*Part, Reach * strength, kShakeSeconds);
+}
+
+void CourtCheer::OnLateFrame() {
+    if (!Ball) return;
+    if (Gaze) Gaze->Target = Ball->Self().Position();
+    const bool ended = Ball->goaled || Ball->failed;
+    if (!ended) {
+        told_ = false;
+        return;
+    }
+    if (std::exchange(told_, true)) return;
+    if (Ball->goaled) {
+        if (Pet) Pet->SetTrigger("Cheer");
+        if (Voice && Cheer) Voice->PlayOneShot(Cheer);
+        if (Ring) Sparkle(Ring->Position(), 1.6f);
+    } else if (Pet) {
+        Pet->SetInt("TouchType", kSighTouch);
+        Pet->SetTrigger("EnterTouch");
+    }
+}
+
+} // namespace chirpo

@@ -1,0 +1,166 @@
+#include "core/pet/player_state_manager.h"
+#include "core/view/living_room_camera_controller.h"
+#include "engine/anim/animator.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scenes.h"
+#include "rooms/basketball/throw_control.h"
+#include "tests/support/play.h"
+
+namespace chirpo {
+namespace {
+
+/// The court, taken out of the toy box, with what the ball tells of each throw: "G" a clean goal, "g" one that
+/// touched the ring, "F" a miss.
+struct Court {
+    Driver app{{.ads = false, .scene = "GameScene"}};
+    ThrowControl* ball = nullptr;
+    std::string heard;
+
+    Court() {
+        app.UntilReachable("ToyBox", 5);
+        app.Tap("ToyBox");
+        app.UntilReachable("OpenBasketball", 2);
+        app.Tap("OpenBasketball");
+        app.Wait(1);
+        ball = Find<ThrowControl>();
+        BallControl::OnGoal.Add(ball, [this](bool clear) { heard += clear ? "G" : "g"; });
+        BallControl::OnFail.Add(ball, [this] { heard += "F"; });
+    }
+
+    Vec2 BallOnScreen() const { return Vec2(Camera::Main()->ToScreen(ball->Self().Position())); }
+
+    /// Swipes up from the ball by that many pixels, and waits for the first news of the throw.
+    std::string Throw(Vec2 stroke) {
+        heard.clear();
+        const Vec2 from = BallOnScreen();
+        app.Drag(from, from + stroke, 0.25f);
+        if (!app.Until([this] { return !heard.empty(); }, 5)) return "";
+        return heard.substr(0, 1);
+    }
+
+    void UntilBack() {
+        EXPECT_TRUE(app.Until([this] { return !ball->isThrown; }, 6));
+    }
+};
+
+} // namespace
+
+TEST(Basketball, AStraightSwipeOfAThirdOfTheScreenScoresAndMovesTheHoop) {
+    Court court;
+    const Node& hoop = *BallControl::BaketballHoop;
+    const float happy = PLayerStateManager::instance->PlayerValueHappy();
+    EXPECT_EQ(court.Throw({0, 425}), "G");
+    EXPECT_NEAR(PLayerStateManager::instance->PlayerValueHappy(), std::min(happy + 5, 100.f), 0.01f);
+    court.app.Step(3);
+    EXPECT_EQ(FindNode("CourtPet")->GetInChildren<Animator>()->Next().name, "cheer") << "the pet cheers";
+    EXPECT_TRUE(hoop.Need<Animator>().IsPlaying("swish"));
+    court.app.Wait(2.5f);
+    const float moved = hoop.Position().x - BallControl::BaketballHoopPos->x;
+    EXPECT_LE(std::abs(moved), 2.5f);
+    EXPECT_NE(moved, 0);
+    const Vec3 toThrower = BallControl::kThrower - hoop.Position();
+    EXPECT_NEAR(Dot(hoop.Forward(), Normalized(Vec3(toThrower.x, 0, toThrower.z))), 1, 1e-3f) << "it faces the child";
+
+    court.UntilBack();
+    EXPECT_NEAR(Distance(court.ball->Self().Position(), court.ball->ResetPos), 0, 1e-3f);
+    EXPECT_EQ(court.ball->rigidbody->GravityScale, 0) << "it floats until it is taken again";
+}
+
+TEST(Basketball, SwipesAroundAThirdOfTheScreenScoreEvenOffTheRingOrTheBoard) {
+    Court court;
+    const Quat facing = BallControl::BaketballHoop->Rotation();
+    for (const float length : {415.f, 430.f, 450.f}) {
+        SCOPED_TRACE(length);
+        BallControl::BaketballHoop->SetPosition(*BallControl::BaketballHoopPos);
+        BallControl::BaketballHoop->SetRotation(facing);
+        court.app.Step();
+        const std::string outcome = court.Throw({0, length});
+        EXPECT_TRUE(outcome == "G" || outcome == "g") << outcome;
+        court.UntilBack();
+    }
+}
+
+TEST(Basketball, ShortThrowsMissAndDownwardOrEarlyTouchesThrowNothing) {
+    Court court;
+    EXPECT_EQ(court.Throw({0, 250}), "F");
+    EXPECT_FALSE(FindNode("CourtPet")->GetInChildren<Animator>()->IsPlaying("cheer"));
+    court.UntilBack();
+
+    const Vec2 ball = court.BallOnScreen();
+    court.app.Drag(ball, ball - Vec2(0, 200), 0.25f);
+    court.app.Step(2);
+    EXPECT_FALSE(court.ball->isThrown) << "a release lower than the pivot";
+
+    court.app.Tap("CloseBox");
+    court.app.Tap("ToyBox");
+    court.app.UntilReachable("OpenBasketball", 2);
+    court.app.Tap("OpenBasketball");
+    court.app.Drag(court.BallOnScreen(), court.BallOnScreen() + Vec2(0, 425), 0.2f);
+    court.app.Step(2);
+    EXPECT_FALSE(court.ball->isThrown) << "too soon after the ball came out";
+}
+
+TEST(Basketball, TheRingThenTheNetScoresAndAnythingElseMisses) {
+    Court court;
+    const Vec3 ring = court.ball->Self().Need<BallControl>().ring->Position() + Vec3(0, 0, 0.44f);
+    const Vec3 floor = ring - Vec3(0, ring.y + 0.3f, 2);
+    const struct {
+        const char* story;
+        Vec3 from, velocity;
+        bool playZone;
+        const char* expected;
+    } cases[] = {
+        {"through the middle", ring + Vec3(0, 0.8f, 0), {0, -2, 0}, true, "G"},
+        {"off the back of the rim", ring + Vec3(0, 0.8f, -0.28f), {0, -2, 0}, true, "g"},
+        {"up through the net", ring - Vec3(0, 0.8f, 0), {0, 5, 0}, true, "F"},
+        {"into the hedge", ring + Vec3(4, 0, 2), {3, 0, 0}, true, "F"},
+        {"on the floor, twice", floor + Vec3(0, 0.6f, 0), {}, false, "(F"},
+    };
+    Node& playZone = *FindNode("PlayZone");
+    const Quat facing = BallControl::BaketballHoop->Rotation();
+    for (const auto& [story, from, velocity, inPlay, expected] : cases) {
+        SCOPED_TRACE(story);
+        playZone.SetActive(inPlay);
+        BallControl::BaketballHoop->SetPosition(*BallControl::BaketballHoopPos);
+        BallControl::BaketballHoop->SetRotation(facing);
+        court.ball->isThrown = true;
+        court.ball->Self().SetPosition(from);
+        court.ball->rigidbody->GravityScale = 1;
+        court.ball->rigidbody->Velocity = velocity;
+        court.ball->Self().Need<BallControl>().SetThrown();
+        court.heard.clear();
+        std::string told;
+        for (int frame = 0; frame < 150 && court.heard.empty(); ++frame) {
+            court.app.Step();
+            if (told.empty() && court.ball->Self().Need<BallControl>().floored) told = "(";
+        }
+        EXPECT_EQ(told + court.heard.substr(0, 1), expected);
+        court.ball->Reset();
+        court.app.Wait(2);
+    }
+}
+
+TEST(Basketball, ATextSettingThatIsNotANumberKeepsTheOldValue) {
+    Court court;
+    ThrowControl& control = *court.ball;
+    control.OnSpeedChanged(" 7.5 ");
+    control.OnSensivityYChanged("fast");
+    control.OnSensivityZChanged("");
+    EXPECT_EQ(control.speed, 7.5f);
+    EXPECT_EQ(control.sensivity.y, 100);
+    EXPECT_EQ(control.sensivity.z, 0.5f);
+}
+
+TEST(Basketball, PuttingTheBallAwayBringsTheYardBack) {
+    Court court;
+    EXPECT_EQ(Camera::Main()->Self().Name, "CourtCamera");
+    EXPECT_TRUE(LivingRoomCameraController::main->isMoving == LivingRoomCameraController::kFrozen);
+    court.app.Tap("CloseBox");
+    court.app.Step();
+    EXPECT_FALSE(FindNode("BasketballCourt"));
+    EXPECT_TRUE(FindNode("Pet"));
+    EXPECT_NE(Camera::Main()->Self().Name, "CourtCamera");
+    EXPECT_EQ(LivingRoomCameraController::main->isMoving, LivingRoomCameraController::kFree);
+}
+
+} // namespace chirpo
