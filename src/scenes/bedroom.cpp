@@ -10,6 +10,7 @@
 #include "kit/widgets.h"
 #include "rooms/bedtime.h"
 #include "scenes/ads.h"
+#include "scenes/cards.h"
 
 namespace chirpo {
 namespace {
@@ -17,7 +18,7 @@ namespace {
 constexpr Vec3 kPetAt{-0.2f, 0.3f, 0.15f}, kLampAt{0.84f, 0.76f, -0.12f}, kBulb{0, 0.54f, 0};
 /// The star toy lies on the quilt, and its place for the night is the end of the wall shelf.
 constexpr Vec3 kToyAt{0.3f, 0.7f, -0.62f}, kToyShelf{0.98f, 1.85f, 2.26f};
-constexpr Vec3 kMilkAt{0.6f, 0.76f, -0.34f}, kBerryAt{-0.68f, 0.72f, -0.5f};
+constexpr Vec3 kMilkAt{0.6f, 0.76f, -0.34f}, kBerryAt{-0.68f, 0.72f, -0.5f}, kTeddyAt{0.8f, 0, -0.95f};
 constexpr Vec2 kStepAt{300, 1000}, kNextAt{616, 1000};
 
 Node& AddLampLight(Node& lamp) {
@@ -162,6 +163,18 @@ void AddBedtimeSteps(const Room& room, const PetRig& pet, ToyBeforeSleepAction& 
     room.root.Child("Lamp").Pressed.Add(&stepC, [&stepC] { stepC.SetActive(false); });
 }
 
+/// The teddy at the foot of the bed has a card of its own.
+void AddTeddyCard(const Room& room) {
+    AddInfoCard(room.root, {.camera = room.camera});
+    Node& teddy = room.root.AddChild("TeddyBear", kTeddyAt);
+    teddy.Add<BoxCollider>(Vec3(0.45f, 0.55f, 0.4f), kUp * 0.27f);
+    MakeCognize(teddy, "Teddy bear");
+    teddy.Clicked.Add(&teddy, [&teddy] {
+        PlaySound(Sounds::kPop, 1, 1.2f);
+        Sparkle(teddy.ToWorld({0, 0.6f, -0.2f}), 0.5f);
+    });
+}
+
 Room AddBedroom(Node& scene, bool withBedtimeSteps) {
     Room room = AddRoom(scene, RoomId::BedRoom);
     AddRoomCamera(room, {.at = {0, 2.05f, -5.7f}, .lookAt = {0, 1.15f, 0}, .reach = {0.25f, 0, 0}});
@@ -175,6 +188,7 @@ Room AddBedroom(Node& scene, bool withBedtimeSteps) {
     dozing.PlayerAni = pet.animator;
     AddLamp(room, pet);
     ToyBeforeSleepAction& toy = AddStarToy(room);
+    AddTeddyCard(room);
     if (withBedtimeSteps) AddBedtimeSteps(room, pet, toy);
     AddBedroomNativeAd(scene);
     return room;
