@@ -18,7 +18,8 @@ void SetCameraLookAt(LivingRoomCameraController* camera, bool on) {
 } // namespace
 
 UICognizeInfo* UICognizeInfo::Instance() {
-    if (!instance) instance = Find<UICognizeInfo>();
+    // A scene of several rooms has a card in each; the one of the room on show counts.
+    if (!instance || !instance->Self().IsActive()) instance = Find<UICognizeInfo>();
     return instance.Get();
 }
 
@@ -28,6 +29,8 @@ void UICognizeInfo::OnCreate() {
     instance = this;
     IsSpeak = false;
 }
+
+void UICognizeInfo::OnEnable() { instance = this; }
 
 void UICognizeInfo::ShowText(const std::string& text) {
     if (DescriptionLabel) DescriptionLabel->Text = text;

@@ -14,7 +14,7 @@ namespace chirpo {
 /// Opening it marks the tap mask (`UIMaskEvent::IsCognizeUIShow`), so that taps on the room wait until it closes.
 class UICognizeInfo : public Component {
 public:
-    /// The scene's card, if it has one.
+    /// The scene's card, if it has one: in a scene of several rooms, that of the room on show.
     static UICognizeInfo* Instance();
     static inline Ref<UICognizeInfo> instance;
 
@@ -54,6 +54,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnEnable() override;
     void OnDisable() override { IsSpeak = false; }
     void ShowText(const std::string& text);
     void EnterCollection(CognizeProps& prop, bool IsCol);

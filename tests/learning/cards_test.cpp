@@ -301,3 +301,20 @@ TEST(Showroom, TheLampsDriftTowardsANewColourEveryThreeSeconds) {
 }
 
 } // namespace chirpo
+
+namespace chirpo {
+
+TEST(Cards, InTheHubEachRoomOpensItsOwnCard) {
+    Driver app({.ads = false, .scene = "GameScene"});
+    app.UntilReachable("OpenBedRoomScene", 3);
+    app.Tap("OpenBedRoomScene");
+    app.UntilReachable("TeddyBear", 3);
+    app.Tap("OpenLivingRoomScene");
+    app.UntilReachable("StackingRings", 3);
+    app.Tap("StackingRings");
+    ASSERT_TRUE(app.Until([] { return Card().IsSpeak; }, 3));
+    EXPECT_TRUE(Card().UISinglePanel->IsActive()) << "the living room's card, which is on show";
+    EXPECT_TRUE(Card().Self().IsInside(NodeNamed("LivingRoom")));
+}
+
+} // namespace chirpo
