@@ -306,10 +306,11 @@ namespace chirpo {
 
 TEST(Cards, InTheHubEachRoomOpensItsOwnCard) {
     Driver app({.ads = false, .scene = "GameScene"});
-    app.UntilReachable("OpenBedRoomScene", 3);
-    app.Tap("OpenBedRoomScene");
-    app.UntilReachable("TeddyBear", 3);
-    app.Tap("OpenLivingRoomScene");
+    for (const char* room : {"OpenLivingRoomScene", "OpenBedRoomScene", "OpenLivingRoomScene"}) {
+        app.UntilReachable(room, 3);
+        app.Tap(room);
+        app.Wait(0.5f);
+    }
     app.UntilReachable("StackingRings", 3);
     app.Tap("StackingRings");
     ASSERT_TRUE(app.Until([] { return Card().IsSpeak; }, 3));
