@@ -183,7 +183,7 @@ void WireSceneZoo(Node& scene) {
     AddFoods(zoo);
 
     Node& screen = AddCanvas(scene);
-    AddBackButton(screen, "BackToOutScene", Bind(zoo, &ZooController::BackToOutScene));
+    AnswersBackKey(AddBackButton(screen, "BackToOutScene", Bind(zoo, &ZooController::BackToOutScene)));
     zoo.CoinLabel = AddPill(screen, "Coins", Icons::kCoin, {616, kTopRow + 16}, 180);
     AddButton(screen, "GoToAnimalZoo", {.at = {640, 1064}, .icon = "zoo/gate", .color = kGrass, .size = 128},
               Bind(zoo, &ZooController::GoToAnimalZoo))

@@ -107,7 +107,7 @@ void WireSceneZooAnimal(Node& scene) {
     Node& screen = AddCanvas(scene);
     Node& menu = AddGroup(screen, "MenuPanel");
     park.MenuPanel = menu;
-    AddBackButton(menu, "BackToZoo", Bind(park, &ZooAnimalController::BackToZoo));
+    AnswersBackKey(AddBackButton(menu, "BackToZoo", Bind(park, &ZooAnimalController::BackToZoo)));
     park.CoinLabel = AddPill(menu, "Coins", Icons::kCoin, {616, kTopRow + 16}, 180);
     AddPenBadges(menu, camera);
 
