@@ -186,14 +186,6 @@ const Recipes kCards([](Book& book) {
 namespace chirpo::art {
 namespace {
 
-/// A rumble that rolls away, for the thunderstorm.
-Audio Thunder() {
-    return (Hiss({.hz = {160, 60}, .seconds = 1.8f, .attack = 0.02f, .decay = 2, .sharpness = 0.6f}) +
-            Hiss({.hz = {90, 50}, .seconds = 1.2f, .attack = 0.05f, .decay = 2.5f, .sharpness = 0.8f, .seed = 4})
-                .At(0.3f))
-        .Quieter(0.8f);
-}
-
 /// A fat snowflake with six arms.
 Model Snowflake() {
     Mesh flake;
@@ -218,7 +210,6 @@ Model Bolt() {
 }
 
 const Recipes kWeatherThings([](Book& book) {
-    book.AddSound("cards/thunder", Thunder);
     book.AddModel("cards/snowflake", Snowflake);
     book.AddModel("cards/bolt", Bolt);
 });

@@ -8,7 +8,7 @@
 #include "kit/panels.h"
 #include "learning/show_items.h"
 #include "learning/showroom.h"
-#include "rooms/weather_control.h"
+#include "scenes/weather_picker.h"
 
 namespace chirpo {
 namespace {
@@ -91,83 +91,26 @@ void AddSetButtons(Node& canvas, ShowItems& sets) {
     back.Self().SetActive(false);
 }
 
-struct Weather {
-    const char* title;
-    Color skyTop, skyHorizon, sun, ambientUp;
-};
-constexpr std::array<Weather, WeatherControl::kKinds> kWeathers{{
-    {"Sun", 0x2C9CFF, 0xCCEEFF, 0xFFF0D0, 0xC8D0DE},
-    {"Clouds", 0x7FA8D8, 0xDCE6EE, 0xC4BCB0, 0xBEC4D0},
-    {"Rain", 0x6C80A0, 0xB8C4D0, 0x9EA0A8, 0xA8B0C0},
-    {"Thunderstorm", 0x3C4670, 0x8088A8, 0x80808C, 0x8C94AC},
-    {"Snow", 0xB4C8E4, 0xF0F4FA, 0xD8DCE4, 0xE0E6F0},
-}};
+constexpr std::array<const char*, WeatherController::kWeathers> kWeatherTitles{"Sun", "Clouds", "Rain", "Thunderstorm",
+                                                                               "Snow"};
 constexpr Vec3 kSkyAt{0, 3.4f, 6}, kSkySize{9, 3.6f, 0.2f};
 
-Node& AddClouds(Node& kind, Color tint) {
-    Node& clouds = AddModel(kind, "yard/clouds", {.castsShadow = false});
-    Tint(clouds, tint);
-    Sway(clouds, {1.5f, 0, 0}, 12);
-    return clouds;
-}
-
-void AddRain(Node& kind, float rate) {
-    kind.AddChild("Rain", {0, 6, 3})
-        .Add<Particles>(ParticleDef{.rate = rate,
-                                    .life = {0.9f, 1.1f},
-                                    .speed = {7, 8},
-                                    .size = {0.03f, 0.04f},
-                                    .direction = -kUp,
-                                    .spread = 4,
-                                    .area = {10, 0.5f, 6},
-                                    .streak = 0.05f,
-                                    .colors = {Color(0xCFE6FF).WithAlpha(0.8f)}});
-    auto& sound = kind.Add<SoundSource>();
-    sound.Clip = LoadSound("bathroom/rain");
-    sound.Loop = sound.PlaysOnEnable = true;
-}
-
-/// What each kind of weather shows: its sky is also its tap-to-learn thing.
-Node& AddWeatherKind(Node& scene, int kind) {
-    const Weather& weather = kWeathers[kind];
-    Node& node = scene.AddChild(weather.title);
-    node.AddChild("Sky", kSkyAt).Add<BoxCollider>(kSkySize);
-    switch (kind) {
-    case 0: {
-        Node& sun = AddModel(node, "yard/sun", {.castsShadow = false});
-        Tween::Punch(sun, Vec3(0.05f), 2).Loop();
-        break;
-    }
-    case 1: AddClouds(node, kWhite); break;
-    case 2:
-        AddClouds(node, Color(0xC8CCD8));
-        AddRain(node, 180);
-        break;
-    case 3: {
-        AddClouds(node, Color(0x8C90A8));
-        AddRain(node, 300);
-        Node& bolt = AddModel(node, "cards/bolt", {.at = {1.1f, 3.2f, 4}, .scale = 2.2f, .castsShadow = false});
+/// The sky of a weather, which is its tap-to-learn thing, with a big picture of it: a bolt in the storm, a flake in
+/// the snow.
+Node& AddWeatherSky(Node& scene, int weather) {
+    Node& sky = scene.AddChild(std::string(kWeatherTitles[weather - 1]) + "Sky", kSkyAt);
+    sky.Add<BoxCollider>(kSkySize);
+    MakeCognize(sky, kWeatherTitles[weather - 1]);
+    if (weather == WeatherController::kThunderstorm) {
+        Node& bolt = AddModel(sky, "cards/bolt", {.at = {1.1f, -0.2f, -2}, .scale = 2.2f, .castsShadow = false});
         Tween::Shake(bolt, Vec3(0.05f), 1).Loop();
-        break;
     }
-    default:
-        node.AddChild("Snow", {0, 5, 3})
-            .Add<Particles>(ParticleDef{.picture = "fx/star",
-                                        .rate = 60,
-                                        .life = {4, 5},
-                                        .speed = {0.8f, 1.2f},
-                                        .size = {0.08f, 0.14f},
-                                        .direction = -kUp,
-                                        .spread = 20,
-                                        .area = {10, 0.5f, 6},
-                                        .spin = 60,
-                                        .colors = {kWhite}});
-        Node& flake = AddModel(node, "cards/snowflake", {.at = {-1.2f, 3.1f, 4}, .scale = 2.5f, .castsShadow = false});
+    if (weather == WeatherController::kSnow) {
+        Node& flake = AddModel(sky, "cards/snowflake", {.at = {-1.2f, -0.3f, -2}, .scale = 2.5f, .castsShadow = false});
         Tween::Spin(flake, {0, 0, 360}, 8).With(Ease::Linear).Loop(Tween::kForever, Tween::Restart);
     }
-    MakeCognize(node.Child("Sky"), weather.title);
-    node.SetActive(false);
-    return node;
+    sky.SetActive(false);
+    return sky;
 }
 
 } // namespace
@@ -244,25 +187,23 @@ void WireScenePictureSets(Node& scene) {
 }
 
 void WireSceneWeather(Node& scene) {
-    Environment& light = scene.AddChild("Light").Add<Environment>();
-    light.ShadowRadius = 6;
-    light.ShadowCentre = {0, 0, 3};
     AddCamera(scene, {.at = {0, 1.5f, -4.5f}, .lookAt = {0, 1.9f, 2}, .fov = 44});
     AddModel(scene, "yard/garden", {.still = true});
+    AddModel(scene, "yard/sun", {.name = "sun", .castsShadow = false});
+    WeatherController& weather = AddWeathers(scene);
+    weather.Sky->SetEnabled(true);
+    weather.SetEnabled(true);
 
-    auto& weather = scene.AddChild("Weather").Add<WeatherControl>();
-    weather.Light = light;
-    weather.Rumble = weather.Self().Add<SoundSource>();
-    weather.Rumble->Clip = LoadSound("cards/thunder");
     Node& canvas = AddCanvas(scene);
     auto& set = canvas.Add<CognizeWeather>();
-    set.weatherCol = [&weather](int kind) { weather.Switch(kind); };
-    for (int kind = 0; kind < WeatherControl::kKinds; ++kind) {
-        const Weather& look = kWeathers[kind];
-        Node& shown = AddWeatherKind(scene, kind);
-        weather.Kinds[kind] = {true, shown, look.skyTop, look.skyHorizon, look.sun, look.ambientUp};
-        set.Props[kind] = shown.Child("Sky").Need<CognizeProps>();
+    set.weatherCol = [&weather](int kind) { weather.CheckIfWeatherTypeIsOn(kind); };
+    for (int kind = 1; kind <= WeatherController::kWeathers; ++kind) {
+        Node& sky = AddWeatherSky(scene, kind);
+        weather.Looks[static_cast<size_t>(kind - 1)].shown.push_back(sky);
+        set.Props[static_cast<size_t>(kind - 1)] = sky.Need<CognizeProps>();
     }
+    // The first weather's card shows at once, and so does its sky.
+    weather.CheckIfWeatherTypeIsOn(WeatherController::kSun);
     Button& back = AddBackButton(
         canvas, "GoBack",
         [] {

@@ -7,7 +7,7 @@
 #include "learning/showroom.h"
 #include "platform/encyclopedia.h"
 #include "platform/prefs.h"
-#include "rooms/weather_control.h"
+#include "rooms/weather/weather_controller.h"
 #include "scenes/cards.h"
 #include "tests/support/loopback.h"
 #include "tests/support/play.h"
@@ -220,7 +220,7 @@ namespace chirpo {
 TEST(WeatherSet, TheArrowsWrapAndTheCardAlwaysMatchesTheSky) {
     Driver app({.ads = false, .scene = "SceneWeather"});
     const CognizeWeather& set = *Find<CognizeWeather>();
-    const WeatherControl& sky = *Find<WeatherControl>();
+    const WeatherController& sky = *Find<WeatherController>();
     ASSERT_TRUE(app.Until([] { return Card().IsShown() && Shown() != UICognizeInfo::kLoading; }, 3));
     EXPECT_EQ(Card().NameLabel->Text, "Sun") << "the first kind's card shows at once";
     const std::vector<std::pair<const char*, int>> steps{
@@ -235,17 +235,6 @@ TEST(WeatherSet, TheArrowsWrapAndTheCardAlwaysMatchesTheSky) {
     }
     app.Tap("GoBack");
     app.UntilScene("SceneLivingRoom", 3);
-}
-
-TEST(WeatherSet, AKindThatIsOffMakesTheSkyPickAnother) {
-    Driver app({.ads = false, .scene = "SceneWeather"});
-    WeatherControl& sky = *Find<WeatherControl>();
-    sky.Kinds[2].enabled = false;
-    for (int i = 0; i < 6; ++i) {
-        sky.Switch(3);
-        EXPECT_NE(sky.Current, 3);
-        EXPECT_TRUE(sky.Kinds[sky.Current - 1].shown->IsActiveSelf());
-    }
 }
 
 TEST(Showroom, CarsWrapBothWaysAndBackWithNoWayStoredGoesToTheLivingRoom) {
