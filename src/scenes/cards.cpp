@@ -15,13 +15,13 @@ namespace {
 
 constexpr Vec2 kCardAt{360, 236}, kCardSize{680, 380};
 /// The picture sets' six places, on two shelves, and how big a thing may be there.
-constexpr std::array<Vec3, ShowItems::kSlots> kSlots{{{-0.74f, 1.98f, 2.1f},
-                                                      {0, 1.98f, 2.1f},
-                                                      {0.74f, 1.98f, 2.1f},
-                                                      {-0.74f, 1.06f, 2.1f},
-                                                      {0, 1.06f, 2.1f},
-                                                      {0.74f, 1.06f, 2.1f}}};
-constexpr float kSlotFit = 0.5f;
+constexpr std::array<Vec3, ShowItems::kSlots> kSlots{{{-0.74f, 1.6f, 2.1f},
+                                                      {0, 1.6f, 2.1f},
+                                                      {0.74f, 1.6f, 2.1f},
+                                                      {-0.74f, 0.7f, 2.1f},
+                                                      {0, 0.7f, 2.1f},
+                                                      {0.74f, 0.7f, 2.1f}}};
+constexpr float kSlotFit = 0.55f;
 
 struct PictureSet {
     const char *folder, *icon, *title;
@@ -34,12 +34,13 @@ constexpr std::array<PictureSet, 4> kSets{{
     {"cards/music", "🎵", "Music", kGrape},
 }};
 
-/// Scales a model to fit a cube of `fit` and stands it on its node's origin.
+/// Scales a model to fit a box `fit` wide and a third again as tall, and stands it on its node's origin: a tall thing
+/// such as a bookcase may rise above the others.
 void FitOnShelf(Node& thing, float fit) {
     const auto* box = thing.Get<BoxCollider>();
     if (!box) return;
-    const Vec3 size = box->Size;
-    const float scale = fit / std::max({size.x, size.y, size.z * 0.8f, 0.01f});
+    const Vec3 size = glm::max(box->Size, Vec3(0.01f));
+    const float scale = std::min({fit / size.x, fit * 1.3f / size.y, fit * 1.25f / size.z});
     thing.SetScale(scale);
     thing.SetLocalPosition({-box->Centre.x * scale, (size.y / 2 - box->Centre.y) * scale, -box->Centre.z * scale});
 }
@@ -146,10 +147,10 @@ UICognizeInfo& AddInfoCard(Node& scene, const InfoCardDef& def) {
 
     const Panel panel = AddPanel(holder, "UISinglePanel", {.size = kCardSize, .modal = false, .at = kCardAt});
     card.UISinglePanel = panel.root;
-    card.NameLabel = AddLabel(panel.card, "", {.at = {0, 128}, .size = {520, 76}, .fontSize = 56, .name = "NameLabel"});
-    ScrollList& list = AddScrollList(panel.card, "textList", {0, -52}, {620, 250});
+    card.NameLabel = AddLabel(panel.card, "", {.at = {0, 122}, .size = {520, 76}, .fontSize = 56, .name = "NameLabel"});
+    ScrollList& list = AddScrollList(panel.card, "textList", {0, -40}, {620, 230});
     card.textList = card.ScrollSet = list;
-    Label& text = AddLabel(*list.Content, "", {.size = {600, 230}, .fontSize = 34, .name = "DescriptionLabel"});
+    Label& text = AddLabel(*list.Content, "", {.size = {600, 200}, .fontSize = 34, .name = "DescriptionLabel"});
     card.DescriptionLabel = text;
     Node& loading = AddIcon(panel.card, "⭐", {0, -140}, 64).Self();
     loading.Name = "LoadingSet";
