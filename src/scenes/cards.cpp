@@ -8,6 +8,7 @@
 #include "kit/panels.h"
 #include "learning/show_items.h"
 #include "learning/showroom.h"
+#include "scenes/room_toys.h"
 #include "scenes/weather_picker.h"
 
 namespace chirpo {
@@ -57,6 +58,8 @@ void AddHop(Node& thing) {
 Node& MakeShelfThing(Node& slot, const std::string& model, float fit, bool collection) {
     Node& thing = AddModel(slot, model, {.touchable = true});
     FitOnShelf(thing, fit);
+    // A thing with a motion of its own, such as the drum, plays it when tapped.
+    if (thing.Get<Animator>() && LoadModel(model)->FindClip("play")) PlayOnTrigger(thing);
     CognizeProps& props = MakeCognize(thing, TitleOf(model));
     props.IsCollection = collection;
     AddHop(thing);

@@ -13,16 +13,6 @@ namespace {
 constexpr Vec3 kStoneAt{0.86f, 0, 1.2f}, kPotAt{-0.82f, 0, 1.2f}, kPileAt{0.9f, 0, 0.95f};
 constexpr float kBoxSide = 0.2f, kBoxMass = 0.3f;
 
-/// Still until its clip "play" is triggered.
-Animator& PlayOnTrigger(Node& model) {
-    Animator& animator = model.Need<Animator>();
-    animator.SetMachine({.states = {{"idle"}, {"play"}},
-                         .transitions = {{.from = "idle", .to = "play", .when = {Trigger("Play")}, .fade = 0},
-                                         {.from = "play", .to = "", .when = {Trigger("Play")}},
-                                         {.from = "play", .to = "idle", .exitTime = 1}}});
-    return animator;
-}
-
 void AddStone(Node& yard) {
     Node& stone =
         AddModel(yard, "yard/stone", {.at = kStoneAt, .turn = {0, -20, 0}, .name = "Stone", .touchable = true});
@@ -66,6 +56,15 @@ void AddBoxPile(Node& yard) {
 }
 
 } // namespace
+
+Animator& PlayOnTrigger(Node& model) {
+    Animator& animator = model.Need<Animator>();
+    animator.SetMachine({.states = {{"idle"}, {"play"}},
+                         .transitions = {{.from = "idle", .to = "play", .when = {Trigger("Play")}, .fade = 0},
+                                         {.from = "play", .to = "", .when = {Trigger("Play")}},
+                                         {.from = "play", .to = "idle", .exitTime = 1}}});
+    return animator;
+}
 
 void AddSpeciesYardToys(const Room& yard, const PetRig& pet) {
     const std::string& species = Product::Pet();
