@@ -152,7 +152,7 @@ Room AddYard(Node& scene) {
     const PetRig pet = AddRoomPet(room);
     AddSpeciesYardToys(room, pet);
     AddActionEffects(room.root, AddSpeciesProps(room, pet));
-    AddRewardBox(room.root, {-0.74f, 0, -0.25f});
+    AddRewardBox(room.root, {-0.8f, 0, -0.62f});
     return room;
 }
 
