@@ -10,7 +10,7 @@
 namespace chirpo {
 namespace {
 
-constexpr Vec3 kStoneAt{0.86f, 0, 1.2f}, kPotAt{-0.82f, 0, 1.2f}, kPileAt{0.9f, 0, 0.95f};
+constexpr Vec3 kStoneAt{0.86f, 0, 1.2f}, kPotAt{0.84f, 0, 1.15f}, kPileAt{0.9f, 0, 0.95f};
 constexpr float kBoxSide = 0.2f, kBoxMass = 0.3f;
 
 void AddStone(Node& yard) {
