@@ -133,8 +133,10 @@ void WireSceneGuideKitchen(Node& scene) {
 void WireSceneGuideLivingRoom(Node& scene) {
     Node& canvas = AddGuideCanvas(scene);
     Room living = AddLivingRoom(scene);
-    // Neither the name nor the room's own buttons may lead the child out of the guide.
-    if (Node* prompt = living.root.FindChild("NamePrompt")) prompt->DestroyNow();
+    // Neither the name, nor the room's own buttons, nor its ways to the picture cards may lead the child out of the
+    // guide.
+    for (const char* away : {"NamePrompt", "PictureBook", "Window", "ToyCar"})
+        if (Node* door = living.root.FindChild(away)) door->DestroyNow();
     living.canvas.SetActive(false);
     Guide made = AddGuide(canvas, kLivingRoom, living);
     UIGuide& guide = made.guide;
