@@ -242,6 +242,8 @@ void WireSceneCarShowroom(Node& scene) {
     showroom.spawnTransform = spawn;
     showroom.MakeCar = [](Node& at, const std::string& model) -> Node& {
         Node& car = MakeShelfThing(at, model, 1.3f, true);
+        // Every car of the showroom tells about cars.
+        car.Need<CognizeProps>().ItemName = "Car";
         car.SetLocalEuler({0, 200, 0});
         return car;
     };
