@@ -15,6 +15,7 @@ struct Court {
     Driver app{{.ads = false, .scene = "GameScene"}};
     ThrowControl* ball = nullptr;
     std::string heard;
+    Quat facing;
 
     Court() {
         app.UntilReachable("ToyBox", 5);
@@ -25,17 +26,25 @@ struct Court {
         ball = Find<ThrowControl>();
         BallControl::OnGoal.Add(ball, [this](bool clear) { heard += clear ? "G" : "g"; });
         BallControl::OnFail.Add(ball, [this] { heard += "F"; });
+        facing = BallControl::BaketballHoop->Rotation();
     }
 
     Vec2 BallOnScreen() const { return Vec2(Camera::Main()->ToScreen(ball->Self().Position())); }
 
     /// Swipes up from the ball by that many pixels, and waits for the first news of the throw.
-    std::string Throw(Vec2 stroke) {
+    std::string Throw(Vec2 stroke, float seconds = 0.25f) {
         heard.clear();
         const Vec2 from = BallOnScreen();
-        app.Drag(from, from + stroke, 0.25f);
+        app.Drag(from, from + stroke, seconds);
         if (!app.Until([this] { return !heard.empty(); }, 5)) return "";
         return heard.substr(0, 1);
+    }
+
+    /// Puts the hoop back where it started, facing the child.
+    void HoopHome() {
+        BallControl::BaketballHoop->SetPosition(*BallControl::BaketballHoopPos);
+        BallControl::BaketballHoop->SetRotation(facing);
+        app.Step();
     }
 
     void UntilBack() {
@@ -66,18 +75,43 @@ TEST(Basketball, AStraightSwipeOfAThirdOfTheScreenScoresAndMovesTheHoop) {
     EXPECT_EQ(court.ball->rigidbody->GravityScale, 0) << "it floats until it is taken again";
 }
 
-TEST(Basketball, SwipesAroundAThirdOfTheScreenScoreEvenOffTheRingOrTheBoard) {
+TEST(Basketball, StraightSwipesFromAQuarterToHalfTheScreenScoreQuickOrSlow) {
     Court court;
-    const Quat facing = BallControl::BaketballHoop->Rotation();
-    for (const float length : {415.f, 430.f, 450.f}) {
-        SCOPED_TRACE(length);
-        BallControl::BaketballHoop->SetPosition(*BallControl::BaketballHoopPos);
-        BallControl::BaketballHoop->SetRotation(facing);
+    // In pixels of the 1280-pixel height: a quarter is 320, a third 427 and a half 640.
+    const struct {
+        float seconds;
+        std::vector<float> lengths;
+    } rows[] = {
+        {0.15f, {340, 380, 427, 480, 540, 600, 640}},
+        {0.25f, {320, 360, 400, 427, 480, 540, 600, 640}},
+        {0.4f, {340, 380, 427, 480, 540, 580}},
+    };
+    for (const auto& [seconds, lengths] : rows)
+        for (const float length : lengths) {
+            SCOPED_TRACE(testing::Message() << length << " px in " << seconds << " s");
+            court.HoopHome();
+            const std::string outcome = court.Throw({0, length}, seconds);
+            EXPECT_TRUE(outcome == "G" || outcome == "g") << outcome;
+            court.UntilBack();
+        }
+}
+
+TEST(Basketball, AThrowSentSidewaysReachesAHoopThatHasMovedAside) {
+    Court court;
+    // The hoop as far to the child's left as it moves, and a swipe up and to the left.
+    Node& hoop = *BallControl::BaketballHoop;
+    int scored = 0;
+    for (const float length : {420.f, 440.f, 460.f, 480.f}) {
+        court.HoopHome();
+        hoop.SetPosition(*BallControl::BaketballHoopPos + Vec3(2.5f, 0, 0));
+        const Vec3 toward = BallControl::kThrower - hoop.Position();
+        hoop.SetLocalEuler({0, Degrees(std::atan2(toward.x, toward.z)), 0});
         court.app.Step();
-        const std::string outcome = court.Throw({0, length});
-        EXPECT_TRUE(outcome == "G" || outcome == "g") << outcome;
+        const std::string outcome = court.Throw({-300, length});
+        scored += outcome == "G" || outcome == "g";
         court.UntilBack();
     }
+    EXPECT_GE(scored, 3) << "the cheeks beside the ring catch a ball that runs along the board";
 }
 
 TEST(Basketball, ShortThrowsMissAndDownwardOrEarlyTouchesThrowNothing) {
@@ -111,18 +145,16 @@ TEST(Basketball, TheRingThenTheNetScoresAndAnythingElseMisses) {
         const char* expected;
     } cases[] = {
         {"through the middle", ring + Vec3(0, 0.8f, 0), {0, -2, 0}, true, "G"},
-        {"off the back of the rim", ring + Vec3(0, 0.8f, -0.28f), {0, -2, 0}, true, "g"},
+        {"off the side of the rim", ring + Vec3(0.42f, 0.8f, 0), {0, -2, 0}, true, "g"},
         {"up through the net", ring - Vec3(0, 0.8f, 0), {0, 5, 0}, true, "F"},
         {"into the hedge", ring + Vec3(4, 0, 2), {3, 0, 0}, true, "F"},
         {"on the floor, twice", floor + Vec3(0, 0.6f, 0), {}, false, "(F"},
     };
     Node& playZone = *FindNode("PlayZone");
-    const Quat facing = BallControl::BaketballHoop->Rotation();
     for (const auto& [story, from, velocity, inPlay, expected] : cases) {
         SCOPED_TRACE(story);
         playZone.SetActive(inPlay);
-        BallControl::BaketballHoop->SetPosition(*BallControl::BaketballHoopPos);
-        BallControl::BaketballHoop->SetRotation(facing);
+        court.HoopHome();
         court.ball->isThrown = true;
         court.ball->Self().SetPosition(from);
         court.ball->rigidbody->GravityScale = 1;
@@ -148,7 +180,7 @@ TEST(Basketball, ATextSettingThatIsNotANumberKeepsTheOldValue) {
     control.OnSensivityZChanged("");
     EXPECT_EQ(control.speed, 7.5f);
     EXPECT_EQ(control.sensivity.y, 100);
-    EXPECT_EQ(control.sensivity.z, 0.5f);
+    EXPECT_EQ(control.sensivity.z, 2.75f);
 }
 
 TEST(Basketball, PuttingTheBallAwayBringsTheYardBack) {

@@ -11,6 +11,7 @@ constexpr float kHardImpact = 8;
 constexpr float kShakeSeconds = 0.45f;
 /// The pet's touch reaction that reads as "oh no".
 constexpr int kSighTouch = 1;
+constexpr float kGrowSeconds = 0.14f, kSettleSeconds = 0.2f;
 
 } // namespace
 
@@ -30,6 +31,18 @@ void HoopShake::OnCollisionEnter(const Contact& contact) {
     if (!Part) return;
     const float strength = std::min(Length(contact.relativeVelocity) / kHardImpact, 1.f);
     Tween::Shake(*Part, Reach * strength, kShakeSeconds);
+}
+
+void BallGrip::OnFrame() {
+    if (!Ball || !Look || Ball->isHolding == held_) return;
+    held_ = Ball->isHolding;
+    Tween::KillAll(*Look);
+    if (held_) {
+        Tween::Scale(*Look, Grown, kGrowSeconds).With(Ease::OutBack);
+        if (Voice && Taken) Voice->PlayOneShot(Taken);
+    } else {
+        Tween::Scale(*Look, 1, kSettleSeconds).With(Ease::OutCubic);
+    }
 }
 
 void CourtCheer::OnLateFrame() {

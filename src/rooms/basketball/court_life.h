@@ -5,6 +5,7 @@
 #include "engine/physics/contact.h"
 #include "engine/render/camera.h"
 #include "rooms/basketball/ball_control.h"
+#include "rooms/basketball/throw_control.h"
 
 namespace chirpo {
 
@@ -44,6 +45,22 @@ public:
 
 private:
     void OnCollisionEnter(const Contact& contact) override;
+};
+
+/// Makes the ball swell a little under the finger that takes it, with a soft sound, and settle when it is let go.
+class BallGrip : public Component {
+public:
+    Ref<ThrowControl> Ball;
+    /// The ball's picture, which grows; the ball's own node keeps its size, and so does its collider.
+    Ref<Node> Look;
+    Ref<SoundSource> Voice;
+    SoundPtr Taken;
+    float Grown = 1.18f;
+
+private:
+    void OnFrame() override;
+
+    bool held_ = false;
 };
 
 /// The pet beside the court: it follows the ball with its eyes, cheers a goal and sighs at a miss, and the ring
