@@ -1,6 +1,7 @@
 #include "scenes/basketball_court.h"
 
 #include "engine/physics/physics_3d.h"
+#include "kit/effects.h"
 #include "kit/pet/pet_rig.h"
 #include "rooms/basketball/audio_control.h"
 #include "rooms/basketball/court_life.h"
@@ -31,6 +32,7 @@ constexpr float kBallBounce = 0.05f, kFloorBounce = 0.55f, kFenceBounce = 0.4f;
 /// The pet watches from the near corner, small and low, below wherever the hoop moves and above the room buttons.
 constexpr Vec3 kFanAt{kCameraAt.x + 0.8f, kFloor, kCameraAt.z - 2.8f};
 constexpr float kFanYaw = -15, kFanScale = 0.52f;
+constexpr float kHintSwipe = 430;
 /// Wide enough to keep the hoop in view wherever it moves.
 constexpr float kFov = 76;
 
@@ -194,6 +196,13 @@ Node& AddBasketballCourt(const Room& yard) {
     Node& ring = hoop.Child("Ring");
     BallControl& ball = AddBall(court, camera, ring);
     AddFan(court, ball, ring);
+
+    // A hand shows a swipe of a third of the screen, straight up from the ball.
+    const Vec2 from(camera.ToScreen(ball.Self().Position()));
+    SwipeHint& hint = court.Add<SwipeHint>();
+    hint.Ball = ball.Self().Get<ThrowControl>();
+    hint.Hand = AddHandHint(yard.canvas, from, from + Vec2(0, kHintSwipe));
+    hint.Hand->SetActive(false);
     return court;
 }
 

@@ -58,7 +58,9 @@ TEST(Basketball, AStraightSwipeOfAThirdOfTheScreenScoresAndMovesTheHoop) {
     Court court;
     const Node& hoop = *BallControl::BaketballHoop;
     const float happy = PLayerStateManager::instance->PlayerValueHappy();
+    EXPECT_TRUE(FindNode("HandHint")) << "a hand shows how to throw";
     EXPECT_EQ(court.Throw({0, 425}), "G");
+    EXPECT_FALSE(FindNode("HandHint")) << "until the child has taken the ball";
     EXPECT_NEAR(PLayerStateManager::instance->PlayerValueHappy(), std::min(happy + 5, 100.f), 0.01f);
     court.app.Step(3);
     EXPECT_EQ(FindNode("CourtPet")->GetInChildren<Animator>()->Next().name, "cheer") << "the pet cheers";

@@ -63,6 +63,29 @@ private:
     bool held_ = false;
 };
 
+/// Shows how to throw while the court is out, until the child first takes the ball.
+class SwipeHint : public Component {
+public:
+    Ref<ThrowControl> Ball;
+    /// A hand that swipes up from the ball; it is shown and hidden here.
+    Ref<Node> Hand;
+
+private:
+    void OnEnable() override {
+        if (Hand) Hand->SetActive(!learnt_);
+    }
+    void OnDisable() override {
+        if (Hand) Hand->SetActive(false);
+    }
+    void OnFrame() override {
+        if (learnt_ || !Ball || !Ball->isHolding) return;
+        learnt_ = true;
+        if (Hand) Hand->SetActive(false);
+    }
+
+    bool learnt_ = false;
+};
+
 /// The pet beside the court: it follows the ball with its eyes, cheers a goal and sighs at a miss, and the ring
 /// sparkles when the ball goes in.
 class CourtCheer : public Component {
