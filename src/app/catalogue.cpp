@@ -13,6 +13,7 @@
 #include "scenes/kitchen.h"
 #include "scenes/living_room.h"
 #include "scenes/start_up.h"
+#include "scenes/zoo.h"
 
 namespace chirpo {
 namespace {
@@ -40,6 +41,8 @@ std::vector<SceneDef> Catalogue() {
 
     add({"SceneFarm", WireSceneFarm, {"farm"}});
     add({"SceneFarmHouse", WireSceneFarmHouse});
+    add({"SceneZoo", WireSceneZoo, {"zoo"}});
+    add({"SceneZooAnimal", WireSceneZooAnimal, {"zoo"}});
 
     add({"SmallGamesScene", WireSmallGamesSceneWithAds, {"funfair"}});
     add({"GameMemory", Memory::WireScene});

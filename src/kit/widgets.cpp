@@ -137,6 +137,11 @@ Button& AddBackButton(Node& canvas, const std::string& name, Callback action, fl
                      std::move(action));
 }
 
+Button& AnswersBackKey(Button& button) {
+    button.StandIn = Key::Back;
+    return button;
+}
+
 Button& MakeButton(Node& widget, Callback action) {
     Button& button = widget.Add<Button>();
     widget.Add<ButtonFeel>(button, widget);

@@ -56,6 +56,8 @@ struct ButtonDef {
 Button& AddButton(Node& parent, const std::string& name, const ButtonDef& def, Callback action = {});
 /// Always top left. Give a `drop` of `kBannerHeight` on a screen with a top banner.
 Button& AddBackButton(Node& canvas, const std::string& name, Callback action, float drop = 0);
+/// Lets the back key press the button too, while nothing covers it. For screens with no other use for that key.
+Button& AnswersBackKey(Button& button);
 /// Makes any widget a button that sinks and clicks.
 Button& MakeButton(Node& widget, Callback action = {});
 Toggle& AddToggle(Node& parent, const std::string& name, const ButtonDef& def, const std::string& offIcon, bool on);

@@ -101,7 +101,7 @@ void AddScreen(Node& scene, Node& stage, PlayerDressUp& carousel) {
     Node& canvas = AddCanvas(scene);
     auto& screen = canvas.Add<UIDressUp>();
     screen.playerdress = carousel;
-    AddBackButton(canvas, "ButtonClose", Bind(screen, &UIDressUp::ButtonClose), kBannerHeight);
+    AnswersBackKey(AddBackButton(canvas, "ButtonClose", Bind(screen, &UIDressUp::ButtonClose), kBannerHeight));
 
     Button& left = AddButton(canvas, "ButtonLeft", {{96, 150}, "👈", kSky, 132}, Bind(screen, &UIDressUp::ButtonLeft));
     Button& right =

@@ -239,7 +239,7 @@ void WireSceneFarm(Node& scene) {
     farm.nextfarmfieldsige = sign;
     farm.openfarmfield = Hidden(AddSpray(scene, {}, Stars(40, 30, {2, 4}, kPink)));
 
-    AddBackButton(screen, "ButtonClose", Bind(ui, &UIFarm::ButtonClose));
+    AnswersBackKey(AddBackButton(screen, "ButtonClose", Bind(ui, &UIFarm::ButtonClose)));
     AddButton(screen, "ButtonFarmHouse", {.at = {648, 1090}, .icon = "farm/beets_bunch", .color = kSun},
               Bind(ui, &UIFarm::ButtonFarmHouse))
         .Self()
@@ -262,7 +262,7 @@ void WireSceneFarmHouse(Node& scene) {
     AddMusic(scene, "farm/tune");
 
     Node& screen = AddCanvas(scene);
-    AddBackButton(screen, "ButtonClose", Bind(screen.Add<UIFarmHouse>(), &UIFarmHouse::ButtonClose));
+    AnswersBackKey(AddBackButton(screen, "ButtonClose", Bind(screen.Add<UIFarmHouse>(), &UIFarmHouse::ButtonClose)));
     for (int kind = 0; kind < Farm::kKinds; ++kind) {
         const Vec3 at(1.15f * static_cast<float>(kind % 3 - 1), 4.1f - 1.2f * static_cast<float>(kind / 3), 2.05f);
         PlantNum& harvest = scene.AddChild(std::string("Harvest:") + kKinds[kind]).Add<PlantNum>();

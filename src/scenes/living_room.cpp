@@ -1,5 +1,10 @@
 #include "scenes/living_room.h"
 
+#include "engine/render/screen.h"
+
+#include "scenes/settings_panel.h"
+#include "scenes/voice_commands.h"
+
 #include "core/prefs/player_prefs_key.h"
 #include "core/ui/ui_down_load.h"
 #include "core/ui/ui_living_room.h"
@@ -157,7 +162,7 @@ void AddPoster(Room& room) {
 
 } // namespace
 
-Room AddLivingRoom(Node& scene) {
+Room AddLivingRoom(Node& scene, bool repeats) {
     Room room = AddRoom(scene, RoomId::LivingRoom);
     Environment& light = room.root.Need<Environment>();
     light.SunDirection = {-0.3f, 0.62f, -0.75f};
@@ -169,7 +174,7 @@ Room AddLivingRoom(Node& scene) {
     AddNightWindow(room, "living/window_night");
     AddModel(room.root, "living/clock", {.at = {-1.8f, 2.35f, kWall}});
     AddRoomCamera(room, {.at = {0, 1.9f, -5.6f}, .lookAt = {0, 1.1f, 0}, .reach = {1.5f, 0, 0}});
-    AddRoomPet(room, {.at = {0, 0.018f, 0}, .start = "idle"});
+    AddRoomPet(room, {.at = {0, 0.018f, 0}, .start = "idle"}, repeats);
 
     for (PieceDef piece : Pieces()) {
         piece.room = room.root.Name;
@@ -181,7 +186,10 @@ Room AddLivingRoom(Node& scene) {
 }
 
 void WireSceneLivingRoom(Node& scene) {
-    Room room = AddLivingRoom(scene);
+    Room room = AddLivingRoom(scene, false);
+    AddVoiceCommands(room);
+    // Its language decides which recogniser hears the commands.
+    AddSettingsPanel(scene, room.canvas, Screen::kPortrait - kSettingsAt);
     AddToyPanel(room, *scene.GetInChildren<UIFurnitureInfo>());
     AddPoster(room);
     AddWayOut(room);

@@ -94,7 +94,7 @@ void AddWayBack(UIHUD& hud) {
         if (MobileAdsManager::Instance) MobileAdsManager::Instance->ShowInterstitialAds("GameScene");
         else Scenes::Load("GameScene");
     };
-    AddBackButton(*hud._game_obj, "BackToOutDoor", leave, kHudBackDrop);
+    AnswersBackKey(AddBackButton(*hud._game_obj, "BackToOutDoor", leave, kHudBackDrop));
 }
 
 void AddNightWindow(Room& room, const std::string& model) {

@@ -1,5 +1,7 @@
 #include "scenes/start_up.h"
 
+#include "scenes/chat.h"
+
 #include "core/screens/loading.h"
 #include "core/screens/ui_age.h"
 #include "engine/render/camera.h"
@@ -55,6 +57,7 @@ void AddAgeItem(Carousel& carousel, UIAge& gate, const std::string& age) {
 void WireAgeGate(Node& scene) {
     AddAdsManager(scene);
     AddCrossPromotion(scene);
+    AddChatObject(scene);
     AddPartyMeadow(scene);
     AddMusic(scene, "welcome/tune");
 

@@ -122,6 +122,19 @@ TEST_F(Life, TimersFireInOrderStackAndOutliveDeactivation) {
     EXPECT_TRUE(story.starts_with("12")) << story;
 }
 
+TEST_F(Life, AZeroDelayTimerFiresAfterTheCallThatMadeItEvenFromATimer) {
+    Witness& w = Started();
+    w.After("outer", 0, [&] {
+        w.After("inner", 0, [&] { story += "inner"; });
+        story += "outer ";
+    });
+    EXPECT_EQ(story, "");
+    app.Step();
+    EXPECT_EQ(story, "outer ");
+    app.Step();
+    EXPECT_EQ(story, "outer inner");
+}
+
 TEST_F(Life, RoutinesNestStopThemselvesAndTakeZeroWaitsWhilePaused) {
     Witness& w = Started();
     w.Run(w.StopItself());

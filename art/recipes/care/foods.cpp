@@ -1,6 +1,6 @@
 // What the pet is served. Each stands on y = 0 and is about a third of a unit across.
 
-#include "art/recipes/palette.h"
+#include "art/recipes/care/foods.h"
 
 namespace chirpo::art {
 namespace {
@@ -9,6 +9,8 @@ constexpr Color kDough = 0xEDB063, kChocolate = 0x7A4526;
 
 Mesh Leaf(float length) { return Ball({length / 2, length / 12, length / 4}, 8).At(length / 2, 0, 0).Paint(kLeaf); }
 Mesh Cherry() { return Ball(0.035f, 10).Paint(kRed).Glossy(); }
+
+} // namespace
 
 Mesh Apple() {
     Sculpt apple(kRed, 0.05f);
@@ -63,6 +65,8 @@ Mesh Watermelon() {
     return slice.Glossy(0.4f).Turn(0, 0, 12).At(0, 0.2f, 0);
 }
 
+namespace {
+
 Mesh Donut() {
     Mesh donut = Torus(0.105f, 0.062f, 20, 10).Paint(kDough) +
                  Torus(0.105f, 0.056f, 20, 10).Paint(0xFF7FB5).Glossy().At(0, 0.02f, 0);
@@ -101,6 +105,8 @@ Mesh Cheese() {
     return cheese.Build({.triangles = 700}).Turn(0, 15, 0);
 }
 
+} // namespace
+
 Mesh Fish() {
     const Mesh fin = Extrude(Rounded({{0, 0}, {0.12f, -0.09f}, {0.09f, 0}, {0.12f, 0.09f}}, 0.02f), 0.025f);
     return (Ball({0.15f, 0.105f, 0.06f}).Gradient(0xE6F8FF, 0x2E9BE8) + fin.Paint(kCoral).At(0.11f, 0, 0) +
@@ -111,6 +117,8 @@ Mesh Fish() {
         .Turn(0, 0, -12)
         .At(-0.03f, 0.12f, 0);
 }
+
+namespace {
 
 Mesh Burger() {
     Mesh burger =

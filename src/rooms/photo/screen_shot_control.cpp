@@ -52,14 +52,11 @@ Routine ScreenShotControl::Capture() {
     ScreenShotPanel->SetActive(true);
 }
 
-std::optional<Bitmap> ScreenShotControl::Render() const {
-    if (!CurrentCamera) return std::nullopt;
-    glm::ivec2 size(Screen::Size() * renderSizeMultiplier);
-    if (std::min(size.x, size.y) < 1 || std::max(size.x, size.y) > Bitmap::kMaxSide) size = kFallbackSize;
+std::optional<Bitmap> PhotoThrough(const Camera& camera, glm::ivec2 size) {
     try {
         Display::OpenOffscreen();
         RenderTarget target(size.x, size.y, kSamples);
-        Drawing::DrawScene(View::Of(*CurrentCamera), target);
+        Drawing::DrawScene(View::Of(camera), target);
         Bitmap picture = target.Read();
         for (auto& pixel : picture.pixels) pixel[3] = 255;
         return picture;
@@ -69,15 +66,28 @@ std::optional<Bitmap> ScreenShotControl::Render() const {
     }
 }
 
-std::string ScreenShotControl::FileName() const {
-    std::string name = customName;
+std::optional<Bitmap> ScreenShotControl::Render() const {
+    if (!CurrentCamera) return std::nullopt;
+    glm::ivec2 size(Screen::Size() * renderSizeMultiplier);
+    if (std::min(size.x, size.y) < 1 || std::max(size.x, size.y) > Bitmap::kMaxSide) size = kFallbackSize;
+    return PhotoThrough(*CurrentCamera, size);
+}
+
+std::string PhotoName(const std::string& custom, const std::optional<std::string>& camera, bool withDate) {
+    std::string name = custom;
     if (name.empty()) name = std::filesystem::path(Files::DataFolder()).parent_path().filename();
-    if (includeCamName) name += "_" + CurrentCamera->Self().Name;
-    if (includeDate) {
+    if (camera) name += "_" + *camera;
+    if (withDate) {
         const DateTime now = Calendar::Now();
         name += fmt::format("_{:04}-{:02}-{:02}-{:02}-{:02}-{:02}", now.year, now.month, now.day, now.hour, now.minute,
                             now.second);
     }
+    return name;
+}
+
+std::string ScreenShotControl::FileName() const {
+    std::string name =
+        PhotoName(customName, includeCamName ? std::optional(CurrentCamera->Self().Name) : std::nullopt, includeDate);
     if (includeResolution) {
         const bool rendered = captureMethod == CaptureMethod::RenderTexture;
         const glm::ivec2 size(Screen::Size() *
@@ -96,24 +106,33 @@ void ScreenShotControl::FitPreview(Vec2 picture) {
     }
 }
 
-void ScreenShotControl::SaveScreenShot() {
-    if (tempBytes && Files::Write(tempPath, *tempBytes)) {
-        Log::Info("Screenshot saved to: {}", tempPath);
-        Desktop::Toasted.Raise("Photo saved");
-        PlaySound(Sounds::kSparkle);
-    } else {
+bool KeepPhoto(const std::optional<std::string>& png, const std::string& path) {
+    if (!png || !Files::Write(path, *png)) {
         Desktop::Toasted.Raise("The photo could not be saved");
+        return false;
     }
+    Log::Info("Screenshot saved to: {}", path);
+    Desktop::Toasted.Raise("Photo saved");
+    PlaySound(Sounds::kSparkle);
+    return true;
+}
+
+void SharePhoto(const std::optional<std::string>& png) {
+    // The desktop takes only files, and this one is not among the photos that the child keeps.
+    const std::string path = Files::PathOf("Shared/photo.png");
+    if (!png || !Files::Write(path, *png)) return Desktop::Toasted.Raise("The photo could not be shared");
+    UIOutDoor::ShareInvitation();
+    Desktop::Share(path);
+}
+
+void ScreenShotControl::SaveScreenShot() {
+    KeepPhoto(tempBytes, tempPath);
     CloseScreenShot();
 }
 
 void ScreenShotControl::ShareTexture() {
     Time::SetScale(1);
-    // The desktop takes only files, and this one is not among the photos that the child keeps.
-    const std::string path = Files::PathOf("Shared/photo.png");
-    if (!tempBytes || !Files::Write(path, *tempBytes)) return Desktop::Toasted.Raise("The photo could not be shared");
-    UIOutDoor::ShareInvitation();
-    Desktop::Share(path);
+    SharePhoto(tempBytes);
 }
 
 void ScreenShotControl::CloseScreenShot() {

@@ -5,6 +5,16 @@
 
 namespace chirpo {
 
+/// What a camera sees, without the interface, at that size and opaque; nothing if it cannot be drawn.
+std::optional<Bitmap> PhotoThrough(const Camera& camera, glm::ivec2 size);
+/// A photo's file name without its extension: `custom`, or else the name of the folder above the data folder; then
+/// the camera's name and the local time, where they are asked for.
+std::string PhotoName(const std::string& custom, const std::optional<std::string>& camera, bool withDate);
+/// Writes a photo's PNG bytes to `path` and tells the child how that went.
+bool KeepPhoto(const std::optional<std::string>& png, const std::string& path);
+/// Hands a photo to the desktop with the invitation to play; a toast tells if it could not.
+void SharePhoto(const std::optional<std::string>& png);
+
 /// Takes a photo through a camera, without the interface, and holds time still while the child keeps, shares or drops
 /// it. A failure is told with a toast, and time and the banner come back.
 class ScreenShotControl : public Component {

@@ -1,0 +1,28 @@
+#include "tests/support/play.h"
+
+namespace chirpo {
+namespace {
+
+TEST(BackKey, LeadsWhereTheBackButtonDoesButNotFromUnderAPanel) {
+    for (const auto& [scene, way] : {std::pair{"SceneLivingRoom", "GameScene"},
+                                     {"SceneBedRoom", "GameScene"},
+                                     {"SceneDressUp", "GameScene"},
+                                     {"SceneFarm", "GameScene"},
+                                     {"SceneFarmHouse", "SceneFarm"},
+                                     {"SceneZoo", "GameScene"},
+                                     {"SceneZooAnimal", "SceneZoo"}}) {
+        Driver app({.ads = false, .scene = scene});
+        app.Wait(1);
+        app.PressKey(Key::Back);
+        app.UntilScene(way, 3);
+    }
+    Driver app({.ads = false, .scene = "SceneLivingRoom"});
+    app.Load("SceneLivingRoom");
+    app.UntilReachable("SureName", 3);
+    app.PressKey(Key::Back);
+    app.Wait(1);
+    EXPECT_EQ(Scenes::ActiveName(), "SceneLivingRoom") << "the naming panel covers the way back";
+}
+
+} // namespace
+} // namespace chirpo
