@@ -65,7 +65,12 @@ TEST(Basketball, AStraightSwipeOfAThirdOfTheScreenScoresAndMovesTheHoop) {
     court.app.Step(3);
     EXPECT_EQ(FindNode("CourtPet")->GetInChildren<Animator>()->Next().name, "cheer") << "the pet cheers";
     EXPECT_TRUE(hoop.Need<Animator>().IsPlaying("swish"));
-    court.app.Wait(2.5f);
+    // The ball bounces on and fails on the floor, which is no reason for the pet to sigh.
+    const Animator& pet = *FindNode("CourtPet")->GetInChildren<Animator>();
+    bool sighed = false;
+    (void)court.app.Until([&] { return sighed = sighed || pet.IsPlaying("touch1"); }, 2.5f);
+    EXPECT_FALSE(sighed);
+    EXPECT_NE(court.heard.find('F'), std::string::npos) << "the floor ends the bouncing ball";
     const float moved = hoop.Position().x - BallControl::BaketballHoopPos->x;
     EXPECT_LE(std::abs(moved), 2.5f);
     EXPECT_NE(moved, 0);
@@ -119,7 +124,9 @@ TEST(Basketball, AThrowSentSidewaysReachesAHoopThatHasMovedAside) {
 TEST(Basketball, ShortThrowsMissAndDownwardOrEarlyTouchesThrowNothing) {
     Court court;
     EXPECT_EQ(court.Throw({0, 250}), "F");
-    EXPECT_FALSE(FindNode("CourtPet")->GetInChildren<Animator>()->IsPlaying("cheer"));
+    const Animator& pet = *FindNode("CourtPet")->GetInChildren<Animator>();
+    EXPECT_TRUE(court.app.Until([&] { return pet.IsPlaying("touch1"); }, 1)) << "the pet sighs at a miss";
+    EXPECT_FALSE(pet.IsPlaying("cheer"));
     court.UntilBack();
 
     const Vec2 ball = court.BallOnScreen();

@@ -58,7 +58,8 @@ void CourtCheer::OnLateFrame() {
         if (Pet) Pet->SetTrigger("Cheer");
         if (Voice && Cheer) Voice->PlayOneShot(Cheer);
         if (Ring) Sparkle(Ring->Position(), 1.6f);
-    } else if (Pet) {
+    } else if (Pet && Ball->thrown) {
+        // Only a throw that missed: a ball that bounces about after a goal fails too, but that is no news.
         Pet->SetInt("TouchType", kSighTouch);
         Pet->SetTrigger("EnterTouch");
     }
