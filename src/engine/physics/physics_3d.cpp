@@ -59,7 +59,12 @@ public:
 
     void Step() {
         Mirror();
+        std::vector<std::pair<Rig*, btTransform>> continuous;
+        for (auto& [serial, rig] : rigs_)
+            if (rig.body && rig.kind == Body::Dynamic && rig.body->Continuous && rig.solid && rig.inWorld)
+                continuous.emplace_back(&rig, rig.solid->getWorldTransform());
         solver_.stepSimulation(Time::kPhysicsStep, 0, Time::kPhysicsStep);
+        for (auto& [rig, from] : continuous) HoldAtFirstHit(*rig, from);
         for (auto& [serial, rig] : rigs_) {
             if (rig.body && rig.kind == Body::Dynamic) CopyBack(rig);
             PlaceProbes(rig);
@@ -419,6 +424,44 @@ private:
             solid.applyTorque(Raw(std::exchange(body.torque_, Vec3(0))));
         }
     }
+
+    /// The solver sweeps only a body of one convex shape, and ours are compounds, so a continuous body is swept here:
+    /// a ball of a quarter of its thinnest size from where the step began to where it ended, held where it first
+    /// meets something solid that it moves well into. The next step's contact then turns it back. The small ball and
+    /// the allowance keep a body that rolls along the floor, or rests on it, from catching on it.
+    void HoldAtFirstHit(Rig& rig, const btTransform& from) {
+        btTransform& to = rig.solid->getWorldTransform();
+        const btVector3 motion = to.getOrigin() - from.getOrigin();
+        const float radius = ThinnestSolid(rig) / 4;
+        if (motion.length() <= radius) return;
+
+        struct FirstHit : btCollisionWorld::ClosestConvexResultCallback {
+            const Rig* me;
+            btVector3 motion;
+            FirstHit(const Rig* self, const btTransform& a, const btTransform& b)
+                : ClosestConvexResultCallback(a.getOrigin(), b.getOrigin()), me(self),
+                  motion(b.getOrigin() - a.getOrigin()) {}
+            bool needsCollision(btBroadphaseProxy* proxy) const override {
+                const auto* other = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+                return other->getUserPointer() != me && other->hasContactResponse() && Meet(*me, RigOf(other)) &&
+                       ClosestConvexResultCallback::needsCollision(proxy);
+            }
+            btScalar addSingleResult(btCollisionWorld::LocalConvexResult& hit, bool normalInWorldSpace) override {
+                const btVector3 normal = normalInWorldSpace ? hit.m_hitNormalLocal
+                                                            : hit.m_hitCollisionObject->getWorldTransform().getBasis() *
+                                                                  hit.m_hitNormalLocal;
+                if (normal.dot(motion) >= -kSweepAllowance) return 1;
+                return ClosestConvexResultCallback::addSingleResult(hit, normalInWorldSpace);
+            }
+        } hit(&rig, from, to);
+        const btSphereShape ball(radius);
+        btTransform start(btQuaternion::getIdentity(), from.getOrigin()),
+            end(btQuaternion::getIdentity(), to.getOrigin());
+        solver_.convexSweepTest(&ball, start, end, hit);
+        if (hit.hasHit()) to.setOrigin(from.getOrigin() + motion * hit.m_closestHitFraction);
+    }
+
+    static constexpr float kSweepAllowance = 0.04f;
 
     static float ThinnestSolid(const Rig& rig) {
         float thinnest = 1e30f;

@@ -53,6 +53,20 @@ TEST(Physics3D, ABallFallsBouncesAndComesToRestAndBothSidesHear) {
     EXPECT_NEAR(ball.Self().Position().y, 0.8f, 0.05f) << "moved scenery wakes what lies on it";
 }
 
+TEST(Physics3D, AFastContinuousBallStopsAtAThinBoard) {
+    Driver app = EmptyScene();
+    Physics3D::SetGravity({});
+    Node& board = Scenes::Root().AddChild("Board", {0, 0, 1});
+    board.Add<BoxCollider>(Vec3(2, 2, 0.06f));
+    Node& ball = Scenes::Root().AddChild("Ball", {0, 0, 0});
+    ball.Add<SphereCollider>(0.12f);
+    Body& body = ball.Add<Body>();
+    body.Continuous = true;
+    body.Velocity = {0, 0, 13};
+    app.Wait(0.5f);
+    EXPECT_LT(ball.Position().z, 1) << "passed through the board";
+}
+
 TEST(Physics3D, AForceLastsOneStepWakesTheBodyAndDragMayExceedOne) {
     Driver app = EmptyScene();
     Physics3D::SetGravity({});
