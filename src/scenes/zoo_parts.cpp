@@ -4,6 +4,7 @@
 #include "engine/render/model.h"
 #include "engine/render/screen.h"
 #include "engine/ui/widget.h"
+#include "kit/detail_switch.h"
 #include "rooms/zoo/zoo_animal.h"
 
 namespace chirpo {
@@ -11,6 +12,8 @@ namespace {
 
 constexpr Vec2 kMiddle{360, 640};
 constexpr Color kDim = Color(0x2A1A3A).WithAlpha(0.5f);
+/// In the animal's own units: the park's overview sees them from about 25, its close-up and the yard from under 11.
+constexpr float kFarAnimal = 14;
 
 StateMachine AnimalMachine() {
     using T = StateMachine::Transition;
@@ -31,6 +34,11 @@ Node& AddZooAnimal(Node& parent, int kind) {
     Node& animal = parent.AddChild(name);
     Node& body = AddModel(animal, "zoo/" + name, {.name = "Body", .touchable = true});
     body.Need<Animator>().SetMachine(AnimalMachine());
+    // Across the park an animal wears its lighter skin; a close-up brings back the full one.
+    DetailSwitch& detail = animal.Add<DetailSwitch>();
+    detail.Near = body.Child("Skin");
+    detail.Far = body.Child("FarSkin");
+    detail.Distance = kFarAnimal;
     animal.Add<SoundSource>();
     ZooAnimal& manners = animal.Add<ZooAnimal>();
     manners.Body = body;

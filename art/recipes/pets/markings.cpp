@@ -12,17 +12,18 @@ Vertex Nearest(const Sculpt& sculpt, Vec3 point) {
     return sculpt.At(point);
 }
 
-Mesh Marking(const Sculpt& on, const Spot& spot) {
+Mesh Marking(const Sculpt& on, const Spot& spot, bool coarse) {
     const Vertex centre = Nearest(on, spot.near);
     const Vec3 across = AngleAxis(spot.roll, centre.normal) * Normalized(Cross(kUp + kForward * 0.01f, centre.normal));
     const Vec3 up = Cross(centre.normal, across);
-    const int rings = std::max(spot.radii.x, spot.radii.y) > 0.04f ? 3 : 1;
+    const int rings = std::max(spot.radii.x, spot.radii.y) > 0.04f && !coarse ? 3 : 1;
     const auto flat = [&](float u, float v) {
         const Vec2 way(std::cos(2 * kPi * u), std::sin(2 * kPi * u));
         const Vec2 out = way * spot.radii * v * (1 + spot.wobble * Noise(Vec3(way, 0) + spot.near * 31.f));
         return centre.position + across * out.x + up * out.y;
     };
-    return Sheet(spot.radii.x + spot.radii.y > 0.05f ? 18 : 10, rings, flat).Edit([&](Vertex& vertex) {
+    const bool big = spot.radii.x + spot.radii.y > 0.05f;
+    return Sheet(coarse ? (big ? 10 : 6) : (big ? 18 : 10), rings, flat).Edit([&](Vertex& vertex) {
         vertex = Nearest(on, vertex.position);
         vertex.position += vertex.normal * kMarkingLift;
     });
@@ -30,9 +31,9 @@ Mesh Marking(const Sculpt& on, const Spot& spot) {
 
 } // namespace
 
-Mesh Markings(const Sculpt& on, Color color, const std::vector<Spot>& spots) {
+Mesh Markings(const Sculpt& on, Color color, const std::vector<Spot>& spots, bool coarse) {
     Mesh all;
-    for (const Spot& spot : spots) all += Marking(on, spot);
+    for (const Spot& spot : spots) all += Marking(on, spot, coarse);
     return all.Paint(color);
 }
 

@@ -201,9 +201,11 @@ void AddFeatures(Sculpt& body, const Beast& b, const Frame& f) {
                     .Bone("Body");
 }
 
-Mesh Eye(const Beast& b) {
+/// `steps` round each ball: a far eye needs few.
+Mesh Eye(const Beast& b, int steps) {
     const float r = 0.062f * b.eyeSize;
-    return (Ball(r, 14) + Ball(Vec3(r * 0.72f, r * 0.76f, r * 0.4f), 12).Paint(kEyeDark).At(0, 0, r * 0.72f)).Glossy() +
+    return (Ball(r, steps) + Ball(Vec3(r * 0.72f, r * 0.76f, r * 0.4f), steps - 2).Paint(kEyeDark).At(0, 0, r * 0.72f))
+               .Glossy() +
            (Ball(r * 0.24f, 6).At(r * 0.25f, r * 0.32f, r * 1.02f)).Unlit();
 }
 
@@ -367,11 +369,16 @@ Model Figure(const Beast& b) {
     AddBones(model, b, f, {eyeCentre, eyeCentre * Vec3(-1, 1, 1)}, ear);
     // Stripes would split every triangle that they cross, so a striped coat forgives more.
     const bool striped = b.marks == Coat::Zebra || b.marks == Coat::Tiger;
-    Mesh skin = body.Build({.triangles = 1900, .cell = 0.02f, .occlusion = 0.45f, .colorTolerance = 0.12f}) +
-                Hard(b, f, body).Bound("Head") + LowerTeeth(b, f).Bound("Jaw") +
-                Facing(Eye(b), look).At(eyeCentre).Bound("EyeR").Mirrored();
-    if (striped) skin += pets::Markings(body, b.dark, Stripes(b, f));
-    model.Add("Skin", skin);
+    const Mesh hard = Hard(b, f, body).Bound("Head") + LowerTeeth(b, f).Bound("Jaw");
+    const auto skin = [&](const SculptDef& def, int eyeSteps, bool coarse) {
+        Mesh mesh = body.Build(def) + hard + Facing(Eye(b, eyeSteps), look).At(eyeCentre).Bound("EyeR").Mirrored();
+        if (striped) mesh += pets::Markings(body, b.dark, Stripes(b, f), coarse);
+        return mesh;
+    };
+    model.Add(kNearSkin,
+              skin({.triangles = 1900, .cell = 0.02f, .occlusion = 0.45f, .colorTolerance = 0.12f}, 14, false));
+    // Seen across the park an animal is a hundred pixels tall, where soft colour borders and plain facets pass.
+    model.Add(kFarSkin, skin({.triangles = 450, .cell = 0.035f, .occlusion = 0.45f, .colorTolerance = 0.5f}, 8, true));
     return model;
 }
 
