@@ -13,7 +13,7 @@ namespace chirpo {
 namespace {
 
 constexpr float kTopRow = 1204, kPenPitch = 3.2f, kRoomInPen = 1.9f, kAnimalScale = 0.68f;
-constexpr Vec3 kHome{0, 14.5f, -8.8f}, kOverlook{0, 0, 3.3f};
+constexpr Vec3 kHome{0, 15.9f, -9.9f}, kOverlook{0, 0, 3.7f};
 /// Where the close-up's camera goes, from wherever the animal stopped: in front of its pen, over the fence.
 constexpr Vec3 kPortraitFrom{0.9f, 2.1f, -4.3f};
 constexpr float kLookAtHeight = 0.55f, kTurnToCamera = 0.6f;
