@@ -8,7 +8,8 @@
 namespace chirpo::art::zoo {
 namespace {
 
-constexpr Color kEyeDark = 0x2A1C1E, kMouth = 0x8A2E3E, kTooth = 0xFFFBF0, kHorn = 0xF2E6C8, kAntler = 0xE8C890;
+constexpr Color kEyeDark = 0x2A1C1E, kMouth = 0x8A2E3E, kTooth = 0xFFFBF0, kHorn = 0xF2E6C8, kAntler = 0xE8C890,
+                kTongue = 0xE8707E;
 
 /// Where the rig's joints fall for an animal's proportions.
 struct Frame {
@@ -41,6 +42,16 @@ Vec3 OnSurface(const Sculpt& sculpt, Vec3 centre, Vec3 direction) {
 Mesh Facing(const Mesh& mesh, Vec3 way) {
     way = Normalized(way);
     return mesh.Turn(-Degrees(std::asin(way.y)), Degrees(std::atan2(way.x, way.z)), 0);
+}
+
+Vec3 JawCentre(const Beast& b, const Frame& f) { return f.snout + Vec3(0, -b.snout.y * 0.45f, -b.snout.z * 0.1f); }
+Vec3 JawSize(const Beast& b) { return b.snout * Vec3(0.88f, 0.5f, 0.9f); }
+/// Where the jaws meet, in height.
+float MouthLine(const Beast& b, const Frame& f) { return f.snout.y - b.snout.y * 0.3f; }
+Vec3 MouthCutSize(const Beast& b) { return {b.snout.x * 2.6f, b.snout.y * 1.2f, b.snout.z * 1.6f}; }
+/// The middle of the box that cuts the mouth out of the snout (`side` -1) or out of the lower jaw (+1).
+Vec3 MouthCut(const Beast& b, const Frame& f, float side) {
+    return {0, MouthLine(b, f) + side * MouthCutSize(b).y / 2, f.snout.z + b.snout.z * 0.3f};
 }
 
 void AddLegs(Sculpt& body, const Beast& b, const Frame& f) {
@@ -238,21 +249,29 @@ Mesh Hard(const Beast& b, const Frame& f, const Sculpt& body) {
     }
     if (b.teeth && b.tail == Tail::Croc) {
         for (int i = 0; i < 5; ++i) {
-            const Vec3 at(b.snout.x * 0.85f, f.snout.y - b.snout.y * 0.55f, f.snout.z - b.snout.z * 0.5f + 0.16f * i);
+            const Vec3 at(b.snout.x * 0.85f, MouthLine(b, f) + 0.01f, f.snout.z - b.snout.z * 0.5f + 0.16f * i);
             hard += Cone(0.024f, 0.06f, 0, 6).Turn(180, 0, 0).At(at).Paint(kTooth).Mirrored();
         }
     }
     return hard;
 }
 
-/// The hippo's teeth stand on its jaw.
-Mesh LowerTeeth(const Beast& b, const Frame& f) {
-    if (!b.teeth || b.tail == Tail::Croc) return {};
-    return Cone(0.045f, 0.12f, 0.01f, 8)
-        .Paint(kTooth)
-        .Glossy(0.4f)
-        .At(f.snout + Vec3(b.snout.x * 0.6f, -b.snout.y * 0.25f, b.snout.z * 0.55f))
-        .Mirrored();
+/// A jaw that swings open on its hinge like a puppet's, with the mouth's colour and a tongue on top, and the
+/// hippo's teeth standing on it. It is its own mesh, bound to the jaw alone, so it opens without stretching the skin.
+Mesh LowerJaw(const Beast& b, const Frame& f) {
+    if (!b.teeth) return {};
+    Sculpt jaw(b.pale, 0.03f);
+    jaw.Ball(JawCentre(b, f), JawSize(b));
+    jaw.Box(MouthCut(b, f, 1), MouthCutSize(b), 0.015f).Carve().Paint(kMouth).Blend(0.015f);
+    jaw.Ball({0, MouthLine(b, f) - 0.01f, f.snout.z}, b.snout * Vec3(0.45f, 0.12f, 0.55f)).Paint(kTongue).Blend(0.02f);
+    Mesh mesh = jaw.Build({.triangles = 360, .cell = 0.02f, .occlusion = 0.45f, .colorTolerance = 0.12f});
+    if (b.tail != Tail::Croc)
+        mesh += Cone(0.045f, 0.12f, 0.01f, 8)
+                    .Paint(kTooth)
+                    .Glossy(0.4f)
+                    .At(Vec3(b.snout.x * 0.6f, MouthLine(b, f) - 0.02f, f.snout.z + b.snout.z * 0.55f))
+                    .Mirrored();
+    return mesh.Bound("Jaw");
 }
 
 void AddBones(Model& model, const Beast& b, const Frame& f, const std::array<Vec3, 2>& eyes, Vec3 ear) {
@@ -301,9 +320,8 @@ Model Figure(const Beast& b) {
     body.Limb(f.neckBase, f.neckTop, std::min(b.torso.x, b.torso.y) * 0.6f, b.head.y * 0.72f).Blend(0.07f).Bone("Neck");
     body.Ball(f.head, b.head).Blend(0.07f).Bone("Head");
     body.Ball(f.snout, b.snout).Blend(0.06f).Bone("Head");
-    body.Ball(f.snout + Vec3(0, -b.snout.y * 0.45f, -b.snout.z * 0.1f), b.snout * Vec3(0.88f, 0.5f, 0.9f))
-        .Blend(0.03f)
-        .Bone("Jaw");
+    // One that shows its teeth has a lower jaw of its own (`LowerJaw`); the others' chins only stretch as they chew.
+    if (!b.teeth) body.Ball(JawCentre(b, f), JawSize(b)).Blend(0.03f).Bone("Jaw");
     AddEars(body, b, f);
     AddTail(body, b, f);
     AddFeatures(body, b, f);
@@ -347,13 +365,8 @@ Model Figure(const Beast& b) {
             .Paint(b.dark)
             .Blend(0.02f)
             .Mirror();
-    // A mouth that opens wide enough to see into, for those that show their teeth.
-    if (b.teeth)
-        body.Box(f.snout + Vec3(0, -b.snout.y * 0.3f, b.snout.z * 0.3f),
-                 Vec3(b.snout.x * 2.4f, 0.035f, b.snout.z * 1.5f), 0.015f)
-            .Carve()
-            .Paint(kMouth)
-            .Blend(0.015f);
+    // The snout of one that shows its teeth is cut flat underneath, the roof of its mouth, where the lower jaw shuts.
+    if (b.teeth) body.Box(MouthCut(b, f, -1), MouthCutSize(b), 0.015f).Carve().Paint(kMouth).Blend(0.015f);
     // Nostrils and a smile.
     const Vec3 nose = OnSurface(body, f.snout, {0.35f, 0.5f, 1});
     body.Ball(nose, b.snout.x * 0.14f).Carve().Paint(kEyeDark).Blend(0.01f).Mirror();
@@ -369,7 +382,7 @@ Model Figure(const Beast& b) {
     AddBones(model, b, f, {eyeCentre, eyeCentre * Vec3(-1, 1, 1)}, ear);
     // Stripes would split every triangle that they cross, so a striped coat forgives more.
     const bool striped = b.marks == Coat::Zebra || b.marks == Coat::Tiger;
-    const Mesh hard = Hard(b, f, body).Bound("Head") + LowerTeeth(b, f).Bound("Jaw");
+    const Mesh hard = Hard(b, f, body).Bound("Head") + LowerJaw(b, f);
     const auto skin = [&](const SculptDef& def, int eyeSteps, bool coarse) {
         Mesh mesh = body.Build(def) + hard + Facing(Eye(b, eyeSteps), look).At(eyeCentre).Bound("EyeR").Mirrored();
         if (striped) mesh += pets::Markings(body, b.dark, Stripes(b, f), coarse);
