@@ -2,6 +2,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/model.h"
+#include "kit/detail_switch.h"
 #include "kit/effects.h"
 #include "platform/prefs.h"
 #include "rooms/zoo/zoo_animal.h"
@@ -17,6 +18,9 @@ constexpr Vec3 kHome{0, 15.9f, -9.9f}, kOverlook{0, 0, 3.7f};
 /// Where the close-up's camera goes, from wherever the animal stopped: in front of its pen, over the fence.
 constexpr Vec3 kPortraitFrom{0.9f, 2.1f, -4.3f};
 constexpr float kLookAtHeight = 0.55f, kTurnToCamera = 0.6f;
+/// In an animal's own units. A close-up sees its animal from about 7, and the pens around it from 9 and more, where
+/// their lighter skins keep the picture within budget.
+constexpr float kFarInPark = 8.5f;
 
 Vec3 PenCentre(int kind) {
     return {kPenPitch * static_cast<float>(kind % 3 - 1), 0, kPenPitch * static_cast<float>(2 - kind / 3) + 0.4f};
@@ -40,6 +44,7 @@ void AddAnimalInPen(ZooAnimalController& park, Node& scene, int kind) {
     animal.SetPosition(centre + kUp * 0.4f);
     animal.SetEuler({0, 150.f + 25 * static_cast<float>(kind), 0});
     animal.SetScale(Vec3(kAnimalScale));
+    animal.Need<DetailSwitch>().Distance = kFarInPark;
     animal.Add<CharacterController>();
     AnimalAIControl& roaming = animal.Add<AnimalAIControl>();
     roaming.P_Cat = animal;
