@@ -180,6 +180,15 @@ std::vector<pets::Spot> Stripes(const Beast& b, const Frame& f) {
     return spots;
 }
 
+/// Two rows of bumps along a crocodile's back.
+std::vector<Vec3> Scutes(const Beast& b, const Frame& f) {
+    std::vector<Vec3> at;
+    for (int i = -4; i <= 4; ++i)
+        for (const float x : {-0.12f, 0.12f})
+            at.push_back({x, f.bodyY + b.torso.y * 0.9f, 0.16f * static_cast<float>(i)});
+    return at;
+}
+
 void AddFeatures(Sculpt& body, const Beast& b, const Frame& f) {
     for (int i = 0; i < b.humps; ++i) {
         const float z = b.humps == 1 ? 0 : (i ? -0.24f : 0.22f) * b.torso.z;
@@ -204,12 +213,14 @@ void AddFeatures(Sculpt& body, const Beast& b, const Frame& f) {
         }
     }
     if (b.scutes)
-        for (int i = -4; i <= 4; ++i)
-            for (const float x : {-0.12f, 0.12f})
-                body.Ball({x, f.bodyY + b.torso.y * 0.9f, 0.16f * i}, Vec3(0.05f, 0.05f, 0.06f))
-                    .Paint(b.dark)
-                    .Blend(0.02f)
-                    .Bone("Body");
+        for (const Vec3& at : Scutes(b, f))
+            body.Ball(at, Vec3(0.05f, 0.05f, 0.06f)).Paint(b.dark).Blend(0.02f).Bone("Body");
+}
+
+std::vector<pets::Spot> ScuteSpots(const Beast& b, const Frame& f) {
+    std::vector<pets::Spot> spots;
+    for (const Vec3& at : Scutes(b, f)) spots.push_back({at + kUp * 0.05f, {0.045f, 0.055f}});
+    return spots;
 }
 
 /// `steps` round each ball: a far eye needs few.
@@ -386,6 +397,8 @@ Model Figure(const Beast& b) {
     const auto skin = [&](const SculptDef& def, int eyeSteps, bool coarse) {
         Mesh mesh = body.Build(def) + hard + Facing(Eye(b, eyeSteps), look).At(eyeCentre).Bound("EyeR").Mirrored();
         if (striped) mesh += pets::Markings(body, b.dark, Stripes(b, f), coarse);
+        // A coarse skin melts the scutes' little bumps, so from afar they are spots.
+        if (coarse && b.scutes) mesh += pets::Markings(body, b.dark, ScuteSpots(b, f), true);
         return mesh;
     };
     model.Add(kNearSkin,
