@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/sound.h"
 #include "platform/http.h"
 
 /// The services that answer inside the process when a parent has set no address. They run off the main thread.
@@ -12,5 +13,19 @@ Http::Response Answer(const Http::Request& request);
 Http::Response MoreApps(const Http::Request& request);
 Http::Response CrossPromotion(const Http::Request& request);
 Http::Response Pictures(const Http::Request& request);
+Http::Response RecognitionUpload(const Http::Request& request);
+Http::Response SpeechToken(const Http::Request& request);
+Http::Response SpeechToText(const Http::Request& request);
+/// "api/speech?text=...&lang=en-US".
+Http::Response Synthesis(const Http::Request& request);
+Http::Response Chat(const Http::Request& request);
+/// The question follows the service's name in the address.
+Http::Response PlainChat(const Http::Request& request);
+
+/// A value of a query or a form, with "+" as a blank and %XX decoded.
+std::string FormValue(std::string_view text);
+
+/// The words in a recording, by the device's recogniser, its silences left out.
+std::string Heard(const Samples& recording);
 
 } // namespace chirpo::StandIns

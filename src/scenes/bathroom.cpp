@@ -11,8 +11,10 @@
 #include "kit/effects.h"
 #include "kit/hose.h"
 #include "kit/widgets.h"
+#include "platform/product.h"
 #include "rooms/bath_room_ui_control.h"
 #include "scenes/dress_up.h"
+#include "scenes/wall_mirror.h"
 
 // The room is modelled like the others and then turned to be seen along x, since its tools slide in world y and z.
 namespace chirpo {
@@ -20,6 +22,8 @@ namespace {
 
 constexpr float kTurn = 90;
 constexpr Vec3 kPetAt{0, 0.2f, 0};
+/// Over the mirror that hangs by the basin, turned so that the camera sees the pet in it.
+constexpr Vec3 kMirrorAt{-1.15f, 1.98f, 2.3f}, kMirrorTurn{-11, -16, 0};
 constexpr Vec3 kSoapAt{-0.66f, 0.46f, -0.9f}, kNozzleAt{0.72f, 1.56f, -0.62f}, kBeakerAt{0.66f, 0.34f, -0.9f};
 constexpr Vec3 kTrayAt{0, 0.55f, -0.44f}, kBrushInBeaker{-0.07f, 0.44f, 0}, kBrushLean{0, 0, 10};
 /// Time for the child to try first, before a dirty pet takes a shower by itself.
@@ -279,6 +283,8 @@ Room AddBathroom(Node& scene) {
 
     Node& fittings = AddTurned(room.root, "Fittings");
     AddModel(fittings, "bathroom/room", {.still = true});
+    // The poodle's mirror shows the poodle.
+    if (Product::Pet() == "Poodle") AddWallMirror(fittings, kMirrorAt, kMirrorTurn);
     AddModel(fittings, "bathroom/duck", {.at = {0.47f, 0.43f, -0.24f}, .scale = 1.15f});
     fittings.AddChild("Bubbles", {0, 0.5f, 0}).Add<Particles>(Bubbles(2.5f, {1.4f, 0, 0.8f}, 0.16f));
 

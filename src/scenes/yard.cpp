@@ -5,6 +5,7 @@
 #include "engine/render/particles.h"
 #include "kit/effects.h"
 #include "scenes/ads.h"
+#include "scenes/species_props.h"
 
 namespace chirpo {
 namespace {
@@ -53,56 +54,77 @@ template <class Props> Props& AddActionProps(Node& yard, int action, float secon
     return props;
 }
 
-/// What flies about during the pirouette, the sneeze, the star jumps and the song.
-void AddActionEffects(Node& yard) {
-    auto& twirl = AddActionProps<MoveItems>(yard, 2, 3.6f);
-    twirl.ChildItem = AddHiddenEmitter(twirl.Self(), "Hearts", {0, 0.8f, 0},
-                                       {.picture = "fx/heart",
-                                        .rate = 28,
-                                        .life = {0.9f, 1.3f},
-                                        .speed = {2, 2.8f},
-                                        .size = {0.16f, 0.26f},
-                                        .drag = 2,
-                                        .colors = {kPink, kCoral}});
-
-    auto& sneeze = AddActionProps<MoveItems2>(yard, 3, 3.4f);
-    sneeze.ShowItemTime = 1.9f;
-    sneeze.ChildItem = AddHiddenEmitter(
-        sneeze.Self(), "Pollen", {0, 1.25f, -0.6f},
-        {.rate = 18, .speed = {0.05f, 0.2f}, .size = {0.03f, 0.06f}, .area = {0.6f, 0.4f, 0.2f}, .colors = {kSun}});
-    sneeze.ChildItem2 = AddHiddenEmitter(sneeze.Self(), "Petals", {0, 1, -0.6f},
-                                         {.picture = "fx/heart",
-                                          .burst = 30,
-                                          .life = {0.9f, 1.4f},
-                                          .speed = {3, 4.5f},
-                                          .size = {0.08f, 0.14f},
-                                          .gravity = {0, -1.5f, 0},
-                                          .drag = 2,
-                                          .spin = 240,
-                                          .colors = {kWhite, kPink, kSun}});
-
-    auto& jumps = AddActionProps<MoveItems3>(yard, 4, 3.8f);
-    jumps.ShowItemsTime = {0.5f, 1.5f, 2.5f};
-    for (const Color color : {kSun, kSky, kPink})
-        jumps.ChildItems.push_back(AddHiddenEmitter(jumps.Self(), "Stars", {0, 1, 0.2f},
-                                                    {.picture = "fx/star",
-                                                     .burst = 16,
-                                                     .life = {0.7f, 0.95f},
-                                                     .speed = {3.5f, 4.5f},
-                                                     .size = {0.16f, 0.26f},
-                                                     .drag = 2.5f,
-                                                     .spin = 180,
-                                                     .colors = {color}}));
-
-    auto& song = AddActionProps<MoveItems>(yard, 5, 4.2f);
-    song.ChildItem = AddHiddenEmitter(song.Self(), "Notes", {0, 1.3f, 0},
-                                      {.picture = "fx/note",
-                                       .rate = 7,
-                                       .life = {1.2f, 1.6f},
-                                       .speed = {0.7f, 1},
-                                       .size = {0.2f, 0.3f},
-                                       .spread = 75,
-                                       .colors = kBrights});
+/// What flies about during the big actions that this species has no props of its own for: the somersault, the
+/// pirouette, the sneeze, the star jumps and the song.
+void AddActionEffects(Node& yard, const std::set<int>& taken) {
+    if (!taken.contains(1)) {
+        auto& landing = AddActionProps<MoveItems3>(yard, 1, 3);
+        landing.ShowItemsTime = {1.35f};
+        landing.ChildItems = {AddHiddenEmitter(landing.Self(), "Confetti", {0, 0.2f, 0},
+                                               {.picture = "fx/star",
+                                                .burst = 24,
+                                                .life = {0.8f, 1.2f},
+                                                .speed = {2.5f, 3.5f},
+                                                .size = {0.12f, 0.2f},
+                                                .spread = 70,
+                                                .gravity = {0, -3, 0},
+                                                .drag = 1.5f,
+                                                .spin = 200,
+                                                .colors = kBrights})};
+    }
+    if (!taken.contains(2)) {
+        auto& twirl = AddActionProps<MoveItems>(yard, 2, 3.6f);
+        twirl.ChildItem = AddHiddenEmitter(twirl.Self(), "Hearts", {0, 0.8f, 0},
+                                           {.picture = "fx/heart",
+                                            .rate = 28,
+                                            .life = {0.9f, 1.3f},
+                                            .speed = {2, 2.8f},
+                                            .size = {0.16f, 0.26f},
+                                            .drag = 2,
+                                            .colors = {kPink, kCoral}});
+    }
+    if (!taken.contains(3)) {
+        auto& sneeze = AddActionProps<MoveItems2>(yard, 3, 3.4f);
+        sneeze.ShowItemTime = 1.9f;
+        sneeze.ChildItem = AddHiddenEmitter(
+            sneeze.Self(), "Pollen", {0, 1.25f, -0.6f},
+            {.rate = 18, .speed = {0.05f, 0.2f}, .size = {0.03f, 0.06f}, .area = {0.6f, 0.4f, 0.2f}, .colors = {kSun}});
+        sneeze.ChildItem2 = AddHiddenEmitter(sneeze.Self(), "Petals", {0, 1, -0.6f},
+                                             {.picture = "fx/heart",
+                                              .burst = 30,
+                                              .life = {0.9f, 1.4f},
+                                              .speed = {3, 4.5f},
+                                              .size = {0.08f, 0.14f},
+                                              .gravity = {0, -1.5f, 0},
+                                              .drag = 2,
+                                              .spin = 240,
+                                              .colors = {kWhite, kPink, kSun}});
+    }
+    if (!taken.contains(4)) {
+        auto& jumps = AddActionProps<MoveItems3>(yard, 4, 3.8f);
+        jumps.ShowItemsTime = {0.5f, 1.5f, 2.5f};
+        for (const Color color : {kSun, kSky, kPink})
+            jumps.ChildItems.push_back(AddHiddenEmitter(jumps.Self(), "Stars", {0, 1, 0.2f},
+                                                        {.picture = "fx/star",
+                                                         .burst = 16,
+                                                         .life = {0.7f, 0.95f},
+                                                         .speed = {3.5f, 4.5f},
+                                                         .size = {0.16f, 0.26f},
+                                                         .drag = 2.5f,
+                                                         .spin = 180,
+                                                         .colors = {color}}));
+    }
+    if (!taken.contains(5)) {
+        auto& song = AddActionProps<MoveItems>(yard, 5, 4.2f);
+        song.ChildItem = AddHiddenEmitter(song.Self(), "Notes", {0, 1.3f, 0},
+                                          {.picture = "fx/note",
+                                           .rate = 7,
+                                           .life = {1.2f, 1.6f},
+                                           .speed = {0.7f, 1},
+                                           .size = {0.2f, 0.3f},
+                                           .spread = 75,
+                                           .colors = kBrights});
+    }
 }
 
 } // namespace
@@ -126,8 +148,8 @@ Room AddYard(Node& scene) {
                 .gravity = {0.08f, 0, 0},
                 .colors = {kWhite.WithAlpha(0.7f)}});
     AddRoomCamera(room);
-    AddRoomPet(room);
-    AddActionEffects(room.root);
+    const PetRig pet = AddRoomPet(room);
+    AddActionEffects(room.root, AddSpeciesProps(room, pet));
     AddRewardBox(room.root, {-0.74f, 0, -0.25f});
     return room;
 }

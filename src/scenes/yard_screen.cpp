@@ -1,8 +1,11 @@
 #include "engine/scene/scenes.h"
 #include "kit/panels.h"
+#include "platform/product.h"
 #include "rooms/ui_out_door.h"
 #include "scenes/ads.h"
 #include "scenes/dance.h"
+#include "scenes/species_props.h"
+#include "scenes/weather_picker.h"
 #include "scenes/yard.h"
 #include "scenes/yard_toys.h"
 
@@ -19,6 +22,7 @@ constexpr Vec2 InLeftColumn(int slot) { return {kLeftColumn, kSettingsAt.y - kCo
 constexpr int kPlacesSlot = 0, kGamesSlot = 1, kDressUpSlot = 2, kDanceSlot = 3;
 /// Kept for the guide's help button and the chat screen's button.
 [[maybe_unused]] constexpr int kHelpSlot = 4, kChatSlot = 5;
+constexpr int kWeatherSlot = 6;
 
 struct Trip {
     const char *scene, *operation, *icon, *caption;
@@ -78,7 +82,7 @@ void AddPlacesPanel(UIOutDoor& screen) {
 }
 
 void AddActionButtons(UIOutDoor& screen) {
-    constexpr std::array kIcons{"🤸", "🌀", "🤧", "🙌", "🎵"};
+    const std::array<const char*, 5> kIcons = ActionIcons();
     constexpr std::array kColors{kSky, kSun, kCoral, kGrape, kPink};
     for (int i = 0; i < 5; ++i) {
         const std::string action = std::to_string(i + 1);
@@ -145,6 +149,7 @@ void AddYardScreen(Node& scene, const Room& yard, UIHUD& hud) {
     AddHubNativeAd(menu, kNativeAdAt);
     AddPromoButton(menu, kPromoAt);
     AddDanceMode(yard, screen, InLeftColumn(kDanceSlot));
+    if (Product::Pet() == "Dalmatian") AddWeatherPicker(screen, yard, hud, InLeftColumn(kWeatherSlot));
 
     AddMoreAppPanel(screen);
     AddRatePanel(screen);

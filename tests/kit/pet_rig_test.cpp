@@ -54,6 +54,25 @@ TEST_F(Pet, EntersReactsActsAndComesBackToIdle) {
     EXPECT_TRUE(Reaches("talk", 0.1f));
 }
 
+TEST_F(Pet, DrinksAfterAnActionUntilToldToStopOrGivenAnotherAction) {
+    ASSERT_TRUE(Reaches("idle", 4));
+    Choose("EnterAction", "ActionType", 4);
+    pet.animator->SetBool("Driking", true);
+    EXPECT_TRUE(Reaches("action4_1", 0.5f));
+    app.Wait(3);
+    EXPECT_EQ(State(), "action4_1") << "it drinks for as long as it is told";
+    EXPECT_EQ(pet.animator->Current().tag, "BigAction");
+    pet.animator->SetBool("Driking", false);
+    EXPECT_TRUE(Reaches("idle", 0.5f));
+
+    Choose("EnterAction", "ActionType", 4);
+    pet.animator->SetBool("Driking", true);
+    ASSERT_TRUE(Reaches("action4_1", 0.5f));
+    pet.animator->SetInt("ActionType", 2);
+    pet.animator->SetBool("Driking", false);
+    EXPECT_TRUE(Reaches("action2", 0.1f));
+}
+
 TEST_F(Pet, SleepsUntilWokenHoweverOftenItWasWokenBefore) {
     pet.animator->Play("idle");
     pet.animator->SetTrigger("WakeUp");

@@ -76,7 +76,8 @@ TEST(Hub, PressesThatWereNotMeantForThePetLeaveItAlone) {
 }
 
 TEST(Hub, TheFiveActionsPlayWithTheirProps) {
-    Driver app({.ads = false, .scene = "GameScene2"});
+    // A pet with no props of its own has the common ones for every action.
+    Driver app({.pet = "Chihuahua", .ads = false, .scene = "GameScene2"});
     app.Tap("ClickPlayerAni:1");
     EXPECT_EQ(Happiness(), 65) << "it is still making its entrance";
     UntilIdle(app);

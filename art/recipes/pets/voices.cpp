@@ -1,6 +1,7 @@
 // The pets' voices. Each sound is timed to the clip that it goes with.
 
 #include "art/baker/book.h"
+#include "art/recipes/pets/prop_tricks.h"
 
 namespace chirpo::art {
 namespace {
@@ -103,6 +104,87 @@ Audio Song(const Throat& pet) {
            pet.Say("auuuo", {1.2f, 1.5f, 1.5f, 1.5f, 1.5f, 1.3f}, 1.15f, 0.035f).At(2) + Twinkle().At(3.35f);
 }
 
+// The big actions that some species play with their props, each timed to its clip in script_props.cpp.
+
+/// A short grunt of effort, as at a kick or a catch.
+Audio Hup(const Throat& pet, float pitch = 1.3f) { return pet.Say("u", {pitch * 0.9f, pitch * 1.15f}, 0.16f); }
+Audio Ooh(const Throat& pet) { return pet.Say("ou", {1.1f, 1.45f, 1.3f}, 0.45f).Gain(0.8f); }
+Audio Munching(const Throat& pet, float from, float to) {
+    Audio munch;
+    for (float at = from; at < to; at += 0.48f) munch += pet.Say("mam", {1.05f, 1.15f, 1}, 0.22f).Gain(0.55f).At(at);
+    return munch;
+}
+
+Audio KeepyUppy(const Throat& pet) {
+    Audio all = Ooh(pet).At(0.3f);
+    for (const float kick : {1.4f, 2.1f, 2.8f}) all += Hup(pet, 1.2f + kick * 0.1f).At(kick);
+    return all + pet.Say("uiii", {1.3f, 2, 1.9f, 1.5f}, 0.8f).At(3.5f) + TaDa(pet).At(4.6f);
+}
+
+Audio CatchInMouth(const Throat& pet, float catchAt) {
+    return Ooh(pet).At(0.3f) + Bump().At(catchAt) + Munching(pet, catchAt + 0.5f, 3.3f) +
+           pet.Say("mum", {1, 1.45f, 1.1f}, 0.4f).At(3.6f);
+}
+
+Audio PawCatch(const Throat& pet, float catchAt) {
+    return Ooh(pet).At(0.35f) + Hup(pet).At(catchAt - 0.05f) + TaDa(pet).At(catchAt + 0.6f);
+}
+
+Audio Munch(const Throat& pet, const std::vector<float>& bites, float seconds) {
+    Audio all = pet.Say("mmm", {1, 1.2f, 1.1f}, 0.5f).At(0.3f);
+    float after = 0.9f;
+    for (const float bite : bites) {
+        all +=
+            Munching(pet, after, bite - 0.35f) + Hiss({.hz = 2600, .seconds = 0.12f, .decay = 6}).Gain(0.5f).At(bite);
+        after = bite + 0.3f;
+    }
+    return all + pet.Say("mum", {1, 1.5f, 1.15f}, 0.45f).At(std::min(after + 0.1f, seconds - 0.6f));
+}
+
+Audio Chase(const Throat& pet) {
+    Audio all = Ooh(pet).At(0.3f);
+    for (const float hop : {1.2f, 2.03f, 2.86f}) all += pet.Call(1.25f, 0.7f).At(hop);
+    return all + pet.Say("uiii", {1.2f, 1.9f, 1.6f}, 0.45f).At(3.6f) + Bump().At(4.05f) + Bump().At(5.05f) +
+           pet.Laugh("a", 3, 1.5f, 1.3f).At(4.4f);
+}
+
+Audio NoseBalance(const Throat& pet) {
+    return Ooh(pet).At(0.3f) + Hup(pet).At(1.1f) + pet.Say("mmmm", {1.2f, 1.25f, 1.2f, 1.25f}, 1, 0.03f).At(1.3f) +
+           Hup(pet, 1.5f).At(2.3f) + pet.Say("a", {1.3f, 1.7f}, 0.25f).At(3.7f) +
+           pet.Laugh("a", 6, 1.6f, 1.3f, 0.17f).At(4.15f);
+}
+
+Audio Splash(const Throat& pet) {
+    Audio all;
+    for (const float slap : {0.7f, 1.8f, 3.f}) all += pet.Laugh("i", 3, 1.7f, 1.4f, 0.12f).At(slap + 0.05f);
+    return all + pet.Call(1.2f).At(3.9f);
+}
+
+Audio Admire(const Throat& pet) {
+    return Ooh(pet).At(0.4f) + pet.Say("mmm", {1.1f, 1.3f, 1.2f}, 0.7f).At(1.1f) +
+           pet.Say("mua", {1.4f, 1.6f}, 0.2f).At(2.3f) + Twinkle().At(2.45f) + pet.Laugh("i", 3, 1.5f, 1.3f).At(2.8f);
+}
+
+Audio Thirsty(const Throat& pet) { return Ooh(pet).At(0.35f) + pet.Say("aa", {1.3f, 1.1f, 0.95f}, 0.6f).At(1.2f); }
+
+Audio PropVoice(const Throat& pet, const pets::PropTrick& trick) {
+    using pets::Trick;
+    const std::vector<float>& at = trick.moments;
+    switch (trick.trick) {
+    case Trick::KeepyUppy: return KeepyUppy(pet);
+    case Trick::CatchInMouth: return CatchInMouth(pet, at.at(0));
+    case Trick::PawCatch:
+    case Trick::ScoopUp: return PawCatch(pet, at.at(0));
+    case Trick::Munch: return Munch(pet, at, trick.seconds);
+    case Trick::Chase: return Chase(pet);
+    case Trick::NoseBalance: return NoseBalance(pet);
+    case Trick::Splash: return Splash(pet);
+    case Trick::Admire: return Admire(pet);
+    case Trick::Thirsty: return Thirsty(pet);
+    }
+    return {};
+}
+
 Audio Snore(const Throat& pet) {
     const Audio in =
         Voice({{pet.hz * 0.3f, pet.hz * 0.38f}, "oa", 1.2f, pet.size * 0.8f, 0.3f, 0.9f, 0, {0, 0.6f, 1, 0}});
@@ -149,9 +231,18 @@ const std::pair<const char*, Audio (*)(const Throat&)> kSounds[] = {
 };
 
 const Recipes kVoices([](Book& book) {
-    for (const Throat& pet : kThroats)
-        for (const auto& [name, make] : kSounds)
-            book.AddSound(std::string("voices/") + pet.species + "/" + name, [&pet, make = make] { return make(pet); });
+    for (const Throat& pet : kThroats) {
+        const std::string folder = std::string("voices/") + pet.species + "/";
+        const std::vector<pets::PropTrick> own = pets::PropTricksOf(pet.species);
+        for (const auto& [name, make] : kSounds) {
+            const bool replaced = std::ranges::any_of(
+                own, [&](const pets::PropTrick& trick) { return name == "action" + std::to_string(trick.action); });
+            if (!replaced) book.AddSound(folder + name, [&pet, make = make] { return make(pet); });
+        }
+        for (const pets::PropTrick& trick : own)
+            book.AddSound(folder + "action" + std::to_string(trick.action),
+                          [&pet, trick] { return PropVoice(pet, trick); });
+    }
 });
 
 } // namespace

@@ -50,6 +50,18 @@ void AddIdling(StateMachine& machine) {
     }
 }
 
+/// A big action whose prop brings water goes on into drinking while "Driking" is set. It counts as action 4, so
+/// pressing that again leaves it be, and another action takes over from it.
+void AddDrinking(StateMachine& machine) {
+    constexpr const char* kDrink = "action4_1";
+    machine.states.push_back({kDrink, "BigAction"});
+    for (int i = 1; i <= kActions; ++i) {
+        machine.transitions.push_back({Numbered("action", i), kDrink, {Is("Driking")}, 0, 0.3f});
+        if (i != 4) machine.transitions.push_back({kDrink, Numbered("action", i), {Is("ActionType", i)}});
+    }
+    machine.transitions.push_back({.from = kDrink, .to = "idle", .when = {IsNot("Driking")}, .fade = 0.3f});
+}
+
 void AddDances(StateMachine& machine) {
     for (int i = 1; i <= kDances; ++i) {
         machine.states.push_back({Numbered("dance", i), "Dance"});
@@ -99,6 +111,7 @@ StateMachine PetMachine(std::string_view start) {
     AddWhile(machine, "bath", "Bath");
     AddWhile(machine, "run", "Run");
     AddWhile(machine, "walk", "Walk");
+    AddDrinking(machine);
     AddIdling(machine);
     AddDances(machine);
     for (const char* unused :

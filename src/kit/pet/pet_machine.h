@@ -15,6 +15,7 @@ namespace chirpo {
 /// | bools "Speak", "Listen", "Think"         | talk, listen, think            | Talk      |
 /// | triggers "Eat", "Cheer"                  | eat, cheer                     |           |
 /// | bools "Bath", "Walk", "Run"              | bath, walk, run                |           |
+/// | bool "Driking", during an action         | action4_1, drinking            | BigAction |
 /// | floats "BlendX", "BlendY" in -1..1       | brush (start in it, or `Play`) |           |
 /// | trigger "Sleep"                          | sleep                          | Sleep     |
 /// | trigger "WakeUp"                         | wake                           | WakeUp    |

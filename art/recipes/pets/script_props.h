@@ -1,0 +1,11 @@
+#pragma once
+
+#include "art/baker/model.h"
+
+namespace chirpo::art::posing {
+
+/// The big actions that a species plays with its props, in place of the common ones of the same number, and the drink
+/// at a trough, "action4_1", that every pet has. Each keeps time with its prop's sequence in the yard.
+void WritePropTricks(Model& script, const std::string& species);
+
+} // namespace chirpo::art::posing

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/audio/sound.h"
+
+#include <string>
+
+namespace chirpo {
+class Node;
+}
+
+/// The device's voice: Flite's for English, eSpeak NG's for the other languages of the app.
+///
+///     SpeechSynthesis::InitTextToSpeech(chat);              // chat hears "onInitResult" with "Success"
+///     SpeechSynthesis::StartSynthesizeToFile("Hello!", Files::DataFolder(), "en", chat);
+///     // chat hears "onSynthesisBegin", "onSynthesizeStart", then "onSynthesizeDone" once "speech.wav" is written
+///
+/// The answers are messages sent to the receiving node on the main thread, each with the text as its argument; a
+/// receiver that has gone by then hears nothing. Synthesis runs on another thread, one sentence at a time.
+namespace chirpo::SpeechSynthesis {
+
+/// Languages are the app's codes ("en", "zh", "fra", "de", "it", "jp", "kor"); an unknown one is spoken as English.
+/// Any thread. Empty samples if the voice could not speak.
+Samples Speak(const std::string& text, const std::string& language);
+
+/// Answers "onInitResult" with "Success" when both voices are ready, else with what is missing.
+void InitTextToSpeech(Node& receiver);
+/// Writes `folder`/speech.wav, replacing the last one. Fails with "onSynthesizeError" and a reason.
+void StartSynthesizeToFile(const std::string& text, const std::string& folder, const std::string& language,
+                           Node& receiver);
+/// A synthesis that has not begun yet is dropped; one under way still finishes.
+void StopTextToSpeech();
+
+} // namespace chirpo::SpeechSynthesis
