@@ -158,8 +158,8 @@ void AddCountdown(ZooController& zoo, Node& screen) {
 }
 
 void AddCloseUp(ZooController& zoo, Node& scene) {
-    Node& finder =
-        AddViewfinder(scene, "TakeShotPanel", zoo, "CloseTakeShot", Bind(zoo, &ZooController::CloseTakeShot));
+    Node& finder = AddViewfinder(scene, "TakeShotPanel", zoo, "CloseTakeShot", Bind(zoo, &ZooController::CloseTakeShot),
+                                 [&zoo] { Answer(zoo.CurrentAnimal.Get()); });
     zoo.TakeShotPanel = finder;
     Slider& slider = AddSlider(finder, "SlideSet", {360, 330}, 520, {0, 1}, 0.5f);
     slider.Changed.Add(&zoo, &ZooController::OnSlideValueChange);

@@ -125,7 +125,8 @@ void WireSceneZooAnimal(Node& scene) {
     AddPenBadges(menu, camera);
 
     park.ScreenShotPanel = AddViewfinder(scene, "ScreenShotPanel", park, "CloseScreenShot",
-                                         Bind(park, &ZooAnimalController::CloseScreenShot));
+                                         Bind(park, &ZooAnimalController::CloseScreenShot),
+                                         [&park] { Answer(park.AIControl ? &park.AIControl->Self() : nullptr); });
     AddPhotoPanel(scene, park, Bind(park, &ZooAnimalController::SaveScreenShot),
                   Bind(park, &ZooAnimalController::ClosePhoto));
 }

@@ -29,6 +29,10 @@ StateMachine AnimalMachine() {
 
 } // namespace
 
+void Answer(Node* animal) {
+    if (ZooAnimal* manners = animal ? animal->Get<ZooAnimal>() : nullptr) manners->Answer();
+}
+
 Node& AddZooAnimal(Node& parent, int kind) {
     const std::string name = kZooAnimals[kind];
     Node& animal = parent.AddChild(name);
@@ -48,7 +52,7 @@ Node& AddZooAnimal(Node& parent, int kind) {
 }
 
 Node& AddViewfinder(Node& scene, const std::string& name, ZooPhotoTaker& taker, const std::string& close,
-                    Callback closing) {
+                    Callback closing, Callback poke) {
     Node& finder = AddCanvas(scene, name, kPanelOrder - 1);
     finder.SetActive(false);
     const Vec2 screen = Screen::kPortrait;
@@ -60,8 +64,10 @@ Node& AddViewfinder(Node& scene, const std::string& name, ZooPhotoTaker& taker, 
                                    {Vec2(side / 2, kMiddle.y), Vec2(side, cut.y)},
                                    {Vec2(screen.x - side / 2, kMiddle.y), Vec2(side, cut.y)}})
         AddBox(finder, {.at = at, .size = size, .color = kDim, .radius = 0, .name = "Dim"}).BlocksPointer = true;
+    // The frame keeps presses from what lies behind it, such as the trough, but a tap in it is for the animal.
     Node& hole = AddGroup(finder, "CutOut", kMiddle, cut);
     hole.Need<Widget>().BlocksPointer = true;
+    hole.Add<Button>().Clicked.Add(std::move(poke));
     // Corner marks, as on a camera's screen.
     for (const float x : {-1.f, 1.f})
         for (const float y : {-1.f, 1.f}) {

@@ -81,6 +81,12 @@ TEST(Zoo, AChildFeedsATigerMeetsItTakesItsPhotoAndFindsItInThePark) {
     ZooController& zoo = *Find<ZooController>();
     app.Tap("Tiger/Body");
     EXPECT_TRUE(tiger.Child("Body").Need<Animator>().IsPlaying("tap"));
+    app.UntilReachable("TakeScreenShot", 2);
+    app.Wait(1.5f);
+    ASSERT_FALSE(tiger.Child("Body").Need<Animator>().IsPlaying("tap"));
+    app.Tap("TakeShotPanel/CutOut");
+    EXPECT_TRUE(tiger.Child("Body").Need<Animator>().IsPlaying("tap")) << "a tap in the frame makes it pose";
+    EXPECT_FALSE(FindNode("FoodShelf")) << "and not on the trough behind";
     TapWhenThere(app, "TakeScreenShot");
     app.UntilReachable("SaveScreenShot", 2);
     app.Wait(0.4f);
