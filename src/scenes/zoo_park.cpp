@@ -19,7 +19,7 @@ constexpr float kTopRow = 1204, kPenPitch = 3.2f, kRoomInPen = 1.9f, kAnimalScal
 constexpr float kMostReach = 1.15f, kLongRoomShare = 0.35f;
 constexpr Vec3 kHome{0, 15.9f, -9.9f}, kOverlook{0, 0, 3.7f};
 /// Where the close-up's camera goes, from wherever the animal stopped: in front of its pen, over the fence.
-constexpr Vec3 kPortraitFrom{0.9f, 2.1f, -4.3f};
+constexpr Vec3 kPortraitFrom{0.85f, 2.5f, -4.1f};
 constexpr float kLookAtHeight = 0.55f, kTurnToCamera = 0.6f;
 /// In an animal's own units. A close-up sees its animal from about 7, and the pens around it from 9 and more, where
 /// their lighter skins keep the picture within budget.
