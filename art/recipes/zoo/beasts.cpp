@@ -223,12 +223,14 @@ std::vector<pets::Spot> ScuteSpots(const Beast& b, const Frame& f) {
     return spots;
 }
 
-/// `steps` round each ball: a far eye needs few.
-Mesh Eye(const Beast& b, int steps) {
+/// `steps` round each ball. A far eye needs few, and its glint is only white.
+Mesh Eye(const Beast& b, int steps, bool far) {
     const float r = 0.062f * b.eyeSize;
-    return (Ball(r, steps) + Ball(Vec3(r * 0.72f, r * 0.76f, r * 0.4f), steps - 2).Paint(kEyeDark).At(0, 0, r * 0.72f))
-               .Glossy() +
-           (Ball(r * 0.24f, 6).At(r * 0.25f, r * 0.32f, r * 1.02f)).Unlit();
+    const Mesh eye =
+        (Ball(r, steps) + Ball(Vec3(r * 0.72f, r * 0.76f, r * 0.4f), steps - 2).Paint(kEyeDark).At(0, 0, r * 0.72f))
+            .Glossy(far ? 0 : 0.8f);
+    const Mesh glint = Ball(r * 0.24f, 6).At(r * 0.25f, r * 0.32f, r * 1.02f);
+    return eye + (far ? glint : glint.Unlit());
 }
 
 /// Teeth, horns, tusks and antlers: hard things that move with the head.
@@ -395,7 +397,8 @@ Model Figure(const Beast& b) {
     const bool striped = b.marks == Coat::Zebra || b.marks == Coat::Tiger;
     const Mesh hard = Hard(b, f, body).Bound("Head") + LowerJaw(b, f);
     const auto skin = [&](const SculptDef& def, int eyeSteps, bool coarse) {
-        Mesh mesh = body.Build(def) + hard + Facing(Eye(b, eyeSteps), look).At(eyeCentre).Bound("EyeR").Mirrored();
+        Mesh mesh =
+            body.Build(def) + hard + Facing(Eye(b, eyeSteps, coarse), look).At(eyeCentre).Bound("EyeR").Mirrored();
         if (striped) mesh += pets::Markings(body, b.dark, Stripes(b, f), coarse);
         // A coarse skin melts the scutes' little bumps, so from afar they are spots.
         if (coarse && b.scutes) mesh += pets::Markings(body, b.dark, ScuteSpots(b, f), true);
@@ -403,8 +406,10 @@ Model Figure(const Beast& b) {
     };
     model.Add(kNearSkin,
               skin({.triangles = 1900, .cell = 0.02f, .occlusion = 0.45f, .colorTolerance = 0.12f}, 14, false));
-    // Seen across the park an animal is a hundred pixels tall, where soft colour borders and plain facets pass.
-    model.Add(kFarSkin, skin({.triangles = 450, .cell = 0.035f, .occlusion = 0.45f, .colorTolerance = 0.5f}, 8, true));
+    // Seen across the park an animal is a hundred pixels tall, where soft colour borders and plain facets pass, and a
+    // glint in its eye is too small to see: all in one plain finish, it is drawn in one go.
+    model.Add(kFarSkin,
+              skin({.triangles = 450, .cell = 0.035f, .occlusion = 0.45f, .colorTolerance = 0.5f}, 8, true).Glossy(0));
     return model;
 }
 
