@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "engine/scene/scenes.h"
 
 #include <string>
 
@@ -19,6 +19,12 @@ public:
     virtual void SendMessageByAudio(const std::string& msg, bool isError) = 0;
     /// A bubble for the child ("ME") or the pet ("Alpha"); an error reply is spoken without one.
     virtual void AddMessagePrefab(const std::string& sender, const std::string& msg, bool isError) = 0;
+
+    /// The brain of a client: the one on the client's own node, which is the chat object, else the first found.
+    static Ref<ChatBrain> Of(const Node& client) {
+        if (ChatBrain* own = client.Get<ChatBrain>()) return own;
+        return Find<ChatBrain>();
+    }
 };
 
 /// The service account of the chat's online clients. Its values are settings; none is built in.

@@ -9,7 +9,9 @@
 
 namespace chirpo {
 
-void GetOpenAIAudio::OnStart() { manager = Find<ChatBrain>(); }
+void GetOpenAIAudio::OnStart() {
+    if (!manager) manager = ChatBrain::Of(Self());
+}
 
 void GetOpenAIAudio::SendFile(const std::string& fileName) { wwwRequest = Run(Upload(Files::DataFolder() + fileName)); }
 

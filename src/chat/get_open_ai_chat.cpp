@@ -62,7 +62,7 @@ GetOpenAIChat::GetOpenAIChat()
       m_GptUrl(Http::AddressOf("chat")), AzureUrl(Http::AddressOf("plain_chat")) {}
 
 void GetOpenAIChat::OnStart() {
-    manager = Find<ChatBrain>();
+    if (!manager) manager = ChatBrain::Of(Self());
     internetPrompt = Localisation::Get("ConnectInternet", *PlayerPrefsKey::Locale);
 }
 

@@ -18,7 +18,7 @@ constexpr float kSilentStart = 1, kSilentEnd = 4;
 } // namespace
 
 void TextToSpeech::OnCreate() {
-    manager = Find<ChatBrain>();
+    manager = ChatBrain::Of(Self());
     Handle("onInitResult", [this](const std::string& message) { onInitResult(message); });
     Handle("onSynthesizeDone", [this](const std::string& text) { onSynthesizeDone(text); });
     Handle("onSynthesizeError", [this](const std::string& message) { onSynthesizeError(message); });
@@ -26,7 +26,7 @@ void TextToSpeech::OnCreate() {
 }
 
 void TextToSpeech::OnStart() {
-    if (!manager) manager = Find<ChatBrain>();
+    if (!manager) manager = ChatBrain::Of(Self());
     audioPath = Files::DataFolder();
     SpeechSynthesis::InitTextToSpeech(Self());
 }

@@ -52,6 +52,7 @@ void UIOutDoor::OnStart() {
 }
 
 void UIOutDoor::OnFrame() {
+    FollowChat();
     if (!Input::KeyPressed(Key::Back)) return;
     UIHUD* hud = UIHUD::instance;
     if (PlacesPanel && PlacesPanel->IsActive()) ClosePlaces();

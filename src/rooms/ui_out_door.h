@@ -5,6 +5,8 @@
 
 namespace chirpo {
 
+class GetOpenAIAudio;
+
 /// The yard's screen, from which the rest of the app is reached. It stays active in every room of the hub, where it
 /// answers the back key; only its menu comes and goes with the yard.
 class UIOutDoor : public Component {
@@ -65,7 +67,32 @@ public:
     /// Picks a reminder for when one of the stats will have run low.
     void SetNitifi();
 
+    // The talk button, through which a pet with the chat layer is asked a question. Its recording goes to the
+    // recognition upload, and the chat brain answers; this screen shows listening, thinking and speaking meanwhile.
+    Ref<Node> circle1, circle2, thinkUI;
+    /// The listening indicator, the waiting circle and the speaking indicator. Each is shown while its state lasts.
+    Ref<Node> listeningAnim, waitingCircleAnim, speakingAnim;
+    SoundPtr audioClip;
+    Ref<GetOpenAIAudio> AIAudio;
+    std::string deviceName;
+    bool loop = false;
+    int recordLength = 10, sampleRate = 16000;
+    float startRecordTime = 0;
+
+    void StartRecoed();
+    void EndRecord();
+    void Thinking(bool value);
+    void ListenAnim(bool value);
+    void SetThinkUI(bool value);
+    void SetSpeakAnim(bool value);
+    void WaitingAnim(bool value);
+    void StopChat();
+
 private:
+    /// Follows the chat brain, so that the indicators and the pet's flags end with the exchange, however it ends.
+    void FollowChat();
+    bool followingChat_ = false;
+
     void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;

@@ -104,6 +104,10 @@ void AddPlayerPanel(UIDance& ui) {
 } // namespace
 
 void AddDanceMode(const Room& room, UIOutDoor& screen, Vec2 buttonAt) {
+    AddDanceMode(room, *screen.MenuPanel, screen.CoinObj, buttonAt);
+}
+
+UIDance& AddDanceMode(const Room& room, Node& menu, Ref<Node> coins, Vec2 buttonAt) {
     Node& stage = AddStage(room.root);
     Node& camera = AddCameras(room, stage);
     auto& avatar = room.pet->Need<PlayerAniController>();
@@ -112,8 +116,7 @@ void AddDanceMode(const Room& room, UIOutDoor& screen, Vec2 buttonAt) {
     ui.soundcontrol = AddTracks(room);
     ui.repeatSet = room.pet->Get<RepeatStateMachine>();
     ui.buttondance =
-        AddButton(*screen.MenuPanel, "ShowDance", {buttonAt, "dance/ball", kGrape, 96}, Bind(ui, &UIDance::ShowDance))
-            .Self();
+        AddButton(menu, "ShowDance", {buttonAt, "dance/ball", kGrape, 96}, Bind(ui, &UIDance::ShowDance)).Self();
     ui.buttondance->Child("Icon").SetScale(1.2f);
     AddIcon(*ui.buttondance, "🎶", {26, -24}, 44);
     AddPlayerPanel(ui);
@@ -122,7 +125,7 @@ void AddDanceMode(const Room& room, UIOutDoor& screen, Vec2 buttonAt) {
     place.correction_obj = room.pet;
     place.DancePosition = stage;
 
-    ui.Switched.Add(&ui, [room, &screen, &stage, &camera, &avatar, &place](bool dancing) {
+    ui.Switched.Add(&ui, [room, menu = Ref(menu), coins, &stage, &camera, &avatar, &place](bool dancing) {
         avatar.AudioSet->Stop();
         avatar.SetEnabled(!dancing);
         room.camera->SetEnabled(!dancing);
@@ -133,12 +136,13 @@ void AddDanceMode(const Room& room, UIOutDoor& screen, Vec2 buttonAt) {
             place.ChangeToStartPosition();
             room.pet->Need<Animator>().Play("cheer");
         }
-        screen.MenuPanel->SetActive(!dancing);
-        screen.CoinObj->SetActive(!dancing);
+        if (menu) menu->SetActive(!dancing);
+        if (coins) coins->SetActive(!dancing);
         room.canvas.SetActive(!dancing);
         stage.SetActive(dancing);
         camera.SetActive(dancing);
     });
+    return ui;
 }
 
 } // namespace chirpo

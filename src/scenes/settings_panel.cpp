@@ -10,7 +10,8 @@ namespace chirpo {
 namespace {
 
 constexpr const char* kForGrownUps =
-    "Chirpo listens to repeat your child's words, and while a video is filmed.\n\n"
+    "Chirpo listens to repeat your child's words, while the talk button is held, for spoken commands in the living "
+    "room, and while a video is filmed.\n\n"
     "Nothing leaves this computer unless you put the address of an online service in the settings file.";
 
 Slider& AddSliderRow(Node& card, SettingUI& settings, float y, const char* icon, const char* name,

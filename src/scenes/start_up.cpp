@@ -1,5 +1,7 @@
 #include "scenes/start_up.h"
 
+#include "scenes/chat.h"
+
 #include "core/screens/loading.h"
 #include "core/screens/ui_age.h"
 #include "engine/render/camera.h"
@@ -55,6 +57,7 @@ void AddAgeItem(Carousel& carousel, UIAge& gate, const std::string& age) {
 void WireAgeGate(Node& scene) {
     AddAdsManager(scene);
     AddCrossPromotion(scene);
+    AddChatObject(scene);
     AddPartyMeadow(scene);
     AddMusic(scene, "welcome/tune");
 
@@ -87,5 +90,26 @@ void WireLoadingScreen(Node& scene) {
     AddLogo(screen);
     screen.Add<LoadingSceneManager>().LoadingProgressBar = AddLoadingBar(screen, {360, 260});
 }
+
+namespace {
+
+void AddLoadingTo(Node& scene, const std::string& target, Orientation orientation) {
+    Screen::SetOrientation(orientation);
+    AddPartyMeadow(scene);
+    Node& screen = AddCanvas(scene);
+    const Vec2 size = Screen::Size();
+    auto& loading = screen.Add<LoadingScene>();
+    loading.LoadSceneName = target;
+    loading.OrientationType = orientation;
+    loading.LoadingProgressBar = AddLoadingBar(screen, {size.x / 2, 140});
+    const std::string_view icon = orientation == Orientation::Landscape ? "🏎" : "🏠";
+    // In the sky, clear of the pet.
+    Sway(AddIcon(screen, std::string(icon), {size.x / 2, size.y - 130}, 170).Self(), {0, 16, 0}, 0.9f);
+}
+
+} // namespace
+
+void WireLoadingRacer(Node& scene) { AddLoadingTo(scene, "RacerMenu", Orientation::Landscape); }
+void WireLoadingBack(Node& scene) { AddLoadingTo(scene, "GameScene", Orientation::Portrait); }
 
 } // namespace chirpo

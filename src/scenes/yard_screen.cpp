@@ -3,7 +3,9 @@
 #include "platform/product.h"
 #include "rooms/ui_out_door.h"
 #include "scenes/ads.h"
+#include "scenes/chat.h"
 #include "scenes/dance.h"
+#include "scenes/guide.h"
 #include "scenes/species_props.h"
 #include "scenes/weather_picker.h"
 #include "scenes/yard.h"
@@ -16,13 +18,15 @@ constexpr float kButtonSize = 96, kColumnPitch = 108;
 constexpr float kLeftColumn = 64, kActionRow = 212;
 constexpr Vec2 kRateAt{656, 794}, kNativeAdAt{656, 682}, kPromoAt{656, 546};
 constexpr Vec2 kPhotoAt{548, 1010};
+/// Between the level and the coins.
+constexpr Vec2 kChatScreenAt{353, kHudTopRow};
 
 /// The left edge, from the top, holds the map of places, then what a child goes to most.
 constexpr Vec2 InLeftColumn(int slot) { return {kLeftColumn, kSettingsAt.y - kColumnPitch * static_cast<float>(slot)}; }
 constexpr int kPlacesSlot = 0, kGamesSlot = 1, kDressUpSlot = 2, kDanceSlot = 3;
-/// Kept for the guide's help button and the chat screen's button.
-[[maybe_unused]] constexpr int kHelpSlot = 4, kChatSlot = 5;
-constexpr int kWeatherSlot = 6;
+/// Kept for the guide's help button. The chat's slot holds its talk button.
+[[maybe_unused]] constexpr int kHelpSlot = 4;
+constexpr int kChatSlot = 5, kWeatherSlot = 6;
 
 struct Trip {
     const char *scene, *operation, *icon, *caption;
@@ -149,12 +153,14 @@ void AddYardScreen(Node& scene, const Room& yard, UIHUD& hud) {
     AddHubNativeAd(menu, kNativeAdAt);
     AddPromoButton(menu, kPromoAt);
     AddDanceMode(yard, screen, InLeftColumn(kDanceSlot));
+    AddHelpButton(menu, InLeftColumn(kHelpSlot));
     if (Product::Pet() == "Dalmatian") AddWeatherPicker(screen, yard, hud, InLeftColumn(kWeatherSlot));
 
     AddMoreAppPanel(screen);
     AddRatePanel(screen);
     AddPhotoButton(screen, yard, kPhotoAt);
     AddToyBox(screen, yard, hud);
+    AddYardChat(screen, yard, kChatScreenAt, InLeftColumn(kChatSlot));
     screen.ExitPanel =
         AddConfirmPanel(screen.Self(), "ExitPanel", "👋", "Say goodbye?", {"Exit", Bind(screen, &UIOutDoor::Exit)},
                         {"HideExitPanel", Bind(screen, &UIOutDoor::HideExitPanel)})

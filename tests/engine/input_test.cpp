@@ -65,8 +65,12 @@ TEST_F(Touching, AListScrollsInsteadOfClickingAndHidesWhatIsCutOff) {
     for (int i = 0; i < 6; ++i) AddButton(*list.Content, "Row" + std::to_string(i), {.at = {0, -120 * i}}, Say("row "));
     app.Step();
     EXPECT_FALSE(IsReachable("Row5"));
+    // Six rows of 108 with a margin of 16 either side, in a window of 300.
+    EXPECT_FLOAT_EQ(list.Range(), 5 * 120 + 108 + 32 - 300);
     app.Drag("Row1", "100,900", 0.3f);
+    EXPECT_NE(list.Speed(), 0);
     app.Wait(2);
+    EXPECT_NEAR(list.Speed(), 0, 0.01f);
     EXPECT_EQ(story, "");
     EXPECT_FALSE(IsReachable("Row0"));
     app.Tap("Row5");

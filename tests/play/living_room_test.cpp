@@ -1,4 +1,5 @@
 #include "ads/mobile_ads_manager.h"
+#include "chat/voice/player_listen_controller.h"
 #include "core/pet/player_state_manager.h"
 #include "core/pet/repeat_state_machine.h"
 #include "core/prefs/player_prefs_key.h"
@@ -10,6 +11,7 @@
 #include "engine/render/texture.h"
 #include "platform/ad_stage.h"
 #include "platform/desktop.h"
+#include "platform/speech_recogniser.h"
 #include "tests/support/play.h"
 
 namespace chirpo {
@@ -208,9 +210,13 @@ TEST(LevelUp, APatBringsLevelTwoWhichPaysOnceAndHushesThePet) {
     Press(app, "ButtonShare");
     EXPECT_NE(ReadFile(shared).value().find("market://details?id=com.chirpo.labrador . "), shared.npos);
     app.Wait(3);
-    EXPECT_EQ(Find<RepeatStateMachine>()->currentState(), RepeatStateMachine::RepeatStates::Stop);
+    // This room's pet takes spoken commands: it stops listening while the panel is up.
+    PlayerListenController& ears = *PlayerListenController::main;
+    EXPECT_TRUE(ears.isDoAction);
+    EXPECT_FALSE(SpeechRecogniser::IsListening());
     Press(app, "ButtonClose");
-    EXPECT_NE(Find<RepeatStateMachine>()->currentState(), RepeatStateMachine::RepeatStates::Stop);
+    EXPECT_FALSE(ears.isDoAction);
+    EXPECT_TRUE(app.Until([] { return SpeechRecogniser::IsListening(); }, 2));
     EXPECT_TRUE(UIMaskEvent::PanelJustClosed());
     EXPECT_EQ(PlayerPrefsKey::GetGameCoins(), 50);
 }

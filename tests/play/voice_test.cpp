@@ -34,9 +34,14 @@ float PitchOf(const Samples& sound) {
     return pitches.at(pitches.size() / 2);
 }
 
+/// In the hub's living room, whose pet repeats; the yard's pet chats instead.
 class Voice : public testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(Becomes(Idle, 10)); }
+    void SetUp() override { GoIndoors(); }
+    void GoIndoors() {
+        app.Tap("OpenLivingRoomScene");
+        ASSERT_TRUE(Becomes(Idle, 10));
+    }
     RepeatStateMachine& Loop() { return *Find<RepeatStateMachine>(); }
     bool Becomes(RepeatStateMachine::RepeatStates state, float seconds) {
         return app.Until([&] { return Loop().currentState() == state; }, seconds);
@@ -66,7 +71,7 @@ TEST_F(Voice, EndlessTalkIsCutOffATouchInterruptsAndStopHolds) {
     ASSERT_TRUE(Becomes(Listen, 1));
     EXPECT_FALSE(Becomes(Speak, 13.7f));
     ASSERT_TRUE(Becomes(Speak, 0.4f));
-    app.Tap("Yard/Pet/Root/Hips");
+    app.Tap("LivingRoom/Pet/Root/Hips");
     EXPECT_FALSE(Loop().AudioSoucePlay->IsPlaying());
 
     Loop().SetCurrentState(Stop);
@@ -78,6 +83,7 @@ TEST_F(Voice, EndlessTalkIsCutOffATouchInterruptsAndStopHolds) {
 
 TEST_F(Voice, SettingsPauseTheGameAndAreKept) {
     const float loud = Repeated().Peak();
+    app.Tap("OpenOutDoorScene");
     app.Tap("OpenSettingPanel");
     app.Wait(0.5f);
     EXPECT_EQ(Time::Scale(), 0);
@@ -91,7 +97,7 @@ TEST_F(Voice, SettingsPauseTheGameAndAreKept) {
 
     app.Relaunch();
     EXPECT_EQ(*PlayerPrefsKey::Locale, "de");
-    ASSERT_TRUE(Becomes(Idle, 10));
+    GoIndoors();
     EXPECT_NEAR(Repeated().Peak() / loud, 0.5f, 0.06f);
 }
 
@@ -102,7 +108,13 @@ TEST(Settings, TheFirstRunTakesTheDevicesLanguage) {
     }
 }
 
-TEST_F(Voice, AFilmIsRecordedPlayedBackAndSavedWithItsSound) {
+/// Films are made in the yard, whose pet chats and never repeats: its loop waits for actions.
+class Film : public Voice {
+protected:
+    void SetUp() override { app.Wait(1); }
+};
+
+TEST_F(Film, AFilmIsRecordedPlayedBackAndSavedWithItsSound) {
     app.Tap("StartRecording");
     Microphone::Hear(words);
     app.Wait(0.8f);
@@ -120,16 +132,18 @@ TEST_F(Voice, AFilmIsRecordedPlayedBackAndSavedWithItsSound) {
     const std::string film = ReadFile(shared).value_or("");
     EXPECT_TRUE(film.find("avc1") != film.npos && film.find("mp4a") != film.npos) << shared;
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Files::PathOf("Videos")), {}), 1);
-    EXPECT_EQ(Loop().currentState(), Idle);
+    EXPECT_EQ(Loop().currentState(), PlayAction);
+    EXPECT_FALSE(Loop().InVideoMode());
 }
 
-TEST_F(Voice, WithoutAnEncoderTheFilmFailsAndThePetStillListens) {
+TEST_F(Film, WithoutAnEncoderTheFilmFailsAndThePetStillListens) {
     const std::string path = std::getenv("PATH");
     setenv("PATH", "", 1);
     app.Tap("StartRecording");
     setenv("PATH", path.c_str(), 1);
     EXPECT_TRUE(IsShown("Toast"));
-    EXPECT_TRUE(Becomes(Idle, 2));
+    EXPECT_FALSE(Loop().InVideoMode());
+    EXPECT_TRUE(Becomes(PlayAction, 2));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "core/hud/ui_hud.h"
 
+#include "chat/chat_control.h"
+
 #include "ads/mobile_ads_manager.h"
 #include "core/prefs/player_prefs_key.h"
 #include "core/util/ui_mask_event.h"
@@ -83,6 +85,8 @@ std::array<UIHUD::RoomPair, 5> UIHUD::Pairs() const {
 }
 
 void UIHUD::ChangeRoom() {
+    ChatControl* chat = ChatControl::Instance.Get();
+    if (chat && chat->_AIManager) chat->_AIManager->StopChat(false);
     playerstatemanager->CurrentRoom = CurrentRoom;
     if (BathRoomUIControl::instance) BathRoomUIControl::instance->BackToMainCameraposition(false);
     for (const auto& [room, camera, player] : Pairs()) {
@@ -100,6 +104,7 @@ void UIHUD::ChangeRoom() {
     if (!shown.camera) return;
     Switch(shown.camera, true);
     Switch(shown.player, true);
+    if (auto* pet = shown.player ? shown.player->Get<PlayerAniController>() : nullptr; chat && pet) chat->BindPet(*pet);
     if (CurrentRoom == Room::BedRoom)
         Switch(_panelfullsleep,
                PlayerPrefsKey::GetStateSleepData() <= kRested && PlayerPrefsKey::GetGameCoins() >= kFullSleepPrice);

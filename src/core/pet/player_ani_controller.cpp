@@ -1,9 +1,11 @@
 #include "core/pet/player_ani_controller.h"
 
 #include "ads/cross_promo_controller.h"
+#include "chat/chat_control.h"
 #include "core/pet/player_state_manager.h"
 #include "engine/base/text.h"
 #include "engine/scene/scenes.h"
+#include "learning/ui_cognize_info.h"
 
 namespace chirpo {
 namespace {
@@ -49,6 +51,7 @@ void PlayerAniController::OnStart() {
     const bool giraffeOutside = CurrentPlayerType == PlayerType::Giraffe && CurrentScene == SceneType::OutDoor;
     const bool catInBath = CurrentPlayerType == PlayerType::Cat && CurrentScene == SceneType::BathRoom;
     if (giraffeOutside || catInBath) idlePose = PresentPose();
+    if (ChatControl::Instance) chatManager = ChatControl::Instance->_AIManager;
 }
 
 void PlayerAniController::OnEnable() {
@@ -97,6 +100,7 @@ void PlayerAniController::CheckTouchBody() {
 }
 
 void PlayerAniController::ClickPartsAni(int type) {
+    StopChat();
     if (cameraCon) cameraCon->MoveInitPostion();
     if (IsInOrEnteringAction() || IsTagged("EnterGame")) return;
     playerAni->SetInt("TouchType", type);
@@ -124,6 +128,7 @@ void PlayerAniController::SetPlayerLevelValue() {
 
 void PlayerAniController::ClickAniButton(const std::string& name) {
     if (CrossPromoController::IsWindowShow()) return;
+    StopChat();
     if (cameraCon) cameraCon->MoveInitPostionIm();
     AnimalAniSet(name);
 }
@@ -185,10 +190,16 @@ void PlayerAniController::PlayAudio(const SoundPtr& clip, bool Repeat) {
     if (Repeat || AudioSet->Clip != clip || !AudioSet->IsPlaying()) AudioSet->Play(clip);
 }
 
+bool PlayerAniController::IsCanSpeak() const { return IsAtEase() && !hasAI && !CardIsBusy(); }
+
 bool PlayerAniController::IsAtEase() const { return !AudioSet->IsPlaying() && (IsTagged("Idle") || IsTagged("Talk")); }
 
 void PlayerAniController::InterruptRepeat() {
     if (repeatSet && repeatSet->IsLive()) repeatSet->SetCurrentState(RepeatStateMachine::RepeatStates::PlayAction);
+}
+
+void PlayerAniController::StopChat() const {
+    if (chatManager) chatManager->StopChat(false);
 }
 
 void PlayerAniController::SetPose(const char* parameter, bool on) {

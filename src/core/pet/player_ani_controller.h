@@ -7,6 +7,10 @@
 
 namespace chirpo {
 
+namespace Chat {
+class AIManager;
+}
+
 /// The avatar of one room's pet: it turns pokes and swipes into reactions, starts the five big actions, and tells the
 /// voice layers whether the pet is free. It sits on the node of the pet's animator.
 class PlayerAniController : public Talker {
@@ -44,6 +48,8 @@ public:
     bool isChating = false, isThinking = false;
     /// Null for a pet that does not repeat.
     Ref<RepeatStateMachine> repeatSet;
+    /// The chat, taken from its owner on the first frame. Touches and action buttons stop it.
+    Ref<Chat::AIManager> chatManager;
 
     /// With the number of the big action that starts, or `kNoAction` when the pet appears or makes an entrance.
     Signal<int> MoveComplete;
@@ -56,8 +62,10 @@ public:
     /// Without `Repeat`, a clip that is playing is left to go on.
     void PlayAudio(const SoundPtr& clip, bool Repeat);
 
-    bool IsCanSpeak() const override { return IsAtEase() && !hasAI; }
+    /// Not while the learning card is busy.
+    bool IsCanSpeak() const override;
     bool isCanChat() const { return IsAtEase() && hasAI; }
+    bool Chats() const override { return hasAI; }
     void SetTalkState(bool talking) override { SetPose("Speak", talking); }
     void SetListenState(bool listening) override { SetPose("Listen", listening); }
     void SetThinkState(bool thinking) { SetPose("Think", thinking); }
@@ -96,6 +104,7 @@ private:
     bool IsTagged(std::string_view tag) const { return playerAni->Current().tag == tag; }
     bool IsInOrEnteringAction() const { return IsTagged("BigAction") || playerAni->Next().tag == "BigAction"; }
     void InterruptRepeat();
+    void StopChat() const;
     void SetPose(const char* parameter, bool on);
     Pose PresentPose() const { return {Self().LocalPosition(), Self().LocalRotation()}; }
     void Take(const Pose& pose);

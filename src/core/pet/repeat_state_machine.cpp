@@ -40,6 +40,7 @@ void RepeatStateMachine::SetCurrentState(RepeatStates wanted) {
     if (wanted == state || (state == Stop && wanted != Restart)) return;
     Exit();
     state = wanted == Restart ? Idle : wanted;
+    if (state == Idle && PlayerAni && PlayerAni->Chats()) state = PlayAction;
     Enter();
 }
 

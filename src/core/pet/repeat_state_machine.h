@@ -12,6 +12,8 @@ public:
     virtual bool IsCanSpeak() const = 0;
     virtual void SetTalkState(bool talking) = 0;
     virtual void SetListenState(bool listening) = 0;
+    /// A pet that chats never repeats, and leaves the microphone to the chat.
+    virtual bool Chats() const { return false; }
 };
 
 /// Makes the pet repeat what the child says: it keeps the microphone recording into a ring, notices a voice against the

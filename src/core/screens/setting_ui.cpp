@@ -1,5 +1,6 @@
 #include "core/screens/setting_ui.h"
 
+#include "chat/voice/ai_gl_mic_controller.h"
 #include "core/prefs/player_prefs_key.h"
 #include "engine/base/log.h"
 #include "engine/base/text.h"
@@ -17,6 +18,8 @@ constexpr int kLastOtherEnglish = 2;
 
 void SettingUI::OnCreate() {
     for (RepeatStateMachine* loop : Scenes::Root().AllInChildren<RepeatStateMachine>(true)) repeatSM.push_back(loop);
+    if (const auto loops = Scenes::Root().AllInChildren<AIGLMicController>(true); !loops.empty())
+        AIGLMC = loops.front();
     if (Prefs::GetInt("FirstGame") == 0) {
         const auto spoken = std::ranges::find(kLanguages, Product::DeviceLanguage(), &Language::deviceCode);
         Prefs::SetInt(PlayerPrefsKey::TTS_Locale, spoken == kLanguages.end() ? kEnglish : spoken->index);
@@ -35,6 +38,10 @@ void SettingUI::OnStart() {
     show(RepeatVolumeSlider, PlayerPrefsKey::Repeat_Volume);
 }
 
+void SettingUI::StopVoiceActions() const {
+    if (AIGLMC && AIGLMC->playerLCon) AIGLMC->playerLCon->stopAllAction();
+}
+
 void SettingUI::OnDestroy() {
     if (open_) Time::SetScale(1);
 }
@@ -43,16 +50,25 @@ void SettingUI::GetLoacle(int index) {
     if (index >= 0 && index <= kLastOtherEnglish) index = kEnglish;
     const auto language = std::ranges::find(kLanguages, index, &Language::index);
     if (language != kLanguages.end()) PlayerPrefsKey::Locale = language->locale;
+    if (AIGLMC) {
+        using STTType = AIGLMicController::STTType;
+        AIGLMC->currentSttType = *PlayerPrefsKey::Locale == "zh" ? STTType::BaiduSTT : STTType::GoogleSTT;
+        StopVoiceActions();
+    }
     LocaleApplied.Raise();
 }
 
 void SettingUI::OpenSettingPanel() {
+    StopVoiceActions();
     open_ = true;
     Time::SetScale(0);
     SettingPanel->SetActive(true);
 }
 
 void SettingUI::CloseSettingPanel() {
+    if (AIGLMC)
+        Log::Debug("--current {}",
+                   AIGLMC->currentSttType == AIGLMicController::STTType::BaiduSTT ? "BaiduSTT" : "GoogleSTT");
     Log::Debug("--locale = {}", *PlayerPrefsKey::Locale);
     open_ = false;
     Time::SetScale(1);
@@ -84,12 +100,14 @@ void SettingUI::OnTTSVolumeSliderChange(float value) { Prefs::SetFloat(PlayerPre
 void SettingUI::OnRepeatPitchSliderChange(float value) {
     for (RepeatStateMachine* loop : repeatSM)
         if (loop) loop->SetAudioSourcePitch(value);
+    if (AIGLMC) AIGLMC->SetAudioSourcePitch(value);
     Prefs::SetFloat(PlayerPrefsKey::Repeat_Pitch, value);
 }
 
 void SettingUI::OnRepeatVolumeSliderChange(float value) {
     for (RepeatStateMachine* loop : repeatSM)
         if (loop) loop->SetAudioSourceVolume(value);
+    if (AIGLMC) AIGLMC->SetAudioSourceVolume(value);
     Prefs::SetFloat(PlayerPrefsKey::Repeat_Volume, value);
 }
 

@@ -5,6 +5,8 @@
 
 namespace chirpo {
 
+class AIGLMicController;
+
 /// The settings of the pet's scenes: its language and its voices. Game time stands still while they are open.
 class SettingUI : public Component {
 public:
@@ -49,6 +51,9 @@ private:
 
     /// One for each room's pet.
     std::vector<Ref<RepeatStateMachine>> repeatSM;
+    /// The scene's voice-command loop, if it has one.
+    Ref<AIGLMicController> AIGLMC;
+    void StopVoiceActions() const;
     bool open_ = false;
 };
 

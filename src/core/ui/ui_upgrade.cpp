@@ -1,6 +1,7 @@
 #include "core/ui/ui_upgrade.h"
 
 #include "ads/mobile_ads_manager.h"
+#include "chat/voice/player_listen_controller.h"
 #include "core/pet/player_state_manager.h"
 #include "core/pet/repeat_state_machine.h"
 #include "core/prefs/player_prefs_key.h"
@@ -15,6 +16,7 @@ using RepeatStates = RepeatStateMachine::RepeatStates;
 
 void SetVoiceLoop(RepeatStates state) {
     if (const auto loop = Find<RepeatStateMachine>()) loop->SetCurrentState(state);
+    if (PlayerListenController* ears = PlayerListenController::main) ears->Hush(state == RepeatStates::Stop);
 }
 
 } // namespace

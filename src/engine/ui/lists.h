@@ -18,6 +18,10 @@ public:
     void ScrollTo(float offset);
     void ScrollToEnd() { ScrollTo(1e9f); }
     float Offset() const { return offset_; }
+    /// How far it can scroll: 0 when everything fits.
+    float Range() const { return Span().second; }
+    /// Of a fling or a drag under way, along the list; 0 once it rests.
+    float Speed() const { return speed_; }
 
 private:
     void OnCreate() override;

@@ -1,0 +1,202 @@
+#include "chat/chat_panels.h"
+
+#include "ads/mobile_ads_manager.h"
+#include "chat/chat_control.h"
+#include "engine/base/log.h"
+#include "engine/time/time.h"
+#include "engine/ui/image.h"
+
+namespace chirpo {
+namespace {
+
+constexpr int kAdEveryChanges = 3;
+constexpr float kLowestBar = 1, kHighestBar = 1.8f;
+/// From the list's edge to a bubble's.
+constexpr float kEdge = 10;
+
+void SetActive(const Ref<Node>& node, bool on) {
+    if (node) node->SetActive(on);
+}
+
+} // namespace
+
+// ---- UIChat
+
+void UIChat::OnStart() {
+    if (!ChatControl::Instance) return;
+    Panel_Chat = ChatControl::Instance->Panel_Chat;
+    Panel_Prompt = ChatControl::Instance->Panel_Prompt;
+}
+
+void UIChat::ShowPanel(const std::string& panelName) {
+    if (panelName != "Chat") return;
+    SetActive(Panel_Prompt, false);
+    SetActive(Panel_Chat, true);
+    if (ChatControl::Instance) ChatControl::Instance->ShowChat();
+}
+
+void UIChat::HidePanel(const std::string& panelName) {
+    if (panelName == "Chat") SetActive(Panel_Chat, false);
+}
+
+void UIGiraffe::OnStart() {
+    UIChat::OnStart();
+    ShowPanel("Chat");
+}
+
+void UIGiraffe::ShowPanel(const std::string&) {
+    SetActive(Panel_Chat, true);
+    SetActive(Panel_Prompt, false);
+    if (ChatControl::Instance) ChatControl::Instance->ShowChat();
+}
+
+void UIGiraffe::HidePanel(const std::string&) { SetActive(Panel_Chat, false); }
+
+// ---- Message
+
+void Message::SetText(const std::string& newText, int type, const std::string& question) {
+    if (type == kReplay) {
+        SetActive(ButtonPost, false);
+        SetActive(ButtonVoice, true);
+        FixedHeight = kButtonHeight;
+    } else if (type == kQuestion) {
+        SetActive(ButtonPost, true);
+        SetActive(ButtonVoice, false);
+        FixedHeight = kButtonHeight;
+    }
+    // The outer background is the bubble's first child, so it is drawn beneath the rest.
+    textMessage = newText;
+    textQuestion = question;
+    Layout();
+}
+
+void Message::SetText(const std::string& newText, const std::string& question, const std::string& buttonSprites,
+                      const std::string& buttonPressSprites) {
+    if (ButtonAction) {
+        if (auto* icon = ButtonAction->FindBelow("Icon"); icon && !buttonSprites.empty())
+            if (auto* picture = icon->Get<Image>()) picture->Show(buttonSprites);
+        (void)buttonPressSprites;
+        ButtonAction->SetActive(true);
+    }
+    FixedHeight = kButtonHeight;
+    SetText(newText, kPlain, question);
+}
+
+void Message::Layout() {
+    if (!textComponent) return;
+    textComponent->Text = textMessage;
+    const Vec2 preferred = textComponent->Measure(MaxTextWidth);
+    const float width = std::min(MaxTextWidth, preferred.x);
+    textComponent->Size = {width, preferred.y};
+    const float height = preferred.y + AddHeight + FixedHeight;
+    if (bgRect) bgRect->Size = {BgWidth, height};
+    // The bubble hugs its side of the list, and its text sits in it.
+    const float inner = width + AddWidth, lean = (BgWidth - inner) / 2 * (FromChild ? 1.f : -1.f);
+    for (const Ref<Widget>& back : {bgMiddleRect, bgForeRect}) {
+        if (!back) continue;
+        const float rim = back == bgForeRect ? 8.f : 0.f;
+        back->Size = {inner - rim, height - rim};
+        back->Self().SetLocalPosition({lean, FixedHeight / 2, 0});
+    }
+    textComponent->Self().SetLocalPosition({lean, FixedHeight / 2, 0});
+    for (const Ref<Node>& button : {ButtonVoice, ButtonPost, ButtonAction})
+        if (button) button->SetLocalPosition({lean + inner / 2 + 64, 0, 0});
+}
+
+void MessageStack::OnLateFrame() {
+    float top = 0;
+    for (Node* child : Self().Children()) {
+        const Message* message = child->Get<Message>();
+        if (!message || !child->IsActiveSelf()) continue;
+        const float height = std::max(message->Height(), 96.f);
+        // The child's bubbles keep to the right edge; the pet's keep to the left, with room for their button.
+        const float side = (Width - message->BgWidth) / 2 - kEdge;
+        child->SetLocalPosition({message->FromChild ? side : -side, top - height / 2, 0});
+        top -= height + Gap;
+    }
+}
+
+float Message::Height() const { return bgRect ? bgRect->Size.y : 0; }
+
+void Message::ReplayVoice() {
+    if (ChatControl::Instance) ChatControl::Instance->SpeakByMessage(textMessage);
+}
+
+void Message::PostQuestion() {
+    if (ChatControl::Instance) ChatControl::Instance->SendMessageByPrompt(textQuestion);
+}
+
+void Message::PlayAction() {
+    if (ChatControl::Instance) ChatControl::Instance->PlayActionByPrompt(textQuestion);
+}
+
+// ---- SpectrumVis
+
+void Chat::SpectrumVis::OnFrame() {
+    const float dt = Time::Delta();
+    for (size_t i = 0; i < cubes.size() && i < Spects.size(); ++i) {
+        if (!cubes[i]) continue;
+        Node& bar = *cubes[i];
+        const float target = Spects[i] * sizePower + 1;
+        Vec3 scale = bar.Scale();
+        const auto toward = [target](float& value, float f) { value += (target - value) * Clamp(f, 0, 1); };
+        switch (stretchAxis) {
+        case axisStrech::dx: toward(scale.x, dt * sizePower); break;
+        case axisStrech::dy: toward(scale.y, 2 * dt); break;
+        case axisStrech::dz: toward(scale.z, dt * sizePower); break;
+        case axisStrech::dyAndDz:
+            toward(scale.z, dt * sizePower);
+            toward(scale.y, dt * sizePower);
+            break;
+        case axisStrech::all:
+            toward(scale.z, 2 * dt);
+            toward(scale.y, 2 * dt);
+            toward(scale.x, 2 * dt);
+            break;
+        }
+        scale.x = Clamp(scale.x, kLowestBar, kHighestBar);
+        scale.y = Clamp(scale.y, kLowestBar, kHighestBar);
+        bar.SetScale(scale);
+    }
+}
+
+// ---- UISelectPrompt
+
+void UISelectPrompt::OnStart() {
+    // Switching from one type to another turns one toggle on and another off: that is one change.
+    const auto changed = [this](bool on) {
+        const bool anyOn = std::ranges::any_of(ToggleList, [](const Ref<Toggle>& t) { return t && t->IsOn(); });
+        if (on || !anyOn) SetToggleState();
+    };
+    for (const Ref<Toggle>& toggle : ToggleList)
+        if (toggle) toggle->Changed.Add(this, changed);
+}
+
+void UISelectPrompt::SetToggleState() {
+    const int before = ClickCount++;
+    MobileAdsManager* ads = MobileAdsManager::Instance.Get();
+    if (before == kAdEveryChanges - 1 && ads && ads->IsInterstitialReady()) {
+        ClickCount = 0;
+        ads->InterstitialClosed.Add(this, &UISelectPrompt::AdClosed);
+        return ads->ShowInterstitial();
+    }
+    Apply();
+}
+
+void UISelectPrompt::AdClosed() {
+    if (MobileAdsManager::Instance) MobileAdsManager::Instance->InterstitialClosed.Remove(this);
+    Apply();
+}
+
+void UISelectPrompt::Apply() {
+    if (!ChatControl::Instance) return;
+    for (const Ref<Toggle>& toggle : ToggleList) {
+        if (!toggle || !toggle->IsOn()) continue;
+        haveSelect = true;
+        return ChatControl::Instance->SelectPromptType(toggle->Self().Name);
+    }
+    haveSelect = false;
+    ChatControl::Instance->SelectPromptType("Normal");
+}
+
+} // namespace chirpo

@@ -1,0 +1,113 @@
+#pragma once
+
+#include "engine/ui/controls.h"
+
+/// The visible side of the chat: the room UI that opens and closes the chat panel, the message bubble, the prompt
+/// sets and their toggles, and the microphone's level bars.
+/// The chat's text field is the kit's, whose letter keys lift the field's card out of their way. The panels
+/// belong to the persistent chat object (`ChatControl`); the chat brain (`Chat::AIManager`) fills them.
+namespace chirpo {
+
+/// The room UI that hosts the chat owner's panels. Look it up afresh after a scene change.
+class UIChat : public Component {
+public:
+    Ref<Node> Panel_Chat, Panel_Prompt;
+
+    /// Only "Chat" is known.
+    virtual void ShowPanel(const std::string& panelName);
+    virtual void HidePanel(const std::string& panelName);
+    virtual void PlayAction(const std::string&) {}
+
+protected:
+    void OnStart() override;
+};
+
+/// The giraffe's bath opens the chat as it opens, whatever the panel's name.
+class UIGiraffe : public UIChat {
+public:
+    void ShowPanel(const std::string& panelName) override;
+    void HidePanel(const std::string& panelName) override;
+
+private:
+    void OnStart() override;
+};
+
+/// One bubble of the message list: the text on three layered backgrounds, and a replay, question or action button.
+class Message : public Component {
+public:
+    enum Kind { kPlain = 0, kQuestion = 1, kReplay = 2 };
+    static constexpr float kButtonHeight = 20;
+
+    float BgWidth = 280, MaxTextWidth = 280, AddWidth = 20, AddHeight = 20, FixedHeight = 0;
+    Ref<Label> textComponent;
+    Ref<Widget> textRect, bgRect, bgMiddleRect, bgForeRect;
+    Ref<Node> ButtonVoice, ButtonPost, ButtonAction;
+    std::string textMessage, textQuestion;
+    /// The child's bubbles lean right, the pet's left.
+    bool FromChild = false;
+
+    void SetText(const std::string& newText, int type, const std::string& question);
+    /// An action bubble, with pictures for the action button as it rests and as it is pressed.
+    void SetText(const std::string& newText, const std::string& question, const std::string& buttonSprites,
+                 const std::string& buttonPressSprites);
+    void ReplayVoice();
+    void PostQuestion();
+    void PlayAction();
+
+    /// The bubble's whole height, for stacking the list.
+    float Height() const;
+
+private:
+    void Layout();
+};
+
+/// Stacks the bubbles under its node from the top down, a gap apart, for the message list.
+class MessageStack : public Component {
+public:
+    float Width = 600, Gap = 18;
+
+private:
+    void OnLateFrame() override;
+};
+
+namespace Chat {
+
+/// One prompt set, for one `PromptType`. The texts are filled from the localisation table when the chat starts.
+struct PromptArray {
+    std::string PromptType;
+    std::vector<std::string> PromptTerm, Prompt, QuestionTerm, Question;
+    std::vector<bool> HaveAction;
+    std::vector<std::string> ActionName, ActionSpriteNormel, ActionSpritePress;
+};
+
+/// The microphone's level as a row of bars that grow and settle.
+class SpectrumVis : public Component {
+public:
+    enum class axisStrech { dx, dy, dz, dyAndDz, all };
+    std::array<float, 10> Spects{};
+    std::vector<Ref<Node>> cubes;
+    float sizePower = 20;
+    axisStrech stretchAxis = axisStrech::dy;
+
+private:
+    void OnFrame() override;
+};
+
+} // namespace Chat
+
+/// The prompt-type toggles. The third change may come with an interstitial, after which the selection applies.
+class UISelectPrompt : public Component {
+public:
+    std::vector<Ref<Toggle>> ToggleList;
+    bool haveSelect = false;
+    int ClickCount = 0;
+
+    void SetToggleState();
+
+private:
+    void OnStart() override;
+    void Apply();
+    void AdClosed();
+};
+
+} // namespace chirpo

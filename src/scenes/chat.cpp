@@ -1,0 +1,269 @@
+#include "scenes/chat.h"
+
+#include "chat/chat_content.h"
+#include "chat/chat_control.h"
+#include "chat/circular_dictionary.h"
+#include "chat/get_open_ai_audio.h"
+#include "chat/get_open_ai_chat.h"
+#include "chat/text_to_speech.h"
+#include "chat/voice/speech_recognizer_chat_gpt.h"
+#include "engine/render/screen.h"
+#include "engine/time/tween.h"
+#include "kit/effects.h"
+#include "kit/panels.h"
+
+namespace chirpo {
+namespace {
+
+using Chat::AIManager;
+
+constexpr Vec2 kCard{680, 1120};
+constexpr float kListWidth = 620, kListHeight = 500, kBubbleWidth = 440;
+constexpr float kTalkSize = 150;
+
+/// A ring that turns for ever, for waiting.
+Node& AddSpinner(Node& parent, const std::string& name, Vec2 at, float size, Color color) {
+    Node& spinner = AddGroup(parent, name, at, Vec2(size));
+    for (int i = 0; i < 8; ++i) {
+        const float angle = Radians(45 * static_cast<float>(i));
+        const float dot = size * (0.1f + 0.012f * static_cast<float>(i));
+        AddBox(spinner, {.at = Vec2(std::sin(angle), std::cos(angle)) * (size / 2 - dot),
+                         .size = Vec2(dot * 2),
+                         .color = color.WithAlpha(0.35f + 0.08f * static_cast<float>(i))});
+    }
+    Tween::Spin(spinner, {0, 0, -360}, 1.2f).Loop(Tween::kForever, Tween::Restart).Unscaled();
+    spinner.SetActive(false);
+    return spinner;
+}
+
+/// Three dots in a cloud, over the pet's head while it thinks.
+Node& AddThinkingCloud(Node& parent, const std::string& name, Vec2 at) {
+    Node& cloud = AddCard(parent, {.at = at, .size = {190, 120}, .color = kWhite, .radius = 60, .name = name});
+    AddBox(cloud, {.at = {-70, -70}, .size = {34, 34}, .color = kWhite});
+    AddBox(cloud, {.at = {-96, -96}, .size = {18, 18}, .color = kWhite});
+    for (int i = 0; i < 3; ++i) {
+        Image& dot =
+            AddBox(cloud, {.at = {-46.f + 46.f * static_cast<float>(i), 0}, .size = {22, 22}, .color = kGrape});
+        Tween::Scale(dot.Self(), 1.3f, 0.4f).Delay(0.15f * static_cast<float>(i)).Loop().Unscaled();
+    }
+    cloud.SetActive(false);
+    return cloud;
+}
+
+/// A red ring that breathes, for recording.
+Node& AddListeningRing(Node& parent, const std::string& name, Vec2 at, float size) {
+    Node& ring = AddGroup(parent, name, at, Vec2(size));
+    Image& halo = AddBox(ring, {.size = Vec2(size), .color = kCoral.WithAlpha(0.45f)});
+    Tween::Scale(halo.Self(), 1.18f, 0.5f).With(Ease::InOutSine).Loop().Unscaled();
+    ring.SetActive(false);
+    return ring;
+}
+
+/// Sound waves beside the pet's mouth while it speaks.
+Node& AddSpeakingWaves(Node& parent, const std::string& name, Vec2 at) {
+    Node& waves = AddCard(parent, {.at = at, .size = {200, 100}, .color = kWhite, .radius = 50, .name = name});
+    AddIcon(waves, Icons::kSoundOn, {-52, 0}, 64);
+    constexpr std::array kColors{kCoral, kSun, kGrass};
+    for (int i = 0; i < 3; ++i) {
+        Image& bar =
+            AddBox(waves, {.at = {14.f + 26.f * static_cast<float>(i), 0}, .size = {16, 56}, .color = kColors[i]});
+        Tween::Scale(bar.Self(), Vec3(1, 0.35f, 1), 0.2f + 0.07f * static_cast<float>(i)).Loop().Unscaled();
+    }
+    waves.SetActive(false);
+    return waves;
+}
+
+// ---- Bubbles
+
+Node& AddBubble(Node& list, bool fromChild) {
+    Node& node = AddGroup(list, fromChild ? "MessageME" : "MessageAI", {}, {kListWidth - 40, 100});
+    Message& message = node.Add<Message>();
+    message.BgWidth = message.MaxTextWidth = kBubbleWidth;
+    message.AddWidth = 48;
+    message.AddHeight = 40;
+    message.FromChild = fromChild;
+    message.bgRect = node.Get<Widget>();
+    const Color fill = fromChild ? kSky.Lighter(0.55f) : kWhite;
+    message.bgMiddleRect =
+        AddBox(node, {.size = {200, 100}, .color = fromChild ? kSky : kTrack, .radius = 40, .name = "Rim"});
+    message.bgForeRect = AddBox(node, {.size = {192, 92}, .color = fill, .radius = 36, .name = "Fill"});
+    Label& text = AddLabel(node, "", {.size = {kBubbleWidth, 60}, .fontSize = 32, .align = Align::Left});
+    message.textComponent = text;
+    message.textRect = text;
+    if (fromChild) return node;
+
+    const Vec2 side{kBubbleWidth / 2 + 70, 0};
+    Button& replay = AddButton(node, "ReplayVoice", {.at = side, .icon = Icons::kSoundOn, .color = kSun, .size = 96},
+                               Bind(message, &Message::ReplayVoice));
+    Button& post = AddButton(node, "PostQuestion", {.at = side, .icon = "❓", .color = kGrape, .size = 96},
+                             Bind(message, &Message::PostQuestion));
+    Button& act = AddButton(node, "PlayAction", {.at = side, .icon = Icons::kPlay, .color = kGrass, .size = 96},
+                            Bind(message, &Message::PlayAction));
+    message.ButtonVoice = replay.Self();
+    message.ButtonPost = post.Self();
+    message.ButtonAction = act.Self();
+    for (Button* button : {&replay, &post, &act}) button->Self().SetActive(false);
+    return node;
+}
+
+// ---- The chat panel
+
+struct PromptSet {
+    const char* type;
+    const char* icon;
+    Color color;
+};
+constexpr std::array<PromptSet, 3> kPromptToggles{{
+    {"Animals", "🐘", kGrass},
+    {"Feelings", "😊", kPink},
+    {"Play", "🎲", kSun},
+}};
+
+void AddPromptToggles(Node& card, ChatControl& owner) {
+    Node& row = AddGroup(card, "PromptTypes", {0, kCard.y / 2 - 250});
+    UISelectPrompt& select = row.Add<UISelectPrompt>();
+    for (size_t i = 0; i < kPromptToggles.size(); ++i) {
+        const PromptSet& set = kPromptToggles[i];
+        Toggle& toggle = AddToggle(
+            row, set.type,
+            {.at = {-150.f + 150.f * static_cast<float>(i), 0}, .icon = set.icon, .color = set.color, .size = 104},
+            set.icon, false);
+        select.ToggleList.push_back(toggle);
+        // One type at a time: the others go off as one comes on.
+        toggle.Changed.Add(&select, [&select, &toggle](bool on) {
+            toggle.Self().SetScale(on ? 1.18f : 1.f);
+            if (!on) return;
+            for (const Ref<Toggle>& other : select.ToggleList)
+                if (other && other.Get() != &toggle && other->IsOn()) other->SetOn(false);
+        });
+    }
+    (void)owner;
+}
+
+void AddTalkButton(Node& card, AIManager& brain, Vec2 at) {
+    Node& holder = AddGroup(card, "Talk", at);
+    brain.Info_TalkRunning = AddListeningRing(holder, "Info_TalkRunning", {}, kTalkSize + 60);
+    brain.Info_TalkWaiting = AddSpinner(holder, "Info_TalkWaiting", {}, kTalkSize + 30, kSky);
+    Button& talk = AddButton(holder, "StartRecoed", {.icon = "🎤", .color = kCoral, .size = kTalkSize});
+    talk.Pressed.Add(&brain, &AIManager::StartRecoed);
+    talk.Released.Add(&brain, &AIManager::EndRecord);
+    brain.ButtonTalk = talk.Self();
+    brain.Talk_Mic = talk.Self().Child("Icon");
+    Image& speaker = AddIcon(talk.Self(), Icons::kSoundOn, {}, 80);
+    speaker.Self().Name = "Speaker";
+    speaker.Self().SetActive(false);
+    brain.Talk_Speaker = speaker.Self();
+
+    Node& bars = AddGroup(holder, "Spectrum", {-kTalkSize - 60, 0});
+    auto& spectrum = bars.Add<Chat::SpectrumVis>();
+    for (int i = 0; i < 10; ++i) {
+        Image& bar = AddBox(bars, {.at = {-99.f + 22.f * static_cast<float>(i), 0}, .size = {14, 30}, .color = kCoral});
+        spectrum.cubes.push_back(bar.Self());
+    }
+    bars.SetParent(brain.Info_TalkRunning.Get());
+    brain.Spectrum = spectrum;
+    brain.Info_Thinking = AddThinkingCloud(card, "Info_Thinking", at + Vec2(190, 40));
+}
+
+void AddTypingRow(Node& card, ChatControl& owner, float y) {
+    TextField& field = AddTextField(card, "ChatText", {-70, y}, 460, "Type here");
+    Ref<TextField> typed = field;
+    const auto send = [typed, owner = Ref(owner)] {
+        if (!typed || !owner || typed->Text.empty()) return;
+        owner->SendMessageByPrompt(typed->Text);
+        typed->Text.clear();
+        typed->Blur();
+    };
+    field.Submitted.Add(&field, send);
+    AddButton(card, "SendTyped", {.at = {250, y}, .icon = Icons::kNext, .color = kGrass, .size = 96}, send);
+}
+
+void AddChatPanel(Node& chat, ChatControl& owner, AIManager& brain) {
+    const Panel panel = AddPanel(chat, "Panel_Chat", {kCard, "💬", "Let's talk", kSky});
+    owner.Panel_Chat = panel.root;
+    AddCloseButton(panel, "HideChat", Bind(owner, &ChatControl::HideChat));
+
+    const float listY = 10;
+    AddBox(panel.card, {.at = {0, listY}, .size = {kListWidth + 16, kListHeight + 16}, .color = kTrack, .radius = 40});
+    ScrollList& list = AddScrollList(panel.card, "Messages", {0, listY}, {kListWidth, kListHeight});
+    list.Content->Add<MessageStack>().Width = kListWidth;
+    brain.Content = list.Content;
+    brain.Scrollrect = list;
+    brain.MessagePrefabME = [](Node& parent) -> Node& { return AddBubble(parent, true); };
+    brain.MessagePrefabAI = [](Node& parent) -> Node& { return AddBubble(parent, false); };
+
+    AddPromptToggles(panel.card, owner);
+    AddTalkButton(panel.card, brain, {0, -kCard.y / 2 + 232});
+    AddTypingRow(panel.card, owner, -kCard.y / 2 + 84);
+}
+
+/// A bubble over the yard that offers a question now and then, with a button that asks it.
+void AddPromptPanel(Node& chat, ChatControl& owner, AIManager& brain) {
+    Node& canvas = AddCanvas(chat, "Panel_Prompt", kPanelOrder - 1);
+    Node& bubble = AddCard(canvas, {.at = {310, 950}, .size = {370, 170}, .color = kWhite, .radius = 60});
+    AddBox(bubble, {.at = {-60, -100}, .size = {40, 40}, .color = kWhite});
+    Label& text = AddLabel(bubble, "", {.at = {-50, 0}, .size = {240, 140}, .fontSize = 32});
+    AddButton(bubble, "SendMessageByPrompt", {.at = {124, 0}, .icon = "❓", .color = kGrape, .size = 96},
+              [owner = Ref(owner)] {
+                  if (owner) owner->SendMessageByPrompt();
+              });
+    brain.TextPrompt = text;
+    brain.Panel_Prompt = canvas;
+    owner.Panel_Prompt = canvas;
+    canvas.SetActive(false);
+}
+
+} // namespace
+
+void AddChatObject(Node& scene) {
+    Node& chat = scene.AddChild("ChatObject");
+    ChatControl& owner = chat.Add<ChatControl>();
+    AIManager& brain = chat.Add<AIManager>();
+    brain.canShowMessage = true;
+    brain.Prompts = LoadPromptSets();
+    auto& answers = chat.Add<Chat::GetOpenAIChat>();
+    answers.manager = brain;
+    brain.AIChat = answers;
+    auto& upload = chat.Add<GetOpenAIAudio>();
+    upload.manager = brain;
+    brain.AIAudio = upload;
+    brain.ChatDictionary = chat.Add<CircularDictionary>();
+    auto& voice = chat.Add<Chat::TextToSpeech>();
+    voice.manager = brain;
+    brain.Speaker = voice;
+    owner._AIManager = brain;
+    owner.Speech = brain.Speaker;
+    AddChatPanel(chat, owner, brain);
+    AddPromptPanel(chat, owner, brain);
+}
+
+void AddYardChat(UIOutDoor& screen, const Room& yard, Vec2 chatAt, Vec2 talkAt) {
+    Node& menu = *screen.MenuPanel;
+    screen.listeningAnim = AddListeningRing(menu, "ListeningAnim", talkAt, 140);
+    screen.waitingCircleAnim = AddSpinner(menu, "WaitingCircle", talkAt, 136, kSky);
+    Node& ring =
+        AddBox(menu, {.at = talkAt, .size = {120, 120}, .color = kWhite.WithAlpha(0.6f), .name = "Circle1"}).Self();
+    screen.circle1 = ring;
+    Button& talk = AddButton(menu, "StartRecoed", {.at = talkAt, .icon = "🎤", .color = kCoral, .size = 112});
+    talk.Pressed.Add(&screen, &UIOutDoor::StartRecoed);
+    talk.Released.Add(&screen, &UIOutDoor::EndRecord);
+    screen.thinkUI = AddThinkingCloud(menu, "ThinkUI", {480, 905});
+    screen.speakingAnim = AddSpeakingWaves(menu, "SpeakingAnim", {500, 880});
+    if (ChatControl::Instance && ChatControl::Instance->_AIManager)
+        screen.AIAudio = ChatControl::Instance->_AIManager->AIAudio;
+    auto& pet = yard.pet->Need<PlayerAniController>();
+    pet.hasAI = true;
+    auto& voice = screen.Self().Add<SpeechRecognizerChatGPT>();
+    voice._AudioSource = pet.AudioSet;
+    voice._Aniset = pet;
+    auto& greeting = screen.Self().Add<YardGreeting>();
+    greeting.Voice = voice;
+    greeting.Pet = pet;
+
+    UIChat& ui = screen.Self().Add<UIChat>();
+    AddButton(menu, "ShowChatScreen", {chatAt, "💬", kSky, 96}, [ui = Ref(ui)] {
+        if (ui) ui->ShowPanel("Chat");
+    });
+}
+
+} // namespace chirpo

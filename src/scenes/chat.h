@@ -1,0 +1,15 @@
+#pragma once
+
+#include "rooms/ui_out_door.h"
+#include "scenes/rooms.h"
+
+/// The wiring of the pet's chat: the persistent chat object with its panels, and the yard's talk button with its way
+/// into the chat screen.
+namespace chirpo {
+
+/// Once, in the first scene: it outlives every scene after it.
+void AddChatObject(Node& scene);
+/// The yard's talk button at `talkAt` with its indicators, and a button that opens the chat screen at `chatAt`.
+void AddYardChat(UIOutDoor& screen, const Room& yard, Vec2 chatAt, Vec2 talkAt);
+
+} // namespace chirpo
