@@ -15,7 +15,7 @@
 namespace chirpo {
 namespace {
 
-constexpr float kTopRow = 1204;
+constexpr float kTopRow = 1204, kCountdownX = 330;
 /// Where the visitor stands, turned a little from the camera, and the trough in front of it.
 constexpr Vec3 kVisitorAt{0.75f, 0, 2.9f};
 constexpr float kVisitorYaw = 215, kTroughAhead = 1.5f;
@@ -146,8 +146,10 @@ void AddShop(ZooController& zoo, Node& scene) {
 }
 
 void AddCountdown(ZooController& zoo, Node& screen) {
-    Node& clock =
-        AddCard(screen, {.at = {360, 1060}, .size = {270, 100}, .color = kCream, .radius = 50, .name = "AniShowTime"});
+    // In the top row, between the back button and the coins, clear of the gate's sign.
+    Node& clock = AddCard(
+        screen,
+        {.at = {kCountdownX, kTopRow + 16}, .size = {270, 100}, .color = kCream, .radius = 50, .name = "AniShowTime"});
     AddIcon(clock, "⏰", {-82, 0}, 64);
     zoo.ShowAnimalTime =
         AddLabel(clock, "00:00", {.at = {36, 0}, .size = {170, 70}, .fontSize = 56, .name = "ShowAnimalTime"});
@@ -156,8 +158,8 @@ void AddCountdown(ZooController& zoo, Node& screen) {
 }
 
 void AddCloseUp(ZooController& zoo, Node& scene) {
-    Node& finder =
-        AddViewfinder(scene, "TakeShotPanel", zoo, "CloseTakeShot", Bind(zoo, &ZooController::CloseTakeShot));
+    Node& finder = AddViewfinder(scene, "TakeShotPanel", zoo, "CloseTakeShot", Bind(zoo, &ZooController::CloseTakeShot),
+                                 [&zoo] { Answer(zoo.CurrentAnimal.Get()); });
     zoo.TakeShotPanel = finder;
     Slider& slider = AddSlider(finder, "SlideSet", {360, 330}, 520, {0, 1}, 0.5f);
     slider.Changed.Add(&zoo, &ZooController::OnSlideValueChange);

@@ -2,6 +2,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/model.h"
+#include "kit/detail_switch.h"
 #include "kit/effects.h"
 #include "platform/prefs.h"
 #include "rooms/zoo/zoo_animal.h"
@@ -13,10 +14,16 @@ namespace chirpo {
 namespace {
 
 constexpr float kTopRow = 1204, kPenPitch = 3.2f, kRoomInPen = 1.9f, kAnimalScale = 0.68f;
-constexpr Vec3 kHome{0, 14.5f, -8.8f}, kOverlook{0, 0, 3.3f};
+/// How far an animal may reach from where it stands, in the park, with its pen 2.8 across; and the share of the
+/// room that one that reaches farther may wander in.
+constexpr float kMostReach = 1.15f, kLongRoomShare = 0.35f;
+constexpr Vec3 kHome{0, 15.9f, -9.9f}, kOverlook{0, 0, 3.7f};
 /// Where the close-up's camera goes, from wherever the animal stopped: in front of its pen, over the fence.
-constexpr Vec3 kPortraitFrom{0.9f, 2.1f, -4.3f};
+constexpr Vec3 kPortraitFrom{0.85f, 2.5f, -4.1f};
 constexpr float kLookAtHeight = 0.55f, kTurnToCamera = 0.6f;
+/// In an animal's own units. A close-up sees its animal from about 7, and the pens around it from 9 and more, where
+/// their lighter skins keep the picture within budget.
+constexpr float kFarInPark = 8.5f;
 
 Vec3 PenCentre(int kind) {
     return {kPenPitch * static_cast<float>(kind % 3 - 1), 0, kPenPitch * static_cast<float>(2 - kind / 3) + 0.4f};
@@ -32,14 +39,20 @@ const char* PenOf(int kind) {
 void AddAnimalInPen(ZooAnimalController& park, Node& scene, int kind) {
     const Vec3 centre = PenCentre(kind);
     AddModel(scene, PenOf(kind), {.at = centre, .still = true});
-    Node& area = scene.AddChild(std::string("Pen:") + kZooAnimals[kind], centre);
-    area.SetScale({kRoomInPen, 1, kRoomInPen});
-    Node& target = scene.AddChild(std::string("Target:") + kZooAnimals[kind], centre);
-
     Node& animal = AddZooAnimal(scene, kind);
+    // One too long for its pen, tail to snout, is shown a little smaller and kept near the middle, inside the fence.
+    const Bounds size = BoundsOf(animal.Child("Body"));
+    const float reach = std::max({-size.min.z, size.max.z, -size.min.x, size.max.x});
+    const bool fits = reach * kAnimalScale <= kMostReach;
+    const float room = fits ? kRoomInPen : kRoomInPen * kLongRoomShare;
+
+    Node& area = scene.AddChild(std::string("Pen:") + kZooAnimals[kind], centre);
+    area.SetScale({room, 1, room});
+    Node& target = scene.AddChild(std::string("Target:") + kZooAnimals[kind], centre);
     animal.SetPosition(centre + kUp * 0.4f);
     animal.SetEuler({0, 150.f + 25 * static_cast<float>(kind), 0});
-    animal.SetScale(Vec3(kAnimalScale));
+    animal.SetScale(Vec3(fits ? kAnimalScale : kMostReach / reach));
+    animal.Need<DetailSwitch>().Distance = kFarInPark;
     animal.Add<CharacterController>();
     AnimalAIControl& roaming = animal.Add<AnimalAIControl>();
     roaming.P_Cat = animal;
@@ -112,7 +125,8 @@ void WireSceneZooAnimal(Node& scene) {
     AddPenBadges(menu, camera);
 
     park.ScreenShotPanel = AddViewfinder(scene, "ScreenShotPanel", park, "CloseScreenShot",
-                                         Bind(park, &ZooAnimalController::CloseScreenShot));
+                                         Bind(park, &ZooAnimalController::CloseScreenShot),
+                                         [&park] { Answer(park.AIControl ? &park.AIControl->Self() : nullptr); });
     AddPhotoPanel(scene, park, Bind(park, &ZooAnimalController::SaveScreenShot),
                   Bind(park, &ZooAnimalController::ClosePhoto));
 }

@@ -4,6 +4,7 @@
 #include "engine/render/model.h"
 #include "engine/render/screen.h"
 #include "engine/ui/widget.h"
+#include "kit/detail_switch.h"
 #include "rooms/zoo/zoo_animal.h"
 
 namespace chirpo {
@@ -11,6 +12,8 @@ namespace {
 
 constexpr Vec2 kMiddle{360, 640};
 constexpr Color kDim = Color(0x2A1A3A).WithAlpha(0.5f);
+/// In the animal's own units: the park's overview sees them from about 25, its close-up and the yard from under 11.
+constexpr float kFarAnimal = 14;
 
 StateMachine AnimalMachine() {
     using T = StateMachine::Transition;
@@ -26,11 +29,20 @@ StateMachine AnimalMachine() {
 
 } // namespace
 
+void Answer(Node* animal) {
+    if (ZooAnimal* manners = animal ? animal->Get<ZooAnimal>() : nullptr) manners->Answer();
+}
+
 Node& AddZooAnimal(Node& parent, int kind) {
     const std::string name = kZooAnimals[kind];
     Node& animal = parent.AddChild(name);
     Node& body = AddModel(animal, "zoo/" + name, {.name = "Body", .touchable = true});
     body.Need<Animator>().SetMachine(AnimalMachine());
+    // Across the park an animal wears its lighter skin; a close-up brings back the full one.
+    DetailSwitch& detail = animal.Add<DetailSwitch>();
+    detail.Near = body.Child("Skin");
+    detail.Far = body.Child("FarSkin");
+    detail.Distance = kFarAnimal;
     animal.Add<SoundSource>();
     ZooAnimal& manners = animal.Add<ZooAnimal>();
     manners.Body = body;
@@ -40,7 +52,7 @@ Node& AddZooAnimal(Node& parent, int kind) {
 }
 
 Node& AddViewfinder(Node& scene, const std::string& name, ZooPhotoTaker& taker, const std::string& close,
-                    Callback closing) {
+                    Callback closing, Callback poke) {
     Node& finder = AddCanvas(scene, name, kPanelOrder - 1);
     finder.SetActive(false);
     const Vec2 screen = Screen::kPortrait;
@@ -52,8 +64,10 @@ Node& AddViewfinder(Node& scene, const std::string& name, ZooPhotoTaker& taker, 
                                    {Vec2(side / 2, kMiddle.y), Vec2(side, cut.y)},
                                    {Vec2(screen.x - side / 2, kMiddle.y), Vec2(side, cut.y)}})
         AddBox(finder, {.at = at, .size = size, .color = kDim, .radius = 0, .name = "Dim"}).BlocksPointer = true;
+    // The frame keeps presses from what lies behind it, such as the trough, but a tap in it is for the animal.
     Node& hole = AddGroup(finder, "CutOut", kMiddle, cut);
     hole.Need<Widget>().BlocksPointer = true;
+    hole.Add<Button>().Clicked.Add(std::move(poke));
     // Corner marks, as on a camera's screen.
     for (const float x : {-1.f, 1.f})
         for (const float y : {-1.f, 1.f}) {

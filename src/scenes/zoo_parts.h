@@ -17,10 +17,13 @@ inline constexpr std::array<const char*, ZooVisit::kKinds> kZooFoods{
 /// which takes the touches.
 Node& AddZooAnimal(Node& parent, int kind);
 
+/// The animal's call and little jump, for one that is there.
+void Answer(Node* animal);
+
 /// A camera's viewfinder: the screen dims but for the photo's cut-out, with the shutter below it and a cross on its
-/// corner. It swallows presses, and starts hidden.
+/// corner. It swallows presses, and starts hidden; a tap in the cut-out calls `poke`.
 Node& AddViewfinder(Node& scene, const std::string& name, ZooPhotoTaker& taker, const std::string& close,
-                    Callback closing);
+                    Callback closing, Callback poke);
 /// Shows the photo with its share and save buttons; `closing` drops it.
 void AddPhotoPanel(Node& scene, ZooPhotoTaker& taker, Callback save, Callback closing);
 

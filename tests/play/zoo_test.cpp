@@ -4,6 +4,7 @@
 #include "core/prefs/player_prefs_key.h"
 #include "engine/scene/scenes.h"
 #include "engine/time/time.h"
+#include "kit/detail_switch.h"
 #include "platform/desktop.h"
 #include "platform/files.h"
 #include "rooms/photo/screen_shot_control.h"
@@ -65,6 +66,7 @@ TEST(Zoo, AChildFeedsATigerMeetsItTakesItsPhotoAndFindsItInThePark) {
     EXPECT_TRUE(FindNode("food_meat")) << "the food is put out again";
 
     ASSERT_TRUE(app.Until([] { return FindNode("Tiger") != nullptr; }, 40));
+    EXPECT_TRUE(FindNode("SpawnEffect")) << "it arrives in a shower of stars";
     EXPECT_EQ(Prefs::GetInt("AnimalHasShown4"), 1);
     EXPECT_EQ(Prefs::GetInt("AnimalShowIDAlready"), 4);
     EXPECT_EQ(Prefs::GetInt("AnimalShow"), 0);
@@ -79,6 +81,12 @@ TEST(Zoo, AChildFeedsATigerMeetsItTakesItsPhotoAndFindsItInThePark) {
     ZooController& zoo = *Find<ZooController>();
     app.Tap("Tiger/Body");
     EXPECT_TRUE(tiger.Child("Body").Need<Animator>().IsPlaying("tap"));
+    app.UntilReachable("TakeScreenShot", 2);
+    app.Wait(1.5f);
+    ASSERT_FALSE(tiger.Child("Body").Need<Animator>().IsPlaying("tap"));
+    app.Tap("TakeShotPanel/CutOut");
+    EXPECT_TRUE(tiger.Child("Body").Need<Animator>().IsPlaying("tap")) << "a tap in the frame makes it pose";
+    EXPECT_FALSE(FindNode("FoodShelf")) << "and not on the trough behind";
     TapWhenThere(app, "TakeScreenShot");
     app.UntilReachable("SaveScreenShot", 2);
     app.Wait(0.4f);
@@ -122,7 +130,10 @@ TEST(Zoo, AChildFeedsATigerMeetsItTakesItsPhotoAndFindsItInThePark) {
     EXPECT_TRUE(park.IsMove);
     EXPECT_FALSE(inPen.Need<AnimalAIControl>().IsEnabled());
     start = inPen.Position();
+    EXPECT_TRUE(inPen.Need<DetailSwitch>().ShowsFar()) << "across the park it wears its lighter skin";
     TapWhenThere(app, "TakeScreenShot");
+    EXPECT_FALSE(inPen.Need<DetailSwitch>().ShowsFar()) << "and its full one for the close-up";
+    EXPECT_TRUE(inPen.Child("Body/Skin").IsActive());
     TapWhenThere(app, "ClosePhoto");
     EXPECT_TRUE(app.Until([&] { return !park.IsMove; }, 2.5f));
     EXPECT_FALSE(park.tempBytes);
@@ -133,6 +144,7 @@ TEST(Zoo, AChildFeedsATigerMeetsItTakesItsPhotoAndFindsItInThePark) {
     app.UntilScene("SceneZoo", 1);
     app.Step(2);
     EXPECT_TRUE(FindNode("Tiger")) << "the last visitor is shown again";
+    EXPECT_FALSE(FindNode("SpawnEffect")) << "without the stars of an arrival";
     app.Tap("BackToOutScene");
     app.UntilScene("GameScene", 1);
 }

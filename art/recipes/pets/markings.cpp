@@ -3,7 +3,7 @@
 namespace chirpo::art::pets {
 namespace {
 
-constexpr float kMarkingLift = 0.004f;
+constexpr float kMarkingLift = 0.004f, kCoarseMarkingLift = 0.01f;
 constexpr float kFurGloss = 0.14f;
 constexpr float kGoldenAngle = 137.5f;
 
@@ -12,27 +12,31 @@ Vertex Nearest(const Sculpt& sculpt, Vec3 point) {
     return sculpt.At(point);
 }
 
-Mesh Marking(const Sculpt& on, const Spot& spot) {
+Mesh Marking(const Sculpt& on, const Spot& spot, bool coarse) {
     const Vertex centre = Nearest(on, spot.near);
     const Vec3 across = AngleAxis(spot.roll, centre.normal) * Normalized(Cross(kUp + kForward * 0.01f, centre.normal));
     const Vec3 up = Cross(centre.normal, across);
-    const int rings = std::max(spot.radii.x, spot.radii.y) > 0.04f ? 3 : 1;
+    const bool lengthy = std::max(spot.radii.x, spot.radii.y) > 0.04f;
+    const int rings = lengthy ? (coarse ? 2 : 3) : 1;
     const auto flat = [&](float u, float v) {
         const Vec2 way(std::cos(2 * kPi * u), std::sin(2 * kPi * u));
         const Vec2 out = way * spot.radii * v * (1 + spot.wobble * Noise(Vec3(way, 0) + spot.near * 31.f));
         return centre.position + across * out.x + up * out.y;
     };
-    return Sheet(spot.radii.x + spot.radii.y > 0.05f ? 18 : 10, rings, flat).Edit([&](Vertex& vertex) {
+    const bool big = spot.radii.x + spot.radii.y > 0.05f;
+    // A coarse spot lies on a coarse skin, whose facets stray farther from the true surface.
+    const float lift = coarse ? kCoarseMarkingLift : kMarkingLift;
+    return Sheet(coarse ? (big ? 8 : 6) : (big ? 18 : 10), rings, flat).Edit([&](Vertex& vertex) {
         vertex = Nearest(on, vertex.position);
-        vertex.position += vertex.normal * kMarkingLift;
+        vertex.position += vertex.normal * lift;
     });
 }
 
 } // namespace
 
-Mesh Markings(const Sculpt& on, Color color, const std::vector<Spot>& spots) {
+Mesh Markings(const Sculpt& on, Color color, const std::vector<Spot>& spots, bool coarse) {
     Mesh all;
-    for (const Spot& spot : spots) all += Marking(on, spot);
+    for (const Spot& spot : spots) all += Marking(on, spot, coarse);
     return all.Paint(color);
 }
 

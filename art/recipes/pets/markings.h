@@ -15,8 +15,8 @@ struct Spot {
     float wobble = 0;
 };
 
-/// Spots that lie on a sculpt and move with its bones.
-Mesh Markings(const Sculpt& on, Color color, const std::vector<Spot>& spots);
+/// Spots that lie on a sculpt and move with its bones. `coarse` ones have fewer facets, for models seen from afar.
+Mesh Markings(const Sculpt& on, Color color, const std::vector<Spot>& spots, bool coarse = false);
 
 /// In the material "Fur", which has a vinyl toy's faint sheen.
 Mesh Furred(const Mesh& mesh);

@@ -8,7 +8,8 @@
 namespace chirpo::art::zoo {
 namespace {
 
-constexpr Color kEyeDark = 0x2A1C1E, kMouth = 0x8A2E3E, kTooth = 0xFFFBF0, kHorn = 0xF2E6C8, kAntler = 0xE8C890;
+constexpr Color kEyeDark = 0x2A1C1E, kMouth = 0x8A2E3E, kTooth = 0xFFFBF0, kHorn = 0xF2E6C8, kAntler = 0xE8C890,
+                kTongue = 0xE8707E;
 
 /// Where the rig's joints fall for an animal's proportions.
 struct Frame {
@@ -41,6 +42,16 @@ Vec3 OnSurface(const Sculpt& sculpt, Vec3 centre, Vec3 direction) {
 Mesh Facing(const Mesh& mesh, Vec3 way) {
     way = Normalized(way);
     return mesh.Turn(-Degrees(std::asin(way.y)), Degrees(std::atan2(way.x, way.z)), 0);
+}
+
+Vec3 JawCentre(const Beast& b, const Frame& f) { return f.snout + Vec3(0, -b.snout.y * 0.45f, -b.snout.z * 0.1f); }
+Vec3 JawSize(const Beast& b) { return b.snout * Vec3(0.88f, 0.5f, 0.9f); }
+/// Where the jaws meet, in height.
+float MouthLine(const Beast& b, const Frame& f) { return f.snout.y - b.snout.y * 0.3f; }
+Vec3 MouthCutSize(const Beast& b) { return {b.snout.x * 2.6f, b.snout.y * 1.2f, b.snout.z * 1.6f}; }
+/// The middle of the box that cuts the mouth out of the snout (`side` -1) or out of the lower jaw (+1).
+Vec3 MouthCut(const Beast& b, const Frame& f, float side) {
+    return {0, MouthLine(b, f) + side * MouthCutSize(b).y / 2, f.snout.z + b.snout.z * 0.3f};
 }
 
 void AddLegs(Sculpt& body, const Beast& b, const Frame& f) {
@@ -169,6 +180,15 @@ std::vector<pets::Spot> Stripes(const Beast& b, const Frame& f) {
     return spots;
 }
 
+/// Two rows of bumps along a crocodile's back.
+std::vector<Vec3> Scutes(const Beast& b, const Frame& f) {
+    std::vector<Vec3> at;
+    for (int i = -4; i <= 4; ++i)
+        for (const float x : {-0.12f, 0.12f})
+            at.push_back({x, f.bodyY + b.torso.y * 0.9f, 0.16f * static_cast<float>(i)});
+    return at;
+}
+
 void AddFeatures(Sculpt& body, const Beast& b, const Frame& f) {
     for (int i = 0; i < b.humps; ++i) {
         const float z = b.humps == 1 ? 0 : (i ? -0.24f : 0.22f) * b.torso.z;
@@ -193,18 +213,24 @@ void AddFeatures(Sculpt& body, const Beast& b, const Frame& f) {
         }
     }
     if (b.scutes)
-        for (int i = -4; i <= 4; ++i)
-            for (const float x : {-0.12f, 0.12f})
-                body.Ball({x, f.bodyY + b.torso.y * 0.9f, 0.16f * i}, Vec3(0.05f, 0.05f, 0.06f))
-                    .Paint(b.dark)
-                    .Blend(0.02f)
-                    .Bone("Body");
+        for (const Vec3& at : Scutes(b, f))
+            body.Ball(at, Vec3(0.05f, 0.05f, 0.06f)).Paint(b.dark).Blend(0.02f).Bone("Body");
 }
 
-Mesh Eye(const Beast& b) {
+std::vector<pets::Spot> ScuteSpots(const Beast& b, const Frame& f) {
+    std::vector<pets::Spot> spots;
+    for (const Vec3& at : Scutes(b, f)) spots.push_back({at + kUp * 0.05f, {0.045f, 0.055f}});
+    return spots;
+}
+
+/// `steps` round each ball. A far eye needs few, and its glint is only white.
+Mesh Eye(const Beast& b, int steps, bool far) {
     const float r = 0.062f * b.eyeSize;
-    return (Ball(r, 14) + Ball(Vec3(r * 0.72f, r * 0.76f, r * 0.4f), 12).Paint(kEyeDark).At(0, 0, r * 0.72f)).Glossy() +
-           (Ball(r * 0.24f, 6).At(r * 0.25f, r * 0.32f, r * 1.02f)).Unlit();
+    const Mesh eye =
+        (Ball(r, steps) + Ball(Vec3(r * 0.72f, r * 0.76f, r * 0.4f), steps - 2).Paint(kEyeDark).At(0, 0, r * 0.72f))
+            .Glossy(far ? 0 : 0.8f);
+    const Mesh glint = Ball(r * 0.24f, 6).At(r * 0.25f, r * 0.32f, r * 1.02f);
+    return eye + (far ? glint : glint.Unlit());
 }
 
 /// Teeth, horns, tusks and antlers: hard things that move with the head.
@@ -236,21 +262,29 @@ Mesh Hard(const Beast& b, const Frame& f, const Sculpt& body) {
     }
     if (b.teeth && b.tail == Tail::Croc) {
         for (int i = 0; i < 5; ++i) {
-            const Vec3 at(b.snout.x * 0.85f, f.snout.y - b.snout.y * 0.55f, f.snout.z - b.snout.z * 0.5f + 0.16f * i);
+            const Vec3 at(b.snout.x * 0.85f, MouthLine(b, f) + 0.01f, f.snout.z - b.snout.z * 0.5f + 0.16f * i);
             hard += Cone(0.024f, 0.06f, 0, 6).Turn(180, 0, 0).At(at).Paint(kTooth).Mirrored();
         }
     }
     return hard;
 }
 
-/// The hippo's teeth stand on its jaw.
-Mesh LowerTeeth(const Beast& b, const Frame& f) {
-    if (!b.teeth || b.tail == Tail::Croc) return {};
-    return Cone(0.045f, 0.12f, 0.01f, 8)
-        .Paint(kTooth)
-        .Glossy(0.4f)
-        .At(f.snout + Vec3(b.snout.x * 0.6f, -b.snout.y * 0.25f, b.snout.z * 0.55f))
-        .Mirrored();
+/// A jaw that swings open on its hinge like a puppet's, with the mouth's colour and a tongue on top, and the
+/// hippo's teeth standing on it. It is its own mesh, bound to the jaw alone, so it opens without stretching the skin.
+Mesh LowerJaw(const Beast& b, const Frame& f) {
+    if (!b.teeth) return {};
+    Sculpt jaw(b.pale, 0.03f);
+    jaw.Ball(JawCentre(b, f), JawSize(b));
+    jaw.Box(MouthCut(b, f, 1), MouthCutSize(b), 0.015f).Carve().Paint(kMouth).Blend(0.015f);
+    jaw.Ball({0, MouthLine(b, f) - 0.01f, f.snout.z}, b.snout * Vec3(0.45f, 0.12f, 0.55f)).Paint(kTongue).Blend(0.02f);
+    Mesh mesh = jaw.Build({.triangles = 360, .cell = 0.02f, .occlusion = 0.45f, .colorTolerance = 0.12f});
+    if (b.tail != Tail::Croc)
+        mesh += Cone(0.045f, 0.12f, 0.01f, 8)
+                    .Paint(kTooth)
+                    .Glossy(0.4f)
+                    .At(Vec3(b.snout.x * 0.6f, MouthLine(b, f) - 0.02f, f.snout.z + b.snout.z * 0.55f))
+                    .Mirrored();
+    return mesh.Bound("Jaw");
 }
 
 void AddBones(Model& model, const Beast& b, const Frame& f, const std::array<Vec3, 2>& eyes, Vec3 ear) {
@@ -299,9 +333,8 @@ Model Figure(const Beast& b) {
     body.Limb(f.neckBase, f.neckTop, std::min(b.torso.x, b.torso.y) * 0.6f, b.head.y * 0.72f).Blend(0.07f).Bone("Neck");
     body.Ball(f.head, b.head).Blend(0.07f).Bone("Head");
     body.Ball(f.snout, b.snout).Blend(0.06f).Bone("Head");
-    body.Ball(f.snout + Vec3(0, -b.snout.y * 0.45f, -b.snout.z * 0.1f), b.snout * Vec3(0.88f, 0.5f, 0.9f))
-        .Blend(0.03f)
-        .Bone("Jaw");
+    // One that shows its teeth has a lower jaw of its own (`LowerJaw`); the others' chins only stretch as they chew.
+    if (!b.teeth) body.Ball(JawCentre(b, f), JawSize(b)).Blend(0.03f).Bone("Jaw");
     AddEars(body, b, f);
     AddTail(body, b, f);
     AddFeatures(body, b, f);
@@ -345,13 +378,8 @@ Model Figure(const Beast& b) {
             .Paint(b.dark)
             .Blend(0.02f)
             .Mirror();
-    // A mouth that opens wide enough to see into, for those that show their teeth.
-    if (b.teeth)
-        body.Box(f.snout + Vec3(0, -b.snout.y * 0.3f, b.snout.z * 0.3f),
-                 Vec3(b.snout.x * 2.4f, 0.035f, b.snout.z * 1.5f), 0.015f)
-            .Carve()
-            .Paint(kMouth)
-            .Blend(0.015f);
+    // The snout of one that shows its teeth is cut flat underneath, the roof of its mouth, where the lower jaw shuts.
+    if (b.teeth) body.Box(MouthCut(b, f, -1), MouthCutSize(b), 0.015f).Carve().Paint(kMouth).Blend(0.015f);
     // Nostrils and a smile.
     const Vec3 nose = OnSurface(body, f.snout, {0.35f, 0.5f, 1});
     body.Ball(nose, b.snout.x * 0.14f).Carve().Paint(kEyeDark).Blend(0.01f).Mirror();
@@ -367,11 +395,21 @@ Model Figure(const Beast& b) {
     AddBones(model, b, f, {eyeCentre, eyeCentre * Vec3(-1, 1, 1)}, ear);
     // Stripes would split every triangle that they cross, so a striped coat forgives more.
     const bool striped = b.marks == Coat::Zebra || b.marks == Coat::Tiger;
-    Mesh skin = body.Build({.triangles = 1900, .cell = 0.02f, .occlusion = 0.45f, .colorTolerance = 0.12f}) +
-                Hard(b, f, body).Bound("Head") + LowerTeeth(b, f).Bound("Jaw") +
-                Facing(Eye(b), look).At(eyeCentre).Bound("EyeR").Mirrored();
-    if (striped) skin += pets::Markings(body, b.dark, Stripes(b, f));
-    model.Add("Skin", skin);
+    const Mesh hard = Hard(b, f, body).Bound("Head") + LowerJaw(b, f);
+    const auto skin = [&](const SculptDef& def, int eyeSteps, bool coarse) {
+        Mesh mesh =
+            body.Build(def) + hard + Facing(Eye(b, eyeSteps, coarse), look).At(eyeCentre).Bound("EyeR").Mirrored();
+        if (striped) mesh += pets::Markings(body, b.dark, Stripes(b, f), coarse);
+        // A coarse skin melts the scutes' little bumps, so from afar they are spots.
+        if (coarse && b.scutes) mesh += pets::Markings(body, b.dark, ScuteSpots(b, f), true);
+        return mesh;
+    };
+    model.Add(kNearSkin,
+              skin({.triangles = 1900, .cell = 0.02f, .occlusion = 0.45f, .colorTolerance = 0.12f}, 14, false));
+    // Seen across the park an animal is a hundred pixels tall, where soft colour borders and plain facets pass, and a
+    // glint in its eye is too small to see: all in one plain finish, it is drawn in one go.
+    model.Add(kFarSkin,
+              skin({.triangles = 450, .cell = 0.035f, .occlusion = 0.45f, .colorTolerance = 0.5f}, 8, true).Glossy(0));
     return model;
 }
 

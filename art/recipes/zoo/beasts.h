@@ -44,7 +44,11 @@ struct Beast {
 
 const std::vector<Beast>& AllBeasts();
 
-/// Sculpted and rigged, at rest, without clips.
+/// The parts that hold the near skin and a lighter one, on the same bones, for one seen from afar.
+inline constexpr const char* kNearSkin = "Skin";
+inline constexpr const char* kFarSkin = "FarSkin";
+
+/// Sculpted and rigged, at rest, without clips, with both skins.
 Model Figure(const Beast& beast);
 /// How high the snout is above the ground, and how far it is ahead of the neck's root: for clips that reach down.
 Vec2 SnoutReach(const Beast& beast);

@@ -139,13 +139,18 @@ const Recipes kZooPlaces([](Book& book) {
     book.AddModel("zoo/pen_pond", [] { return Pen(0x9BE070, true); });
     book.AddModel("zoo/gate", [] { return Gate().Scale(0.3f); }, {.width = 160, .height = 160, .yaw = 180, .pitch = 5});
     for (const zoo::Beast& beast : zoo::AllBeasts()) {
-        book.AddModel("zoo/" + beast.name,
-                      [&beast] {
-                          Model model = zoo::Figure(beast);
-                          zoo::AddBeastClips(model, beast);
-                          return model;
-                      },
-                      {.width = 192, .height = 192, .yaw = 215, .pitch = 8});
+        const std::string name = "zoo/" + beast.name;
+        book.AddModel(name, [&beast] {
+            Model model = zoo::Figure(beast);
+            zoo::AddBeastClips(model, beast);
+            return model;
+        });
+        // The picture shows the near skin alone.
+        book.AddPicture(name, [&beast] {
+            Model model = zoo::Figure(beast);
+            model.Parts.erase(model.Parts.begin() + model.IndexOf(zoo::kFarSkin));
+            return Photo(model.Posed(), {.width = 192, .height = 192, .yaw = 215, .pitch = 8});
+        });
     }
 });
 

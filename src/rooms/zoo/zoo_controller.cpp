@@ -155,9 +155,12 @@ void ZooController::Arrive(int id, bool stored) {
     if (CurrentAnimal) CurrentAnimal->DestroyNow();
     if (CurrentFood) CurrentFood->DestroyNow();
     AddPoint->SetActive(true);
-    SpawnEffect->SetActive(true);
-    CancelTimer("HideEffect");
-    After("HideEffect", kEffectSeconds, [this] { SpawnEffect->SetActive(false); });
+    // Only a new arrival sparkles, not the last visitor shown again when the yard opens.
+    if (stored) {
+        SpawnEffect->SetActive(true);
+        CancelTimer("HideEffect");
+        After("HideEffect", kEffectSeconds, [this] { SpawnEffect->SetActive(false); });
+    }
 
     Node& animal = Spawn(AnimalList[id], ClonerAnimalPos.Get());
     animal.SetLocalPosition({});
