@@ -308,3 +308,24 @@ TEST(Cards, InTheHubEachRoomOpensItsOwnCard) {
 }
 
 } // namespace chirpo
+
+namespace chirpo {
+
+TEST(Showroom, TheToyCarOpensItAndBackFromTheFirstCarShowsTheLast) {
+    Driver app({.ads = false, .scene = "SceneLivingRoom"});
+    app.UntilReachable("ToyCar", 3);
+    app.Tap("ToyCar");
+    app.UntilScene("SceneCarShowroom", 3);
+    app.Step();
+    const Showroom& showroom = *Showroom::Instance;
+    ASSERT_EQ(showroom.playerCars.size(), VehicleList::kNames.size()) << "every car of the list has its model";
+    EXPECT_EQ(showroom.currentCar->Name, "Car_1A");
+    app.Tap("negativeCarIndex");
+    EXPECT_EQ(showroom.currentCar->Name, "Car_15A");
+    app.Tap("positiveCarIndex");
+    EXPECT_EQ(showroom.currentCar->Name, "Car_1A");
+    app.Tap("GoToLivingRoom");
+    app.UntilScene("SceneLivingRoom", 3);
+}
+
+} // namespace chirpo

@@ -25,6 +25,25 @@ constexpr CarLook kCars[] = {
     {"Car_2B", Body::Coupe, kGrape, kPink, 0x3A3A44, true, 4},
     {"Car_3A", Body::Truck, kSun, kCoral, 0x33333C, false, 5, 0.5f},
     {"Car_3B", Body::Formula, kRed, kCream, 0x2E2E36, true, 6},
+    // The rest of the picture cards' showroom.
+    {"Car_2C", Body::Buggy, kSky, kCoral, 0x3A3A44, false, 7, 0.48f},
+    {"Car_4A", Body::Coupe, kSun, kSky, 0x3A3A44, false, 8},
+    {"Car_4B", Body::Coupe, kPink, kCream, 0x3A3A44, true, 9},
+    {"Car_4C", Body::Coupe, kGrass, kCream, 0x3A3A44, false, 10},
+    {"Car_5A", Body::Kart, kGrape, kSun, 0x4A4A58, true, 11},
+    {"Car_6A", Body::Truck, kCoral, kCream, 0x33333C, false, 12, 0.5f},
+    {"Car_6C", Body::Truck, kSky, kSun, 0x33333C, true, 13, 0.5f},
+    {"Car_7A", Body::Bubble, kPink, kSky, 0x4A4A58, false, 14},
+    {"Car_8A", Body::Formula, kSky, kSun, 0x2E2E36, true, 15},
+    {"Car_8C", Body::Formula, kGrass, kCream, 0x2E2E36, true, 16},
+    {"Car_9A", Body::Bubble, kSun, kCoral, 0x4A4A58, false, 17},
+    {"Car_10A", Body::Kart, kSky, kPink, 0x4A4A58, false, 18},
+    {"Car_10B", Body::Kart, kGrass, kGrape, 0x4A4A58, true, 19},
+    {"Car_11A", Body::Buggy, kCoral, kSky, 0x3A3A44, true, 20, 0.48f},
+    {"Car_12A", Body::Truck, kGrape, kCream, 0x33333C, false, 21, 0.5f},
+    {"Car_13A", Body::Coupe, kRed, kSun, 0x3A3A44, true, 22},
+    {"Car_13B", Body::Bubble, kGrass, kSun, 0x4A4A58, false, 23},
+    {"Car_15A", Body::Formula, kGrape, kPink, 0x2E2E36, true, 24},
 };
 
 constexpr float kTrackHalf = 0.82f, kAxle = 1.15f;
