@@ -66,7 +66,9 @@ void ChatControl::BindPet(PlayerAniController& pet) {
 }
 
 UIChat* ChatControl::RoomUI() {
-    if (!uiChat) uiChat = Find<UIChat>();
+    // Each room may have its own: the one of a room no longer shown gives way to the one on show.
+    if (!uiChat || !uiChat->IsLive())
+        if (Ref<UIChat> shown = Find<UIChat>()) uiChat = shown;
     return uiChat.Get();
 }
 
