@@ -91,4 +91,25 @@ void WireLoadingScreen(Node& scene) {
     screen.Add<LoadingSceneManager>().LoadingProgressBar = AddLoadingBar(screen, {360, 260});
 }
 
+namespace {
+
+void AddLoadingTo(Node& scene, const std::string& target, Orientation orientation) {
+    Screen::SetOrientation(orientation);
+    AddPartyMeadow(scene);
+    Node& screen = AddCanvas(scene);
+    const Vec2 size = Screen::Size();
+    auto& loading = screen.Add<LoadingScene>();
+    loading.LoadSceneName = target;
+    loading.OrientationType = orientation;
+    loading.LoadingProgressBar = AddLoadingBar(screen, {size.x / 2, 140});
+    const std::string_view icon = orientation == Orientation::Landscape ? "🏎" : "🏠";
+    // In the sky, clear of the pet.
+    Sway(AddIcon(screen, std::string(icon), {size.x / 2, size.y - 130}, 170).Self(), {0, 16, 0}, 0.9f);
+}
+
+} // namespace
+
+void WireLoadingRacer(Node& scene) { AddLoadingTo(scene, "RacerMenu", Orientation::Landscape); }
+void WireLoadingBack(Node& scene) { AddLoadingTo(scene, "GameScene", Orientation::Portrait); }
+
 } // namespace chirpo

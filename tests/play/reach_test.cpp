@@ -114,6 +114,12 @@ protected:
     }
 
     Driver app{{.ads = GetParam()}};
+    /// A child who has won the races that open the others, so that every track can be reached.
+    const bool racesWon = [] {
+        Prefs::SetInt("Racer_Level", 20);
+        for (const char* won : {"Map1_Level1", "Map1_Level2", "Map2_Level1", "Map2_Level2"}) Prefs::SetInt(won, 1);
+        return true;
+    }();
     std::set<std::string> reached{Scenes::ActiveName()}, left;
     std::deque<std::string> waiting{Scenes::ActiveName()};
 

@@ -2,10 +2,21 @@
 
 #include <glm/matrix.hpp>
 
+#include <algorithm>
+
 namespace chirpo {
 
 std::optional<RayHit> Collider::Cast(const Ray& ray, float maxDistance) {
-    const Mat4 toLocal = Inverse(Self().Matrix());
+    // A ray that passes wide of the ball round the collider misses it, which is cheap to tell.
+    const Mat4& toWorld = Self().Matrix();
+    const Bounds extent = LocalBounds();
+    const float scale = std::max({Length(Vec3(toWorld[0])), Length(Vec3(toWorld[1])), Length(Vec3(toWorld[2]))});
+    const float radius = Length(extent.Size()) * 0.5f * scale;
+    const Vec3 centre = TransformPoint(toWorld, extent.Centre()) - ray.origin;
+    const float along = Dot(centre, ray.direction);
+    if (along < -radius || along > maxDistance + radius || Dot(centre, centre) - along * along > radius * radius)
+        return std::nullopt;
+    const Mat4 toLocal = Inverse(toWorld);
     const Vec3 direction = TransformVector(toLocal, ray.direction);
     if (direction == Vec3(0)) return std::nullopt;
     const auto local = CastLocal({TransformPoint(toLocal, ray.origin) - Centre, Normalized(direction)});

@@ -1,0 +1,473 @@
+#include "racing/race/scene.h"
+
+#include "engine/math/random.h"
+#include "engine/render/mesh.h"
+#include "engine/render/model.h"
+#include "engine/render/particles.h"
+#include "engine/render/renderer.h"
+#include "engine/render/screen.h"
+#include "engine/scene/layers.h"
+#include "engine/scene/scenes.h"
+#include "engine/time/tween.h"
+#include "kit/effects.h"
+#include "kit/panels.h"
+#include "racing/cars/car_sounds.h"
+#include "racing/race/cameras.h"
+#include "racing/race/race_manager.h"
+#include "racing/race/race_screen.h"
+
+#include <fmt/core.h>
+
+namespace chirpo::Racing {
+namespace {
+
+struct Look {
+    const char *ground, *prop, *secondProp;
+    Color road, kerb, verge, wall, skyTop, skyHorizon, sun;
+    bool night;
+};
+
+Look LookOf(Scenery scenery) {
+    switch (scenery) {
+    case Scenery::Meadow:
+        return {"racing/ground_meadow",
+                "racing/tree",
+                "racing/tree",
+                0x6E6A78,
+                0xFF6A55,
+                0x5DAE3A,
+                0xFFFFFF,
+                0x4AA8FF,
+                0xD4EEFF,
+                0xC4B8A2,
+                false};
+    case Scenery::Beach:
+        return {"racing/ground_beach",
+                "racing/palm",
+                "racing/palm",
+                0x8A7E74,
+                0x4FC0E8,
+                0xE8C97E,
+                0xFFF6E0,
+                0x38B8F0,
+                0xE4F6FF,
+                0xD4C4A2,
+                false};
+    case Scenery::Snow:
+        return {"racing/ground_snow",
+                "racing/pine",
+                "racing/snowman",
+                0x7A8496,
+                0xB78CFF,
+                0xE4ECF8,
+                0x9FD0F0,
+                0x8AB8E8,
+                0xF0F6FF,
+                0xB8BCC8,
+                false};
+    case Scenery::NightTown: break;
+    }
+    return {"racing/ground_town",
+            "racing/house",
+            "racing/lamp",
+            0x5A5A66,
+            0xFFC94A,
+            0x3C4458,
+            0xFF9EC4,
+            0x1A2050,
+            0x4A3A78,
+            0x6A70A0,
+            true};
+}
+
+Vertex At(Vec3 p, Color c) {
+    Vertex v{.position = p, .normal = kUp};
+    v.color = {static_cast<uint8_t>(c.r * 255), static_cast<uint8_t>(c.g * 255), static_cast<uint8_t>(c.b * 255), 255};
+    return v;
+}
+
+/// A strip of quads along the centre line, from `inner` to `outer` units to the right of it.
+void AddStrip(Mesh& mesh, const Track& track, float inner, float outer, float lift,
+              const std::function<Color(int sample)>& color) {
+    const auto& s = track.Samples();
+    const int count = static_cast<int>(s.size()) - (track.Def().closed ? 0 : 1);
+    for (int i = 0; i < count; ++i) {
+        const Pose& a = s[static_cast<size_t>(i)];
+        const Pose& b = s[static_cast<size_t>((i + 1) % s.size())];
+        const Vec3 up(0, lift, 0);
+        const Color c = color(i);
+        mesh.AddQuad(At(a.position + a.right() * inner + up, c), At(b.position + b.right() * inner + up, c),
+                     At(b.position + b.right() * outer + up, c), At(a.position + a.right() * outer + up, c));
+    }
+}
+
+Node& AddMesh(Node& parent, const std::string& name, std::shared_ptr<Mesh> mesh, float gloss = 0,
+              bool twoSided = false) {
+    Node& node = parent.AddChild(name);
+    mesh->Changed();
+    auto& renderer = node.Add<MeshRenderer>();
+    renderer.Surfaces.push_back({std::move(mesh), Material{.name = name, .gloss = gloss, .twoSided = twoSided}});
+    renderer.Still = true;
+    return node;
+}
+
+int SampleOfZone(const Track& track, const Zone& zone) { return track.SampleAt(zone.at); }
+
+Color ZoneColor(Zone::Kind kind) {
+    return kind == Zone::SpeedBoost ? Color(0xFFB020) : kind == Zone::JumpBoost ? Color(0x30A8FF) : Color(0xB78CFF);
+}
+
+/// The road, its kerbs and verges, and the low walls that keep the cars on it.
+void AddRoad(Node& scene, const Track& track, const Look& look) {
+    const float half = track.Def().width / 2, verge = Track::kVerge;
+    auto road = std::make_shared<Mesh>();
+    std::vector<int> zoneAt(track.Samples().size(), -1);
+    for (const Zone& zone : track.Def().zones) {
+        const int first = SampleOfZone(track, zone);
+        const int samples = std::max(1, static_cast<int>(zone.length / Track::kStep));
+        for (int k = 0; k < samples; ++k)
+            zoneAt[static_cast<size_t>((first + k) % static_cast<int>(zoneAt.size()))] = zone.kind;
+    }
+    AddStrip(*road, track, -half, half, 0.01f, [&](int i) {
+        const int zone = zoneAt[static_cast<size_t>(i)];
+        if (zone >= 0) return ZoneColor(static_cast<Zone::Kind>(zone));
+        return i == 0 ? Color(0xFFFFFF) : look.road;
+    });
+    AddStrip(*road, track, -0.2f, 0.2f, 0.02f,
+             [&](int i) { return i % 2 && zoneAt[static_cast<size_t>(i)] < 0 ? Color(0xFFFFFF) : look.road; });
+    const auto kerb = [&](int i) { return i % 2 ? Color(0xFFFFFF) : look.kerb; };
+    AddStrip(*road, track, -half - 0.8f, -half, 0.02f, kerb);
+    AddStrip(*road, track, half, half + 0.8f, 0.02f, kerb);
+    AddStrip(*road, track, -half - verge, -half - 0.8f, 0.015f, [&](int) { return look.verge; });
+    AddStrip(*road, track, half + 0.8f, half + verge, 0.015f, [&](int) { return look.verge; });
+    // The chequered start line.
+    const Pose& start = track.Samples().front();
+    for (int k = 0; k < 10; ++k) {
+        const float x0 = -half + track.Def().width * static_cast<float>(k) / 10, x1 = x0 + track.Def().width / 10;
+        for (int row = 0; row < 2; ++row) {
+            const Color c = (k + row) % 2 ? Color(0x2E2E36) : Color(0xFFFFFF);
+            const Vec3 f0 = start.forward * (static_cast<float>(row) * 0.8f),
+                       f1 = start.forward * (static_cast<float>(row + 1) * 0.8f);
+            const Vec3 up(0, 0.03f, 0);
+            road->AddQuad(At(start.position + start.right() * x0 + f0 + up, c),
+                          At(start.position + start.right() * x0 + f1 + up, c),
+                          At(start.position + start.right() * x1 + f1 + up, c),
+                          At(start.position + start.right() * x1 + f0 + up, c));
+        }
+    }
+    AddMesh(scene, "Road", road);
+
+    // Walls: a rounded rail on posts, as a mesh, and boxes for the cars to meet.
+    auto walls = std::make_shared<Mesh>();
+    const auto& s = track.Samples();
+    const int count = static_cast<int>(s.size()) - (track.Def().closed ? 0 : 1);
+    const float side = half + verge + 0.4f;
+    constexpr float kWallHeight = 1.1f;
+    Node& colliders = scene.AddChild("Walls");
+    const int wallLayer = LayerNamed("Ground");
+    for (int i = 0; i < count; ++i) {
+        const Pose& a = s[static_cast<size_t>(i)];
+        const Pose& b = s[static_cast<size_t>((i + 1) % s.size())];
+        const Color c = i % 2 ? look.wall : look.kerb;
+        for (float sign : {-1.f, 1.f}) {
+            const Vec3 pa = a.position + a.right() * (sign * side), pb = b.position + b.right() * (sign * side);
+            const Vec3 up(0, kWallHeight, 0);
+            const Vec3 in = a.right() * (-sign * 0.3f);
+            // The face towards the road, and the top.
+            if (sign < 0) walls->AddQuad(At(pb, c), At(pb + up, c), At(pa + up, c), At(pa, c));
+            else walls->AddQuad(At(pa, c), At(pa + up, c), At(pb + up, c), At(pb, c));
+            walls->AddQuad(At(pa + up, c), At(pa + up - in, c), At(pb + up - in, c), At(pb + up, c));
+            // Far taller than it looks, so that no car is thrown over it.
+            const Vec3 middle = (pa + pb) * 0.5f + Vec3(0, 2.5f, 0) + a.right() * (sign * 0.4f);
+            Node& wall = colliders.AddChild("Wall", middle);
+            wall.Layer = LayerNamed("Walls");
+            wall.SetRotation(LookRotation(Normalized(pb - pa)));
+            wall.Add<BoxCollider>(Vec3(1.2f, 6, Length(pb - pa) + 0.6f));
+        }
+        // The road's own colliders follow its climbs.
+        const Vec3 middle = (a.position + b.position) * 0.5f - Vec3(0, 0.25f, 0);
+        Node& piece = colliders.AddChild("RoadPiece", middle);
+        piece.Layer = wallLayer;
+        piece.SetRotation(LookRotation(Normalized(b.position - a.position)));
+        piece.Add<BoxCollider>(Vec3(2 * side, 0.5f, Length(b.position - a.position) + 0.4f));
+    }
+    for (Vertex& v : walls->Vertices) v.normal = kUp;
+    AddMesh(scene, "WallRails", walls, 0.3f, true);
+    if (!track.Def().closed) {
+        // Ends that a car cannot drive past.
+        const Pose& last = s.back();
+        for (const auto& [at, facing] : {std::pair{last.position + last.forward * 45.f, last.forward},
+                                         std::pair{start.position - start.forward * 35.f, start.forward}}) {
+            Node& end = colliders.AddChild("End", at + Vec3(0, 1.2f, 0));
+            end.Layer = LayerNamed("Walls");
+            end.SetRotation(LookRotation(facing));
+            end.Add<BoxCollider>(Vec3(2 * side + 2, 3.2f, 1.5f));
+        }
+        // The run-off past the finish and behind the grid is road too.
+        for (const Pose& pose : {last, start}) {
+            const float sign = &pose == &last ? 1.f : -1.f;
+            Node& runOff = colliders.AddChild("RunOff", pose.position + pose.forward * (sign * 20) - Vec3(0, 0.25f, 0));
+            runOff.Layer = wallLayer;
+            runOff.SetRotation(LookRotation(pose.forward));
+            runOff.Add<BoxCollider>(Vec3(2 * side, 0.5f, 42));
+        }
+    }
+    Node& ground = scene.AddChild("Ground", {0, -0.27f, 0});
+    ground.Tag = "OffRoad";
+    ground.Layer = wallLayer;
+    ground.Add<BoxCollider>(Vec3(420, 0.5f, 420));
+    AddModel(scene, look.ground, {.at = {0, -0.02f, 0}, .still = true, .castsShadow = false});
+}
+
+void AddScenery(Node& scene, const Track& track, const Look& look) {
+    Rng rng(static_cast<uint64_t>(std::hash<std::string>{}(track.Def().scene) % 100000));
+    const auto& s = track.Samples();
+    const float clear = track.Def().width / 2 + Track::kVerge + 5;
+    Node& props = scene.AddChild("Scenery");
+    for (size_t i = 0; i < s.size(); i += 5) {
+        const float sign = rng.Chance(0.5f) ? 1.f : -1.f;
+        const Vec3 at = s[i].position * Vec3(1, 0, 1) + s[i].right() * (sign * (clear + rng.Range(0, 14)));
+        // Nothing may stand on another part of the road.
+        bool free = true;
+        for (const Pose& p : s)
+            if (Length(Vec2(p.position.x - at.x, p.position.z - at.z)) < clear - 1) free = false;
+        if (!free) continue;
+        AddModel(props, rng.Chance(0.7f) ? look.prop : look.secondProp,
+                 {.at = at, .turn = {0, rng.Range(0, 360), 0}, .scale = rng.Range(0.9f, 1.3f), .still = true});
+    }
+    if (look.night) {
+        // Street lamps along both edges, their bulbs glowing.
+        for (size_t i = 0; i < s.size(); i += 4) {
+            const float sign = i % 8 ? 1.f : -1.f;
+            AddModel(props, "racing/lamp",
+                     {.at = s[i].position * Vec3(1, 0, 1) + s[i].right() * (sign * (clear - 3.2f)), .still = true});
+        }
+        for (int i = 0; i < 30; ++i)
+            AddModel(props, "racing/star",
+                     {.at = {rng.Range(-200, 200), rng.Range(40, 80), rng.Range(60, 200)},
+                      .turn = {rng.Range(-20, 20), 0, rng.Range(0, 70)},
+                      .scale = rng.Range(1.5f, 3),
+                      .castsShadow = false});
+    } else {
+        for (int i = 0; i < 6; ++i)
+            Sway(AddModel(props, "racing/cloud",
+                          {.at = {rng.Range(-150, 150), rng.Range(35, 55), rng.Range(-120, 160)},
+                           .scale = rng.Range(1.5f, 3),
+                           .castsShadow = false}),
+                 {6, 0, 0}, rng.Range(10, 16));
+    }
+}
+
+/// Triggers along the road: checkpoints (also where a car is put back), boosts, jumps and the loop.
+std::vector<Ref<Node>> AddTriggers(Node& scene, const Track& track) {
+    Node& holder = scene.AddChild("Checkpoints");
+    std::vector<Ref<Node>> checkpoints;
+    const float across = track.Def().width + 2 * Track::kVerge;
+    int index = 0;
+    for (const Pose& pose : track.Checkpoints()) {
+        Node& checkpoint = holder.AddChild(fmt::format("Checkpoint{}", index++), pose.position);
+        checkpoint.Tag = "Checkpoint";
+        checkpoint.SetRotation(LookRotation(Normalized(Vec3(pose.forward.x, 0, pose.forward.z))));
+        checkpoint.Add<BoxCollider>(Vec3(across, 5, 2)).IsTrigger = true;
+        checkpoints.emplace_back(checkpoint);
+    }
+    const char* kTags[] = {"SpeedBoost", "JumpBoost", "LoopZone"};
+    for (const Zone& zone : track.Def().zones) {
+        const int first = SampleOfZone(track, zone);
+        const auto& s = track.Samples();
+        const Pose& a = s[static_cast<size_t>(first)];
+        const Pose& b = s[static_cast<size_t>((first + std::max(1, static_cast<int>(zone.length / Track::kStep))) %
+                                              static_cast<int>(s.size()))];
+        Node& node = scene.AddChild(kTags[zone.kind], (a.position + b.position) * 0.5f + Vec3(0, 1, 0));
+        node.Tag = kTags[zone.kind];
+        node.SetRotation(LookRotation(Normalized(b.position - a.position)));
+        node.Add<BoxCollider>(Vec3(track.Def().width, 3, std::max(Length(b.position - a.position), 2.f))).IsTrigger =
+            true;
+        if (zone.kind != Zone::LoopZone)
+            node.Add<Particles>(ParticleDef{.picture = "fx/star",
+                                            .rate = 8,
+                                            .life = {0.6f, 1},
+                                            .speed = {0.5f, 1.5f},
+                                            .size = {0.3f, 0.5f},
+                                            .growth = 0,
+                                            .area = {track.Def().width / 2, 0.1f, 2},
+                                            .colors = {ZoneColor(zone.kind), kWhite}});
+    }
+    return checkpoints;
+}
+
+// The cars.
+
+constexpr const char* kRobotNames[] = {"Zippy", "Bolt", "Dash", "Turbo", "Zoom", "Rocket"};
+
+Node* MakeCar(Node& scene, const TrackDef& def, const std::string& resource) {
+    constexpr std::string_view kPrefix = "vehicles/";
+    if (!resource.starts_with(kPrefix)) return nullptr;
+    const CarInfo* info = FindCar(resource.substr(kPrefix.size()));
+    if (!info) return nullptr;
+    const int index = static_cast<int>(info - Cars().data());
+
+    Node& car = scene.AddChild(info->CarName);
+    car.SetLayerOfAll(LayerNamed("Actors"));
+    car.Layer = LayerNamed("Actors");
+    // Round bumpers that slide along a wall rather than catch on it.
+    for (float z : {0.95f, -0.95f}) {
+        auto& bumper = car.AddChild("Bumper", {0, 0.3f, z}).Add<SphereCollider>(0.85f);
+        bumper.Bounce = 0.05f;
+        bumper.Friction = 0.02f;
+    }
+    for (Node* child : car.Children()) child->Layer = car.Layer;
+    Body& body = car.Add<Body>();
+    body.Mass = 1000;
+    body.Drag = 1.5f;
+    body.AngularDrag = 9;
+
+    SolidController& solid = car.Add<SolidController>();
+    solid.CarGrip = 500;
+    solid.MaxGripValue = 1500;
+    solid.GripSpeedFactor = 0.04f;
+    solid.FullThrottleVelocity = 24;
+    solid.RadiusWheel = 0.42f;
+    solid.CenterOfMass = {0, -0.9f, 0};
+    solid.ForwardForceHeight = 0.4f;
+    solid.TorqueCurve.points = {0.15f, 0.55f, 0.5f, 0.45f};
+    solid.SpringTorqueForce = 150;
+    solid.BoostForce = 450;
+    solid.RigidBodyDragInLoop = 0.6f;
+    solid.GroundDistance = 1.6f;
+    // The wheels stand on the road and the ground: never on another car, nor on a wall that a car leans on.
+    solid.RayMask = kAllLayers & ~MaskOf("Actors") & ~MaskOf("Walls");
+    solid.UprightStrength = 60;
+    solid.UprightDamping = 10;
+
+    Node& model = AddModel(car, "Cars/" + info->CarName, {.at = {0, -0.85f, 0}});
+    const struct {
+        const char* name;
+        float x, z;
+        bool steers;
+    } wheels[] = {{"WheelFL", -0.82f, 1.15f, true},
+                  {"WheelFR", 0.82f, 1.15f, true},
+                  {"WheelBL", -0.82f, -1.15f, false},
+                  {"WheelBR", 0.82f, -1.15f, false}};
+    for (const auto& w : wheels) {
+        Node& at = car.AddChild(std::string("Pos") + w.name, {w.x, -0.3f, w.z});
+        auto& wheel = at.Add<SolidWheelBehaviour>();
+        wheel.VehicleController = solid;
+        wheel.WheelPosition = at;
+        wheel.WheelModel = model.FindBelow(w.name);
+        wheel.SteeringWheel = w.steers;
+        if (!w.steers) {
+            auto& marks = at.Add<SolidWheelSkidmarks>();
+            marks.Wheel = wheel;
+            marks.MinimalSkidMarksSlideSpeed = 1.5f;
+            marks.MaxSkidIntensity = 5;
+            marks.Manager = Find<SkidmarksManager>();
+        }
+    }
+    car.Add<InitCar>().carInfo = info;
+    VehicleAI& robot = car.Add<VehicleAI>();
+    robot.FullThrottle = def.robotPace;
+    robot.SmallThrottle = 0.45f * def.robotPace;
+    car.Add<VehicleInformation>().LobbyName = kRobotNames[index % 6];
+    CarBehaviour& looks = car.Add<CarBehaviour>();
+    looks.CarBody = model.FindBelow("CarBody");
+    looks.EngineSound = LoadSound("racing/engine");
+    looks.CrashSound = LoadSound("racing/crash");
+    Node& smoke = car.AddChild("Smoke", {0, -0.6f, -1.8f});
+    looks.Smoke = smoke.Add<Particles>(ParticleDef{.rate = 0,
+                                                   .life = {0.4f, 0.7f},
+                                                   .speed = {0.5f, 1.2f},
+                                                   .size = {0.5f, 0.9f},
+                                                   .growth = 1.8f,
+                                                   .colors = {Color(0xFFFFFF).WithAlpha(0.7f)}});
+    looks.Sparkles = car.AddChild("Sparkles", {0, 0, 1.6f})
+                         .Add<Particles>(ParticleDef{.picture = "fx/star",
+                                                     .life = {0.25f, 0.45f},
+                                                     .speed = {3, 6},
+                                                     .size = {0.25f, 0.4f},
+                                                     .spin = 500,
+                                                     .colors = {kSun, kWhite, 0xFF8A2A}});
+    return &car;
+}
+
+void AddCameras(Node& scene, RaceManager& race, const Track& track) {
+    const Pose& start = track.Samples().front();
+    Node& behind = scene.AddChild("ThirdPersonCamera", start.position - start.forward * 14.f + Vec3(0, 4, 0));
+    behind.LookAt(start.position);
+    auto& third = behind.Add<ThirdPersonCameraController>();
+    third.Distance = 7;
+    third.Height = 3;
+    third.DampingPosition = 0.08f;
+    third.SteeringOffset = 1.5f;
+    third.TargetLookUpOffset = 1.2f;
+    AddCamera(behind, {.fov = 55, .name = "View"});
+
+    Node& iso = scene.AddChild("IsometricCamera", start.position + Vec3(-30, 38, -30));
+    iso.LookAt(start.position);
+    auto& isometric = iso.Add<IsometricCameraController>();
+    isometric.CameraMinimalSize = 13;
+    isometric.CameraMaximalSingleSize = 18;
+    isometric.ZoomSingleCar = 0.7f;
+    isometric.OffsetSingleCar = 0.6f;
+    AddCamera(iso, {.orthoSize = 13, .name = "View"}).Far = 300;
+
+    Node& high = scene.AddChild("ParallelCamera", start.position + Vec3(0, 30, -30));
+    auto& parallel = high.Add<ParallelCamera>();
+    parallel.Height = 24;
+    parallel.ZOffset = -22;
+    AddCamera(high, {.fov = 45, .name = "View"});
+
+    std::vector<Ref<CameraController>> all{third, isometric, parallel};
+    const int first = static_cast<int>(track.Def().camera);
+    for (int i = 0; i < 3; ++i) race.CameraControllers.push_back(all[static_cast<size_t>((first + i) % 3)]);
+}
+
+} // namespace
+
+void WireRace(Node& scene, const TrackDef& def) {
+    Screen::SetOrientation(Orientation::Landscape);
+    auto track = std::make_shared<Track>(def);
+    const Look look = LookOf(def.look);
+    scene.Add<GravityManager>();
+
+    Environment& light = scene.Add<Environment>();
+    light.SkyTop = look.skyTop;
+    light.SkyHorizon = light.Fog = look.skyHorizon;
+    light.Sun = look.sun;
+    light.FogStart = 60;
+    light.FogEnd = 220;
+    light.FogAmount = 0.5f;
+    light.ShadowRadius = 25;
+    if (look.night) {
+        light.AmbientUp = 0x9098D0;
+        light.AmbientDown = 0x605078;
+    }
+
+    AddRoad(scene, *track, look);
+    AddScenery(scene, *track, look);
+    SoundManager& sounds = scene.AddChild("SoundManager").Add<SoundManager>();
+    scene.AddChild("Skidmarks").Add<SkidmarksManager>();
+
+    Node& managerNode = scene.AddChild("RaceManager");
+    RaceManager& race = managerNode.Add<RaceManager>();
+    RobotCar& robots = managerNode.Add<RobotCar>();
+    for (const CarInfo& car : Cars()) robots.Cars.push_back(&car);
+    race.Checkpoints = AddTriggers(scene, *track);
+    race.AIWaypoints = track->Waypoints();
+    race.StartPositions = track->Grid(def.robots + 1);
+    race.StartAngleDegree = static_cast<int>(std::round(track->Samples().front().Heading()));
+    race.ClosedLoopTrack = def.closed;
+    race.Laps = def.closed ? def.laps : 1;
+    race.IsTimerMode = def.raceTime > 0;
+    race.RaceTime = def.raceTime;
+    race.DynamicCameras = true;
+    race.TestBotPlayers.assign(static_cast<size_t>(def.robots), "");
+    race.LoadVehicle = [&scene, &def](const std::string& resource) { return MakeCar(scene, def, resource); };
+    AddCameras(scene, race, *track);
+    scene.Add<InputManager>();
+
+    AddRaceScreen(scene, race, sounds);
+    scene.AddChild("Music").Add<BackgroundMusic>().SoundClip = LoadSound("racing/race_tune");
+}
+
+} // namespace chirpo::Racing

@@ -1,0 +1,145 @@
+#include "core/prefs/player_prefs_key.h"
+#include "engine/input/input.h"
+#include "engine/render/screen.h"
+#include "engine/scene/scenes.h"
+#include "racing/menus/racer_menu.h"
+#include "racing/race/race_manager.h"
+#include "racing/race/track.h"
+#include "tests/support/play.h"
+
+namespace chirpo::Racing {
+namespace {
+
+BaseController* PlayerCar() {
+    for (BaseController* car : FindAll<BaseController>())
+        if (car->Name == "Player") return car;
+    return nullptr;
+}
+
+/// Drives the player's car as a child would, with the gas held and the two steering buttons (by their stand-in keys)
+/// pressed towards the road ahead. Returns the race's end.
+int DriveToTheEnd(Driver& app, const TrackDef& def) {
+    const Track track(def);
+    const std::vector<Vec3> line = track.Waypoints();
+    Key held = Key::Count;
+    bool gas = false;
+    size_t next = 0;
+    Ref<RaceManager> race = Find<RaceManager>();
+    for (int frame = 0; frame < 60 * 240 && race && !race->EndGamePanel->IsActive(); frame += 3) {
+        if (BaseController* car = PlayerCar(); car && car->IsPlaying()) {
+            // The pedal counts only from "GO !", as a child finds out.
+            if (!std::exchange(gas, true)) Input::QueueKey(Key::Up, true);
+            const Vec3 at = car->Self().Position();
+            // The nearest point of the line a little way ahead of the car.
+            float best = 1e30f;
+            for (size_t i = 0; i < line.size(); ++i)
+                if (const float d = Length(line[i] - at); d < best) best = d, next = i;
+            const Vec3 aim = line[(next + 3) % line.size()] - at, forward = car->Self().Forward();
+            const float side = aim.x * forward.z - aim.z * forward.x;
+            const float angle = Degrees(std::atan2(std::abs(side), aim.x * forward.x + aim.z * forward.z));
+            const Key wanted = angle < 6 ? Key::Count : side < 0 ? Key::Left : Key::Right;
+            if (wanted != held) {
+                if (held != Key::Count) Input::QueueKey(held, false);
+                if (wanted != Key::Count) Input::QueueKey(wanted, true);
+                held = wanted;
+            }
+        }
+        app.Step(3);
+    }
+    if (held != Key::Count) Input::QueueKey(held, false);
+    Input::QueueKey(Key::Up, false);
+    app.Step();
+    return race ? race->EndType : -1;
+}
+
+TEST(Racing, TheYardLeadsToTheLandscapeMenuAndBackInPortrait) {
+    Driver app({.ads = false, .scene = "GameScene"});
+    app.UntilReachable("ShowPlaces", 5);
+    app.Tap("ShowPlaces");
+    app.UntilReachable("GoRacer", 5);
+    app.Tap("GoRacer");
+    app.UntilScene("RacerMenu", 20);
+    EXPECT_EQ(Screen::CurrentOrientation(), Orientation::Landscape);
+    app.UntilReachable("BackToGame", 5);
+    app.Tap("BackToGame");
+    app.UntilScene("LoadingBack", 5);
+    EXPECT_EQ(Screen::CurrentOrientation(), Orientation::Portrait);
+    app.UntilScene("GameScene", 20);
+}
+
+TEST(Racing, AChildBuysACarAndUpgradesIt) {
+    Driver app({.scene = "RacerMenu"});
+    Prefs::SetInt("Racer_Coin", 249);
+    app.Tap("ClickMenus:Cars");
+    app.Tap("ClickCar:Car_2A");
+    app.Tap("BuyCar");
+    // One coin short: the offer of a video opens and nothing is bought.
+    EXPECT_EQ(Prefs::GetInt("Racer_Car_Car_2A"), 0);
+    app.Tap("HidePanelAds");
+    Prefs::SetInt("Racer_Coin", 250 + 60);
+    app.Tap("BuyCar");
+    EXPECT_EQ(Prefs::GetInt("Racer_Car_Car_2A"), 1);
+    EXPECT_EQ(Prefs::GetInt("Racer_Coin"), 60);
+    EXPECT_EQ(PlayerPrefsKey::RacerExp(), 10);
+    app.Tap("ClickCar:Car_2A");
+    app.Tap("Upgrade:Speed");
+    EXPECT_EQ(Prefs::GetInt("Racer_Speed_Car_2A"), 1);
+    EXPECT_EQ(Prefs::GetInt("Racer_Coin"), 0);
+    app.Tap("SelectForRace");
+    EXPECT_EQ(Prefs::GetString("Racer_Select"), "Car_2A");
+}
+
+TEST(Racing, AStoredStepPastTheListIsClampedAndTheMaximumCostsNothing) {
+    Driver app({.scene = "RacerMenu"});
+    Prefs::SetInt("Racer_Coin", 500);
+    Prefs::SetInt("Racer_Hand_Car_1A", 99);
+    Prefs::SetString("Racer_Select", "../../etc/passwd");
+    EXPECT_EQ(SelectedCarName(), "Car_1A");
+    EXPECT_EQ(StepOf(*FindCar("Car_1A"), Stat::Handling), 3);
+    app.Tap("ClickMenus:Cars");
+    app.Tap("ClickCar:Car_1A");
+    // At the last step the upgrade button gives way to "MAX"; asking anyway takes nothing.
+    EXPECT_TRUE(app.Until([] { return FindNode("UpgradeHandling")->FindChild("Max")->IsActive(); }, 0.1f));
+    Find<UIRacerCars>()->Upgrade("Handling");
+    EXPECT_EQ(Prefs::GetInt("Racer_Coin"), 500);
+    EXPECT_EQ(Prefs::GetInt("Racer_Hand_Car_1A"), 99);
+}
+
+TEST(Racing, NewPlayersSeeOnlyTheFirstLevelsOpen) {
+    Driver app({.scene = "RacerMenu"});
+    EXPECT_TRUE(app.Until([] { return true; }, 1));
+    app.Tap("Map1/SelectLevel:Level2/Lock/SelectLevelLocked:Level2");
+    EXPECT_EQ(Find<UIRacerMaps>()->Text_Locked->Text, "This level is not unlocked, Pass the previous level to unlock.");
+}
+
+class EveryTrack : public testing::TestWithParam<std::string> {};
+
+/// A map's first level is won by the car a child starts with; the later ones by a bought car, fully upgraded.
+TEST_P(EveryTrack, ABotWinsItThroughTheOnScreenControls) {
+    const std::string& scene = GetParam();
+    Driver app({.ads = false, .scene = "RacerMenu"});
+    if (!scene.ends_with("Level1")) {
+        Prefs::SetInt("Racer_Car_Car_2B", 1);
+        Prefs::SetString("Racer_Select", "Car_2B");
+        for (Stat stat : kStats) Prefs::SetInt(std::string(KeyPrefix(stat)) + "Car_2B", 3);
+    }
+    app.Load(scene);
+    EXPECT_EQ(DriveToTheEnd(app, *FindTrack(scene)), 0) << Find<RaceManager>()->EndGameRanking->Text;
+    EXPECT_EQ(Prefs::GetInt(scene), 1);
+    EXPECT_EQ(Prefs::GetInt("Racer_Coin"), 50);
+    // The way back comes after the race-end pause.
+    app.UntilReachable("BackToMenuButton/ReturnToMenu", 8);
+    app.Tap("BackToMenuButton/ReturnToMenu");
+    app.UntilScene("RacerMenu", 2);
+}
+
+std::vector<std::string> TrackNames() {
+    std::vector<std::string> names;
+    for (const TrackDef& track : Tracks()) names.push_back(track.scene);
+    return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(Racing, EveryTrack, testing::ValuesIn(TrackNames()));
+
+} // namespace
+} // namespace chirpo::Racing
