@@ -67,9 +67,10 @@ void ChatControl::BindPet(PlayerAniController& pet) {
 
 UIChat* ChatControl::RoomUI() {
     // Each room may have its own: the one of a room no longer shown gives way to the one on show.
-    if (!uiChat || !uiChat->IsLive())
-        if (Ref<UIChat> shown = Find<UIChat>()) uiChat = shown;
-    return uiChat.Get();
+    if (uiChat && uiChat->IsLive()) return uiChat.Get();
+    for (UIChat* shown : FindAll<UIChat>())
+        if (shown->IsLive()) return (uiChat = shown).Get();
+    return nullptr;
 }
 
 void ChatControl::ShowChat() {

@@ -93,7 +93,7 @@ TEST(GiraffeBath, LeavingTheBathLeavesTheChatToTheRoomSwitchAndTheYardsPanelWhol
     EXPECT_FALSE(ChatPanel().FindBelow("ChatText")->IsActive());
 }
 
-TEST(GiraffeBath, TheHookOpensNothingWithoutAPetAndNothingOnceTheRoomHasChanged) {
+TEST(GiraffeBath, TheHookOpensNothingWithoutAPetOrAPanelAndTouchesNothingOnceTheRoomHasChanged) {
     Bath bath;
     Node& hook = Find<GiraffeBath>()->Self();
     // Hidden while the bathroom is still the room: the panel closes and the chat stops.
@@ -109,11 +109,19 @@ TEST(GiraffeBath, TheHookOpensNothingWithoutAPetAndNothingOnceTheRoomHasChanged)
     hook.SetActive(false);
     EXPECT_TRUE(PanelShown());
     EXPECT_EQ(Brain().CurrentState(), AIState::Null);
+    PLayerStateManager::instance->CurrentRoom = PLayerStateManager::Room::BathRoom;
+
+    // Without a room UI to host the panel, the panel is skipped and the chat still waits and stops.
+    bath.ui->SetEnabled(false);
+    EXPECT_FALSE(PanelShown());
+    hook.SetActive(true);
+    EXPECT_FALSE(PanelShown());
+    EXPECT_EQ(Brain().CurrentState(), AIState::Null);
+    hook.SetActive(false);
+    EXPECT_EQ(Brain().CurrentState(), AIState::Stop);
+    bath.ui->SetEnabled(true);
 
     // Shown before any pet is bound to the chat: nothing opens.
-    PLayerStateManager::instance->CurrentRoom = PLayerStateManager::Room::BathRoom;
-    bath.ui->HidePanel("Chat");
-    Brain().StopChat(true);
     Brain().PlayerAni = nullptr;
     hook.SetActive(true);
     EXPECT_FALSE(PanelShown());
