@@ -66,8 +66,11 @@ void ChatControl::BindPet(PlayerAniController& pet) {
 }
 
 UIChat* ChatControl::RoomUI() {
-    if (!uiChat) uiChat = Find<UIChat>();
-    return uiChat.Get();
+    // Each room may have its own: the one of a room no longer shown gives way to the one on show.
+    if (uiChat && uiChat->IsLive()) return uiChat.Get();
+    for (UIChat* shown : FindAll<UIChat>())
+        if (shown->IsLive()) return (uiChat = shown).Get();
+    return nullptr;
 }
 
 void ChatControl::ShowChat() {

@@ -45,7 +45,8 @@ public:
 
     /// Binds the chat to a pet: its avatar, its animator and the source that its answers play on.
     void BindPet(PlayerAniController& pet);
-    /// The room UI that hosts the panels, looked up again once the stored one is gone.
+    /// The room UI that hosts the panels, looked up again once the stored one is gone or its room is hidden; null
+    /// while no room on show has one.
     UIChat* RoomUI();
 
 private:

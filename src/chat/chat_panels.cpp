@@ -44,13 +44,71 @@ void UIGiraffe::OnStart() {
     ShowPanel("Chat");
 }
 
+void UIGiraffe::OnDisable() {
+    // The panel belongs to the chat owner, who shows it elsewhere too: it must not stay docked in another room.
+    if (!Docked()) return;
+    SetActive(Panel_Chat, false);
+    Undock();
+}
+
 void UIGiraffe::ShowPanel(const std::string&) {
+    // The bath may open the chat in the frame that this UI first shows, before it has started.
+    if (!Panel_Chat) UIChat::OnStart();
     SetActive(Panel_Chat, true);
     SetActive(Panel_Prompt, false);
+    Dock();
     if (ChatControl::Instance) ChatControl::Instance->ShowChat();
 }
 
-void UIGiraffe::HidePanel(const std::string&) { SetActive(Panel_Chat, false); }
+void UIGiraffe::HidePanel(const std::string&) {
+    SetActive(Panel_Chat, false);
+    Undock();
+}
+
+void UIGiraffe::Dock() {
+    if (Docked() || !Panel_Chat || !IsLive()) return;
+    Node* card = Panel_Chat->FindChild("Card");
+    if (!card) return;
+    const auto hide = [this](Node& node) {
+        if (!node.IsActiveSelf()) return;
+        node.SetActive(false);
+        undock_.push_back([part = Ref(node)] { SetActive(part, true); });
+    };
+    if (auto* modal = Panel_Chat->Get<Modal>(); modal && modal->IsEnabled()) {
+        modal->SetEnabled(false);
+        undock_.push_back([modal = Ref(*modal)] {
+            if (modal) modal->SetEnabled(true);
+        });
+    }
+    if (Node* backdrop = Panel_Chat->FindChild("Backdrop")) hide(*backdrop);
+    for (Node* part : card->Children())
+        if (std::ranges::none_of(Seats, [part](const Seat& seat) { return seat.part.Get() == part; })) hide(*part);
+    for (const Seat& seat : Seats) {
+        if (!seat.part) continue;
+        undock_.push_back([part = seat.part, was = seat.part->LocalPosition()] {
+            if (part) part->SetLocalPosition(was);
+        });
+        seat.part->SetLocalPosition({seat.at, 0});
+        if (seat.shows && !seat.part->IsActiveSelf()) {
+            seat.part->SetActive(true);
+            undock_.push_back([part = seat.part] { SetActive(part, false); });
+        }
+    }
+    auto& frame = card->Need<Widget>();
+    undock_.push_back([frame = Ref(frame), size = frame.Size, was = card->LocalPosition()] {
+        if (!frame) return;
+        frame->Size = size;
+        frame->Self().SetLocalPosition(was);
+    });
+    frame.Size = DockSize;
+    card->SetLocalPosition({DockAt, 0});
+}
+
+void UIGiraffe::Undock() {
+    // Backwards, so that a part moved twice ends where it began.
+    for (auto undo = undock_.rbegin(); undo != undock_.rend(); ++undo) (*undo)();
+    undock_.clear();
+}
 
 // ---- Message
 

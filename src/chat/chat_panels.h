@@ -22,14 +22,37 @@ protected:
     void OnStart() override;
 };
 
-/// The giraffe's bath opens the chat as it opens, whatever the panel's name.
+/// The giraffe's bath opens the chat as it opens, whatever the panel's name. The panel is docked beside the pet
+/// while this UI shows it: its backdrop goes, so that the room stays in reach, its card moves to `DockAt` with the
+/// size `DockSize` and shows only those of its parts that have a seat. A seat may move other parts of the chat, such
+/// as the prompt bubble, too. Hiding the panel, or this UI leaving with its room, puts every part back as it was.
+///
+///     ui.DockAt = {112, 900};
+///     ui.Seats = {{card.Child("Talk"), {}}, {card.Child("Info_Thinking"), {470, 60}}};
 class UIGiraffe : public UIChat {
 public:
+    /// A part of the chat panel, and where it sits in its parent while docked. A part that `shows` is shown then;
+    /// the others keep coming and going as the chat shows them.
+    struct Seat {
+        Ref<Node> part;
+        Vec2 at;
+        bool shows = false;
+    };
+    Vec2 DockAt, DockSize{200, 200};
+    std::vector<Seat> Seats;
+
     void ShowPanel(const std::string& panelName) override;
     void HidePanel(const std::string& panelName) override;
+    bool Docked() const { return !undock_.empty(); }
 
 private:
     void OnStart() override;
+    void OnDisable() override;
+    void Dock();
+    void Undock();
+
+    /// How to put each moved part back.
+    std::vector<std::function<void()>> undock_;
 };
 
 /// One bubble of the message list: the text on three layered backgrounds, and a replay, question or action button.

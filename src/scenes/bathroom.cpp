@@ -13,6 +13,7 @@
 #include "kit/widgets.h"
 #include "platform/product.h"
 #include "rooms/bath_room_ui_control.h"
+#include "scenes/chat.h"
 #include "scenes/dress_up.h"
 #include "scenes/wall_mirror.h"
 
@@ -296,6 +297,8 @@ Room AddBathroom(Node& scene) {
     Node& nozzle = AddHandShower(tub, foam, *pet.animator);
     room.stateTrigger = AddRainShower(tub, foam, *pet.animator, control);
     AddHints(tub, *room.camera->cam, soap, nozzle, AddBrushing(tub, room, control));
+    // The giraffe chats while it bathes.
+    if (Product::Pet() == "Giraffe") AddBathChat(room);
     return room;
 }
 

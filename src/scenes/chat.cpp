@@ -7,10 +7,13 @@
 #include "chat/get_open_ai_chat.h"
 #include "chat/text_to_speech.h"
 #include "chat/voice/speech_recognizer_chat_gpt.h"
+#include "engine/base/log.h"
 #include "engine/render/screen.h"
 #include "engine/time/tween.h"
 #include "kit/effects.h"
 #include "kit/panels.h"
+#include "platform/product.h"
+#include "rooms/giraffe_bath.h"
 
 namespace chirpo {
 namespace {
@@ -20,6 +23,10 @@ using Chat::AIManager;
 constexpr Vec2 kCard{680, 1120};
 constexpr float kListWidth = 620, kListHeight = 500, kBubbleWidth = 440;
 constexpr float kTalkSize = 150;
+/// The giraffe's bath docks the chat over the mirror, clear of its face and of the bath tools, with the thinking cloud
+/// by its head, the microphone's bars under the talk button and the offered question over the giraffe's horns.
+constexpr Vec2 kBathDock{196, 196}, kBathDockAt{108, 900}, kBathCloudAt{560, 960}, kBathBarsAt{0, -150};
+constexpr Vec2 kBathPromptAt{420, 990};
 
 /// A ring that turns for ever, for waiting.
 Node& AddSpinner(Node& parent, const std::string& name, Vec2 at, float size, Color color) {
@@ -193,6 +200,13 @@ void AddChatPanel(Node& chat, ChatControl& owner, AIManager& brain) {
     brain.MessagePrefabAI = [](Node& parent) -> Node& { return AddBubble(parent, false); };
 
     AddPromptToggles(panel.card, owner);
+    // The giraffe's bath shows this small card in place of the panel's, under the talk button. While the talk
+    // button is away for an answer, the card shows that the giraffe is thinking.
+    if (Product::Pet() == "Giraffe") {
+        Node& dock = AddCard(panel.card, {.size = kBathDock, .color = kCream, .name = "BathDock"});
+        AddIcon(dock, "💭", {}, 104);
+        dock.SetActive(false);
+    }
     AddTalkButton(panel.card, brain, {0, -kCard.y / 2 + 232});
     AddTypingRow(panel.card, owner, -kCard.y / 2 + 84);
 }
@@ -200,7 +214,8 @@ void AddChatPanel(Node& chat, ChatControl& owner, AIManager& brain) {
 /// A bubble over the yard that offers a question now and then, with a button that asks it.
 void AddPromptPanel(Node& chat, ChatControl& owner, AIManager& brain) {
     Node& canvas = AddCanvas(chat, "Panel_Prompt", kPanelOrder - 1);
-    Node& bubble = AddCard(canvas, {.at = {310, 950}, .size = {370, 170}, .color = kWhite, .radius = 60});
+    Node& bubble =
+        AddCard(canvas, {.at = {310, 950}, .size = {370, 170}, .color = kWhite, .radius = 60, .name = "PromptBubble"});
     AddBox(bubble, {.at = {-60, -100}, .size = {40, 40}, .color = kWhite});
     Label& text = AddLabel(bubble, "", {.at = {-50, 0}, .size = {240, 140}, .fontSize = 32});
     AddButton(bubble, "SendMessageByPrompt", {.at = {124, 0}, .icon = "❓", .color = kGrape, .size = 96},
@@ -237,6 +252,21 @@ void AddChatObject(Node& scene) {
     AddPromptPanel(chat, owner, brain);
 }
 
+void AddBathChat(const Room& bathroom) {
+    if (bathroom.stateTrigger) bathroom.stateTrigger->Add<GiraffeBath>();
+    UIGiraffe& ui = bathroom.canvas.Add<UIGiraffe>();
+    const ChatControl* owner = ChatControl::Instance.Get();
+    Node* card = owner && owner->Panel_Chat ? owner->Panel_Chat->FindChild("Card") : nullptr;
+    if (!card) return Log::Warn("The bathroom has no chat panel to dock");
+    ui.DockAt = kBathDockAt;
+    ui.DockSize = kBathDock;
+    ui.Seats = {{card->FindChild("BathDock"), {}, true}, {card->FindChild("Talk"), {}}};
+    if (Node* cloud = card->FindChild("Info_Thinking")) ui.Seats.push_back({*cloud, kBathCloudAt - kBathDockAt});
+    if (Node* bars = card->FindBelow("Spectrum")) ui.Seats.push_back({*bars, kBathBarsAt});
+    if (Node* prompt = owner->Panel_Prompt ? owner->Panel_Prompt->FindChild("PromptBubble") : nullptr)
+        ui.Seats.push_back({*prompt, kBathPromptAt});
+}
+
 void AddYardChat(UIOutDoor& screen, const Room& yard, Vec2 chatAt, Vec2 talkAt) {
     Node& menu = *screen.MenuPanel;
     screen.listeningAnim = AddListeningRing(menu, "ListeningAnim", talkAt, 140);
@@ -260,7 +290,8 @@ void AddYardChat(UIOutDoor& screen, const Room& yard, Vec2 chatAt, Vec2 talkAt) 
     greeting.Voice = voice;
     greeting.Pet = pet;
 
-    UIChat& ui = screen.Self().Add<UIChat>();
+    // The room UI follows the yard's menu, so that another room's takes over while the yard is not shown.
+    UIChat& ui = menu.Add<UIChat>();
     AddButton(menu, "ShowChatScreen", {chatAt, "💬", kSky, 96}, [ui = Ref(ui)] {
         if (ui) ui->ShowPanel("Chat");
     });

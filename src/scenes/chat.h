@@ -9,6 +9,8 @@ namespace chirpo {
 
 /// Once, in the first scene: it outlives every scene after it.
 void AddChatObject(Node& scene);
+/// The giraffe's chat in its bath: the panel opens docked as the bathroom shows, and closes as the bath's objects hide.
+void AddBathChat(const Room& bathroom);
 /// The yard's talk button at `talkAt` with its indicators, and a button that opens the chat screen at `chatAt`.
 void AddYardChat(UIOutDoor& screen, const Room& yard, Vec2 chatAt, Vec2 talkAt);
 
