@@ -14,7 +14,6 @@
 namespace chirpo {
 namespace {
 
-constexpr Vec2 kCardAt{360, 236}, kCardSize{680, 380};
 /// The picture sets' six places, on two shelves, and how big a thing may be there.
 constexpr std::array<Vec3, ShowItems::kSlots> kSlots{{{-0.74f, 1.6f, 2.1f},
                                                       {0, 1.6f, 2.1f},
@@ -95,16 +94,14 @@ void AddSetButtons(Node& canvas, ShowItems& sets) {
     back.Self().SetActive(false);
 }
 
-constexpr std::array<const char*, WeatherController::kWeathers> kWeatherTitles{"Sun", "Clouds", "Rain", "Thunderstorm",
-                                                                               "Snow"};
 constexpr Vec3 kSkyAt{0, 3.4f, 6}, kSkySize{9, 3.6f, 0.2f};
 
 /// The sky of a weather, which is its tap-to-learn thing, with a big picture of it: a bolt in the storm, a flake in
 /// the snow.
 Node& AddWeatherSky(Node& scene, int weather) {
-    Node& sky = scene.AddChild(std::string(kWeatherTitles[weather - 1]) + "Sky", kSkyAt);
+    Node& sky = scene.AddChild(std::string(WeatherController::kTitles[weather - 1]) + "Sky", kSkyAt);
     sky.Add<BoxCollider>(kSkySize);
-    MakeCognize(sky, kWeatherTitles[weather - 1]);
+    MakeCognize(sky, WeatherController::kTitles[weather - 1]);
     if (weather == WeatherController::kThunderstorm) {
         Node& bolt = AddModel(sky, "cards/bolt", {.at = {1.1f, -0.2f, -2}, .scale = 2.2f, .castsShadow = false});
         Tween::Shake(bolt, Vec3(0.05f), 1).Loop();
@@ -148,12 +145,13 @@ UICognizeInfo& AddInfoCard(Node& scene, const InfoCardDef& def) {
     if (def.cameraRig) card.CameraControll = *def.cameraRig;
     if (def.camera) card.cameController = *def.camera;
 
-    const Panel panel = AddPanel(holder, "UISinglePanel", {.size = kCardSize, .modal = false, .at = kCardAt});
+    const Panel panel = AddPanel(holder, "UISinglePanel", {.size = def.size, .modal = false, .at = def.at});
     card.UISinglePanel = panel.root;
     card.NameLabel = AddLabel(panel.card, "", {.at = {0, 122}, .size = {520, 76}, .fontSize = 56, .name = "NameLabel"});
-    ScrollList& list = AddScrollList(panel.card, "textList", {0, -40}, {620, 230});
+    ScrollList& list = AddScrollList(panel.card, "textList", {0, -40}, {def.size.x - 60, 230});
     card.textList = card.ScrollSet = list;
-    Label& text = AddLabel(*list.Content, "", {.size = {600, 200}, .fontSize = 34, .name = "DescriptionLabel"});
+    Label& text =
+        AddLabel(*list.Content, "", {.size = {def.size.x - 80, 200}, .fontSize = 34, .name = "DescriptionLabel"});
     card.DescriptionLabel = text;
     Node& loading = AddIcon(panel.card, "⭐", {0, -140}, 64).Self();
     loading.Name = "LoadingSet";

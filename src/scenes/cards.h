@@ -13,6 +13,8 @@ struct InfoCardDef {
     LivingRoomCameraController* camera = nullptr;
     /// Of the collection mode's Back button, which stands over the screen's own.
     float backDrop = kBannerHeight;
+    /// A screen whose own buttons lie low places it elsewhere.
+    Vec2 at{360, 236}, size{680, 380};
 };
 /// The scene's info card, low on the screen, with a close button, loading dots and a Back button for collection mode.
 UICognizeInfo& AddInfoCard(Node& scene, const InfoCardDef& def = {});

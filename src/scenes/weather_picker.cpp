@@ -3,6 +3,7 @@
 #include "engine/render/particles.h"
 #include "kit/panels.h"
 #include "rooms/weather/congnize_weather_dal.h"
+#include "scenes/cards.h"
 
 namespace chirpo {
 namespace {
@@ -142,6 +143,14 @@ void AddWeatherPicker(UIOutDoor& screen, const Room& yard, UIHUD& hud, Vec2 at) 
     }
     panel.SetActive(false);
     picker.SelectWeatherPanel = panel;
+
+    // Between the pet's face and the picker, clear of the weather button.
+    AddInfoCard(yard.root, {.camera = yard.camera, .at = {414, 484}, .size = {592, 380}});
+    for (int n = 1; n <= WeatherController::kWeathers; ++n) {
+        const char* title = WeatherController::kTitles[static_cast<size_t>(n - 1)];
+        picker.Props[static_cast<size_t>(n - 1)] =
+            MakeCognize(picker.Self().AddChild(std::string(title) + "Card"), title);
+    }
 
     hud.RoomLeft.Add(&picker, &CongnizeWeatherDal::CloseWeather);
     hud.RoomEntered.Add(&button, [&button](RoomId room) { button.Self().SetActive(room == RoomId::OutDoor); });

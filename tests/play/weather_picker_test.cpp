@@ -1,4 +1,5 @@
 #include "engine/scene/scenes.h"
+#include "learning/ui_cognize_info.h"
 #include "rooms/weather/congnize_weather_dal.h"
 #include "tools/driver/driver.h"
 
@@ -41,6 +42,9 @@ TEST_F(WeatherPicker, EachChoiceTurnsTheYardToThatWeatherAndClosingBringsTheDayB
         EXPECT_EQ(sun.IsActiveSelf(), n == WeatherController::kSun);
         EXPECT_EQ(picker.WeatherLight->FogAmount > clearFog, n == WeatherController::kCloudy) << "only cloud is foggy";
         EXPECT_TRUE(weather.Ambience->IsPlaying());
+        const UICognizeInfo* card = UICognizeInfo::Instance();
+        ASSERT_TRUE(card && card->IsShown()) << "each weather opens its card, closing the last";
+        EXPECT_EQ(card->NameLabel->Text, WeatherController::kTitles[static_cast<size_t>(n - 1)]);
     }
 
     Press("ShowSelectPanel");
@@ -51,6 +55,7 @@ TEST_F(WeatherPicker, EachChoiceTurnsTheYardToThatWeatherAndClosingBringsTheDayB
     EXPECT_FALSE(FindNode("Snow"));
     EXPECT_FALSE(weather.Ambience->IsPlaying());
     EXPECT_NE(picker.repeatSM->currentState(), RepeatStates::Stop) << "the pet listens again";
+    EXPECT_FALSE(UICognizeInfo::Instance()->IsShown());
 }
 
 TEST_F(WeatherPicker, OnlyAnOpenPickerClosesAndLeavingTheYardClosesIt) {

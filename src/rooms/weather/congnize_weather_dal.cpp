@@ -1,6 +1,7 @@
 #include "rooms/weather/congnize_weather_dal.h"
 
 #include "engine/base/text.h"
+#include "learning/ui_cognize_info.h"
 
 namespace chirpo {
 namespace {
@@ -37,7 +38,12 @@ void CongnizeWeatherDal::Open() {
     }
 }
 
+void CongnizeWeatherDal::CloseCard() {
+    if (UICognizeInfo* card = UICognizeInfo::Instance(); card && card->IsShown()) card->StopSpeak();
+}
+
 void CongnizeWeatherDal::Close() {
+    CloseCard();
     IsWeatherSelectShow = false;
     if (IsWeatherSet) SetWeatherEnd();
     Show(SelectWeatherPanel, false);
@@ -49,11 +55,13 @@ void CongnizeWeatherDal::Close() {
 void CongnizeWeatherDal::ChangeWeather(const std::string& Type) {
     const std::optional<int> n = ParseInt(Type);
     if (!n || *n < WeatherController::kSun || *n > WeatherController::kSnow) return;
+    CloseCard();
     if (!IsWeatherSet) {
         IsWeatherSet = true;
         SetWeatherStart();
     }
     if (weatherCol) weatherCol->CheckIfWeatherTypeIsOn(*n);
+    if (const Ref<CognizeProps>& card = Props[static_cast<size_t>(*n - 1)]) card->SetItem();
     // Only the cloudy weather brings fog, and only a change to or from it touches the setting.
     if (*n == WeatherController::kCloudy || fog_) SetFog(*n == WeatherController::kCloudy);
 }

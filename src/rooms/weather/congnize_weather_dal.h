@@ -3,6 +3,7 @@
 #include "core/pet/player_ani_controller.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
+#include "learning/cognize_props.h"
 #include "rooms/weather/weather_controller.h"
 
 namespace chirpo {
@@ -26,6 +27,8 @@ public:
     /// Kept hidden here: the weather shows its own.
     Ref<Node> RainParticle, SnowParticle;
     Ref<WeatherController> weatherCol;
+    /// The card of each weather, in order, shown as it is chosen.
+    std::array<Ref<CognizeProps>, WeatherController::kWeathers> Props;
     Ref<RepeatStateMachine> repeatSM;
     Ref<PlayerAniController> PlayerAni;
     bool IsWeatherSelectShow = false;
@@ -47,6 +50,7 @@ private:
     void SetFog(bool on);
     void ShowLights(bool common, bool weather);
     void HideParticles();
+    static void CloseCard();
 
     /// The weather light's own haze, which the cloudy weather thickens.
     float clearFogStart_ = 0, clearFogAmount_ = 0;

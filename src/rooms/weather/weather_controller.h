@@ -17,6 +17,8 @@ class WeatherController : public Component {
 public:
     enum Weather { kSun = 1, kCloudy, kRain, kThunderstorm, kSnow };
     static constexpr int kWeathers = 5;
+    /// What each weather's card is called, and what the encyclopedia is asked about.
+    static constexpr std::array<const char*, kWeathers> kTitles{"Sun", "Clouds", "Rain", "Thunderstorm", "Snow"};
 
     struct Look {
         Color skyTop, skyHorizon, sun, ambientUp, ambientDown;
