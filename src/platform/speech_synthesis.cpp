@@ -66,6 +66,8 @@ void Answer(Node& receiver, std::string message, std::string argument) {
 
 } // namespace
 
+std::mutex& VoiceLock() { return turn; }
+
 Samples Speak(const std::string& text, const std::string& language) {
     const std::lock_guard held(turn);
     if (const char* name = EspeakVoice(language)) {

@@ -2,6 +2,7 @@
 
 #include "engine/audio/sound.h"
 
+#include <mutex>
 #include <string>
 
 namespace chirpo {
@@ -29,5 +30,9 @@ void StartSynthesizeToFile(const std::string& text, const std::string& folder, c
                            Node& receiver);
 /// A synthesis that has not begun yet is dropped; one under way still finishes.
 void StopTextToSpeech();
+
+/// Both voices keep state of their own for the whole process, so any other code that speaks through them, such as
+/// the tests' own speech, holds this while it does.
+std::mutex& VoiceLock();
 
 } // namespace chirpo::SpeechSynthesis
