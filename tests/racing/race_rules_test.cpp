@@ -1,4 +1,5 @@
 #include "core/prefs/player_prefs_key.h"
+#include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "racing/menus/racer_menu.h"
 #include "racing/race/race_manager.h"
@@ -129,6 +130,15 @@ TEST(RaceRules, TheClockShowsTheLimitASecondAfterGoAndTimeUpPaysNothing) {
     EXPECT_EQ(Race().EndType, 2);
     EXPECT_EQ(Race().EndGameRanking->Text, "Time Up, Upgrade your car to get higher speed");
     EXPECT_EQ(Prefs::GetInt("Racer_Coin"), 0);
+}
+
+TEST(RaceRules, ARacesHeavyGravityEndsWithIt) {
+    Driver app({.ads = false, .scene = "Map1_Level1"});
+    EXPECT_EQ(Physics3D::Gravity(), Vec3(0, -29.4f, 0));
+    EXPECT_EQ(Screen::CurrentOrientation(), Orientation::Landscape);
+    app.Tap("ContanierUpLeft/BackButton/ReturnToMenu");
+    app.UntilScene("RacerMenu", 2);
+    EXPECT_EQ(Physics3D::Gravity(), Vec3(0, -9.81f, 0));
 }
 
 TEST(RaceRules, TheLiveRankingHasPlacesNamesAndLaps) {

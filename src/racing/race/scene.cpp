@@ -301,9 +301,8 @@ std::vector<Ref<Node>> AddTriggers(Node& scene, const Track& track) {
 constexpr const char* kRobotNames[] = {"Zippy", "Bolt", "Dash", "Turbo", "Zoom", "Rocket"};
 
 Node* MakeCar(Node& scene, const TrackDef& def, const std::string& resource) {
-    constexpr std::string_view kPrefix = "vehicles/";
-    if (!resource.starts_with(kPrefix)) return nullptr;
-    const CarInfo* info = FindCar(resource.substr(kPrefix.size()));
+    if (!resource.starts_with(kVehicles)) return nullptr;
+    const CarInfo* info = FindCar(resource.substr(kVehicles.size()));
     if (!info) return nullptr;
     const int index = static_cast<int>(info - Cars().data());
 
