@@ -404,11 +404,11 @@ void AddCameras(Node& scene, RaceManager& race, const Track& track) {
     Node& iso = scene.AddChild("IsometricCamera", start.position + Vec3(-30, 38, -30));
     iso.LookAt(start.position);
     auto& isometric = iso.Add<IsometricCameraController>();
-    isometric.CameraMinimalSize = 13;
-    isometric.CameraMaximalSingleSize = 18;
+    isometric.CameraMinimalSize = 10;
+    isometric.CameraMaximalSingleSize = 15;
     isometric.ZoomSingleCar = 0.7f;
     isometric.OffsetSingleCar = 0.6f;
-    AddCamera(iso, {.orthoSize = 13, .name = "View"}).Far = 300;
+    AddCamera(iso, {.orthoSize = 10, .name = "View"}).Far = 300;
 
     Node& high = scene.AddChild("ParallelCamera", start.position + Vec3(0, 30, -30));
     auto& parallel = high.Add<ParallelCamera>();
