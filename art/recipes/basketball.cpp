@@ -5,10 +5,16 @@ namespace chirpo::art {
 namespace {
 
 constexpr Color kOrange = 0xFF8A2A, kSeam = 0x5A2A14, kSteel = 0xE4E9F2, kCourt = 0x58B8F0, kPaint = 0xFF9D5C;
-/// The hoop's measures: the ring's height and radius, and how far it stands out from the board.
-constexpr float kRingHeight = 2.3f, kRingRadius = 0.36f, kRingOut = 0.44f;
-constexpr float kNetDepth = 0.42f;
-constexpr int kNetCords = 14;
+/// The hoop's measures: the ring's height and radius, how far it stands out from the board, and the board, whose centre
+/// is above the ring. A child's hoop, low and wide, with the ring against a tall board.
+constexpr float kRingHeight = 1.6f, kRingRadius = 0.46f, kRingOut = 0.44f;
+constexpr Vec2 kBoardSize{1.5f, 2.1f};
+constexpr float kBoardAboveRing = 0.9f;
+/// The cheeks that stand out from the board either side of the ring.
+constexpr Vec3 kCheekSize{0.05f, 1.4f, 0.6f};
+constexpr float kCheekApart = 0.55f, kCheekAboveRing = 0.75f;
+constexpr float kNetDepth = 0.55f;
+constexpr int kNetCords = 16;
 
 /// In metres: the top of the court's paint.
 constexpr float kCourtTop = 0.0735f;
@@ -108,21 +114,27 @@ Mesh NetMesh() {
 
 /// Standing on its base, facing +z: a pole, a board, the ring and a net that swishes.
 Model Hoop() {
-    const Mesh pole = Rod({0, 0, -0.55f}, {0, kRingHeight + 0.6f, -0.55f}, 0.07f, 12).Paint(kSteel) +
-                      Rod({0, kRingHeight + 0.5f, -0.55f}, {0, kRingHeight + 0.5f, -0.08f}, 0.05f, 10).Paint(kSteel) +
+    const float boardMiddle = kRingHeight + kBoardAboveRing, poleTop = boardMiddle + 0.3f;
+    const Mesh pole = Rod({0, 0, -0.55f}, {0, poleTop, -0.55f}, 0.07f, 12).Paint(kSteel) +
+                      Rod({0, boardMiddle, -0.55f}, {0, boardMiddle, -0.08f}, 0.05f, 10).Paint(kSteel) +
                       Cylinder(0.28f, 0.08f, 0.03f, 20).Paint(kGrape).At(0, 0, -0.55f) +
-                      Ball(Vec3(0.09f), 10).Paint(kSun).At(0, kRingHeight + 0.62f, -0.55f);
-    const Mesh board = Box({1.5f, 1.3f, 0.06f}, 0.04f).Paint(kWhite).At(0, kRingHeight + 0.5f, -0.03f) +
-                       Box({1.58f, 1.38f, 0.04f}, 0.03f).Paint(kCoral).At(0, kRingHeight + 0.5f, -0.07f);
-    const float rim = 0.035f;
-    const Mesh square = Box({0.5f, rim, 0.012f}, 0.005f).At(0, kRingHeight + 0.42f, 0.005f) +
-                        Box({0.5f, rim, 0.012f}, 0.005f).At(0, kRingHeight + 0.1f, 0.005f) +
-                        Box({rim, 0.35f, 0.012f}, 0.005f).At(0.235f, kRingHeight + 0.26f, 0.005f).Mirrored();
-    const Mesh ring = Torus(kRingRadius, 0.022f, 28, 8).Paint(kOrange).Glossy().At(0, 0, kRingOut) +
-                      Box({0.12f, 0.03f, kRingOut - kRingRadius + 0.04f}, 0.01f).Paint(kOrange).At(0, 0, 0.03f);
+                      Ball(Vec3(0.09f), 10).Paint(kSun).At(0, poleTop + 0.02f, -0.55f);
+    const Mesh board =
+        Box({kBoardSize.x, kBoardSize.y, 0.06f}, 0.04f).Paint(kWhite).At(0, boardMiddle, -0.03f) +
+        Box({kBoardSize.x + 0.08f, kBoardSize.y + 0.08f, 0.04f}, 0.03f).Paint(kCoral).At(0, boardMiddle, -0.07f);
+    // The thrower's square, and a star above it to aim at.
+    const float rim = 0.04f;
+    const Mesh square = Box({0.7f, rim, 0.012f}, 0.005f).At(0, kRingHeight + 0.6f, 0.005f) +
+                        Box({0.7f, rim, 0.012f}, 0.005f).At(0, kRingHeight + 0.1f, 0.005f) +
+                        Box({rim, 0.54f, 0.012f}, 0.005f).At(0.33f, kRingHeight + 0.35f, 0.005f).Mirrored();
+    const Mesh star = Extrude(StarOutline(0.16f), 0.02f, 0.005f).Paint(kSun).At(0, kRingHeight + 1.15f, 0.01f);
+    const Mesh ring = Torus(kRingRadius, 0.026f, 36, 8).Paint(kOrange).Glossy().At(0, 0, kRingOut) +
+                      Box({0.18f, 0.04f, 0.1f}, 0.01f).Paint(kOrange).At(0, 0, 0.03f);
 
     Model hoop;
-    hoop.Add("Hoop", pole + board.Glossy(0.4f) + square.Paint(kOrange));
+    const Mesh cheeks =
+        Box(kCheekSize, 0.02f).Paint(kSun).At(kCheekApart, kRingHeight + kCheekAboveRing, kCheekSize.z / 2).Mirrored();
+    hoop.Add("Hoop", pole + board.Glossy(0.4f) + square.Paint(kOrange) + star + cheeks.Glossy(0.3f));
     hoop.Add("Ring", ring.At(0, kRingHeight, 0), {0, kRingHeight, 0}, "Hoop");
     hoop.Add("Net", NetMesh().At(0, kRingHeight, kRingOut), {0, kRingHeight, kRingOut}, "Hoop");
     hoop.AddLoop("idle", 3).Layer([](float time) {
@@ -173,6 +185,7 @@ const Recipes kBasketball([](Book& book) {
     book.AddSound("basketball/ring2", [] { return Clang(680, 0.6f, 2); });
     book.AddSound("basketball/board", [] { return Bounce(160, 0.16f, 0.9f).LowPass(2400); });
     book.AddSound("basketball/pole", [] { return Clang(310, 0.9f, 3).LowPass(3000); });
+    book.AddSound("basketball/grab", [] { return Bounce(240, 0.12f, 0.25f).Gain(0.45f); });
     book.AddSound("basketball/net1", [] { return Swish(0.35f, 4); });
     book.AddSound("basketball/net2", [] { return Swish(0.3f, 5); });
     book.AddSound("basketball/whoosh1", [] {

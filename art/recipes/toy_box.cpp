@@ -110,6 +110,7 @@ const Recipes kToyBox([](Book& book) {
     book.AddModel("toy_box/tom", [] { return SideDrum(kGrape); });
     book.AddModel("toy_box/cymbal", Cymbal);
     book.AddModel("toy_box/bass", Bass);
+    book.AddModel("cards/music/snare_drum", [] { return SideDrum(0x2FA8E8); });
     book.AddPicture("toy_box/drums", [] { return Photo(DrumsIcon(), {.width = 320, .height = 320, .yaw = 170}); });
 
     book.AddSound("toy_box/snare", [] { return Thump(210, 0.16f) + Hiss({.hz = 3800, .seconds = 0.24f}); });

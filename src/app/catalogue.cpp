@@ -1,4 +1,5 @@
 #include "app/app.h"
+#include "engine/base/assets.h"
 #include "minigames/bricks/scene.h"
 #include "minigames/dragon/scene.h"
 #include "minigames/hub/scene.h"
@@ -8,9 +9,11 @@
 #include "racing/scenes.h"
 #include "scenes/ads.h"
 #include "scenes/bedroom.h"
+#include "scenes/cards.h"
 #include "scenes/dress_up.h"
 #include "scenes/farm.h"
 #include "scenes/game_scene.h"
+#include "scenes/guide.h"
 #include "scenes/kitchen.h"
 #include "scenes/living_room.h"
 #include "scenes/start_up.h"
@@ -39,6 +42,16 @@ std::vector<SceneDef> Catalogue() {
     add({"SceneBedRoom", WireSceneBedRoom, {"bedroom"}});
     add({"SceneDressUp", WireSceneDressUp, {"dressing_room"}});
     add({"SceneLivingRoom", WireSceneLivingRoom, {"living", "toys"}});
+
+    add({"SceneGuideOutDoor", WireSceneGuideOutDoor, {"yard"}});
+    add({"SceneGuideKitchen", WireSceneGuideKitchen, {"kitchen", "food"}});
+    add({"SceneGuideLivingRoom", WireSceneGuideLivingRoom, {"living"}});
+    add({"SceneGuideBathroom", WireSceneGuideBathroom, {"bathroom"}});
+    add({"SceneGuideBedRoom", WireSceneGuideBedRoom, {"bedroom"}});
+    add({"ScenePictureSets", WireScenePictureSets, {"cards", "food"}});
+    // The showroom opens once there are cars to show.
+    if (Assets::Exists("Cars/Car_1A.glb")) add({"SceneCarShowroom", WireSceneCarShowroom, {"cards", "Cars"}});
+    add({"SceneWeather", WireSceneWeather, {"cards", "yard"}});
 
     add({"SceneFarm", WireSceneFarm, {"farm"}});
     add({"SceneFarmHouse", WireSceneFarmHouse});

@@ -12,6 +12,7 @@ class PopUp : public Component {
 public:
     Ref<Node> Card;
     Ref<Widget> Backdrop;
+    std::optional<Vec2> At;
     const char* Jingle = Sounds::kOpen;
     bool Celebrates = false;
 
@@ -20,9 +21,10 @@ private:
         PlaySound(Jingle);
         if (Celebrates) ThrowConfetti();
         Tween::KillAll(*Card);
-        Card->SetLocalPosition({Screen::Size() / 2.f, 0});
+        Card->SetLocalPosition({At.value_or(Screen::Size() / 2.f), 0});
         Card->SetScale(0.7f);
         Tween::Scale(*Card, 1, 0.3f).With(Ease::OutBack).Unscaled();
+        if (!Backdrop) return;
         Backdrop->Opacity = 0.2f;
         Tween::Value(*Card, Backdrop->Opacity, 1, 0.2f).Unscaled();
     }
@@ -35,15 +37,18 @@ const char* ResultIcon(bool won) { return won ? "🏆" : "🌈"; }
 Panel AddPanel(Node& parent, const std::string& name, const PanelDef& def) {
     Node& root = AddCanvas(parent, name, kPanelOrder);
     root.SetActive(false);
-    root.Add<Modal>();
     PopUp& popUp = root.Add<PopUp>();
-    const Vec2 eitherWayUp(Screen::kPortrait.y);
-    popUp.Backdrop = AddBox(root, {.at = eitherWayUp / 2.f,
-                                   .size = eitherWayUp,
-                                   .color = Color(0x2A1A3A).WithAlpha(0.55f),
-                                   .radius = 0,
-                                   .name = "Backdrop"});
-    popUp.Backdrop->BlocksPointer = true;
+    popUp.At = def.at;
+    if (def.modal) {
+        root.Add<Modal>();
+        const Vec2 eitherWayUp(Screen::kPortrait.y);
+        popUp.Backdrop = AddBox(root, {.at = eitherWayUp / 2.f,
+                                       .size = eitherWayUp,
+                                       .color = Color(0x2A1A3A).WithAlpha(0.55f),
+                                       .radius = 0,
+                                       .name = "Backdrop"});
+        popUp.Backdrop->BlocksPointer = true;
+    }
     Node& card =
         AddCard(root, {.size = def.size, .color = kCream, .radius = 64, .below = Color(0xFFECC4), .name = "Card"});
     popUp.Card = card;

@@ -18,6 +18,10 @@ struct PanelDef {
     std::string icon;
     std::string title;
     Color accent = kSun;
+    /// Off: no backdrop, so the screen behind it stays live, as under an info card.
+    bool modal = true;
+    /// The card's centre; by default the screen's.
+    std::optional<Vec2> at;
 };
 
 Panel AddPanel(Node& parent, const std::string& name, const PanelDef& def);

@@ -4,6 +4,7 @@
 #include "engine/render/screen.h"
 #include "engine/time/time.h"
 #include "engine/time/tween.h"
+#include "kit/effects.h"
 #include "kit/keyboard.h"
 
 namespace chirpo {
@@ -209,6 +210,26 @@ Image& AddRingGauge(Node& parent, Vec2 at, float size, Color color) {
     ring.Ring = size * 0.09f;
     ring.FillKind = Image::Around;
     return ring;
+}
+
+NeedButton AddNeedButton(Node& parent, const std::string& name, const std::string& icon, Vec2 at, float size,
+                         Callback action) {
+    Node& place = AddGroup(parent, "Door", at);
+    Node& button = AddGroup(place, name, {}, Vec2(size));
+    MakeButton(button, std::move(action));
+    Node& warning =
+        AddBox(button, {.size = Vec2(size + 12), .color = kLow, .softness = 10, .name = "SpriteProgressBg"}).Self();
+    Beckon(warning);
+    AddBox(button, {.at = {0, -6}, .size = Vec2(size), .color = kShadow, .softness = 8});
+    AddBox(button, {.size = Vec2(size), .color = kWhite});
+    Image& face = AddBox(button, {.size = Vec2(size - 14)});
+    Image& fill = AddRingGauge(button, {}, size - 12);
+    fill.Self().Name = "SpriteProgress";
+    AddIcon(button, icon, {}, size * 0.55f);
+    Label& value = AddLabel(
+        place, "",
+        {.at = {0, -50}, .size = {120, 42}, .fontSize = 34, .color = kWhite, .outline = kInk, .name = "CurrentValue"});
+    return {place, button, face, fill, warning, value};
 }
 
 Image& AddLoadingBar(Node& parent, Vec2 at) {

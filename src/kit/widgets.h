@@ -70,6 +70,18 @@ Label& AddPill(Node& parent, const std::string& name, const std::string& icon, V
 /// These return the part that fills.
 Image& AddBar(Node& parent, const std::string& name, Vec2 at, Vec2 size, Color color = kSun);
 Image& AddRingGauge(Node& parent, Vec2 at, float size, Color color = kGood);
+/// A room's round button with its need gauge, on a group named "Door" at `at`. The button is named `name`; under it lie
+/// the ring "SpriteProgress" and the warning glow "SpriteProgressBg", and beside it the label "CurrentValue".
+struct NeedButton {
+    Node& place;
+    Node& button;
+    Image& face;
+    Image& fill;
+    Node& warning;
+    Label& value;
+};
+NeedButton AddNeedButton(Node& parent, const std::string& name, const std::string& icon, Vec2 at, float size,
+                         Callback action);
 /// A bar with a ball that rolls along as it fills.
 Image& AddLoadingBar(Node& parent, Vec2 at);
 

@@ -31,7 +31,8 @@ Samples Trimmed(const Samples& recording) {
 
 Http::Response Json(const nlohmann::json& body, int status = 200) { return {.status = status, .body = body.dump()}; }
 
-/// The value of one field of a query or a form.
+} // namespace
+
 std::string Field(std::string_view query, std::string_view name) {
     query = query.substr(query.find('?') == std::string_view::npos ? 0 : query.find('?') + 1);
     while (!query.empty()) {
@@ -42,8 +43,6 @@ std::string Field(std::string_view query, std::string_view name) {
     }
     return "";
 }
-
-} // namespace
 
 std::string FormValue(std::string_view text) {
     std::string decoded;

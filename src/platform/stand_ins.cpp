@@ -19,6 +19,7 @@ constexpr Service kServices[] = {
     {"synthesis", Synthesis},
     {"chat", Chat},
     {"plain_chat", PlainChat},
+    {"encyclopedia", Encyclopedia},
 };
 // clang-format on
 

@@ -13,6 +13,7 @@ Http::Response Answer(const Http::Request& request);
 Http::Response MoreApps(const Http::Request& request);
 Http::Response CrossPromotion(const Http::Request& request);
 Http::Response Pictures(const Http::Request& request);
+Http::Response Encyclopedia(const Http::Request& request);
 Http::Response RecognitionUpload(const Http::Request& request);
 Http::Response SpeechToken(const Http::Request& request);
 Http::Response SpeechToText(const Http::Request& request);
@@ -24,6 +25,8 @@ Http::Response PlainChat(const Http::Request& request);
 
 /// A value of a query or a form, with "+" as a blank and %XX decoded.
 std::string FormValue(std::string_view text);
+/// The value of one field of a query, after any "?", or of a form; empty if it has none.
+std::string Field(std::string_view query, std::string_view name);
 
 /// The words in a recording, by the device's recogniser, its silences left out.
 std::string Heard(const Samples& recording);

@@ -1,6 +1,7 @@
 #include "scenes/basketball_court.h"
 
 #include "engine/physics/physics_3d.h"
+#include "kit/effects.h"
 #include "kit/pet/pet_rig.h"
 #include "rooms/basketball/audio_control.h"
 #include "rooms/basketball/court_life.h"
@@ -13,12 +14,25 @@ namespace {
 /// Where the court lies in the yard, and the height of its floor.
 constexpr Vec3 kCourtCentre{-28.1f, -0.63f, -126.5f};
 constexpr float kFloor = kCourtCentre.y + 0.07f;
-/// In the hoop's own space, which faces the thrower.
-constexpr float kRingHeight = 2.3f, kRingRadius = 0.36f, kRingOut = 0.44f;
+/// In the hoop's own space, which faces the thrower. A child's hoop: a wide ring, low down, that stands against a tall
+/// board, so that a throw too hard for the ring hits the board and drops in.
+constexpr float kRingHeight = 1.6f, kRingRadius = 0.46f, kRingOut = 0.44f;
+constexpr Vec3 kBoardSize{1.5f, 2.1f, 0.4f};
+constexpr float kBoardAboveRing = 0.9f;
+constexpr Vec3 kCheekSize{0.05f, 1.4f, 0.6f};
+constexpr float kCheekApart = 0.55f, kCheekAboveRing = 0.75f;
 constexpr Vec3 kCameraAt{-28.1f, 0.8f, -124.2f}, kCameraLooksAt{-28.1f, 1.1f, -131};
 constexpr float kBallRadius = 0.12f;
-constexpr int kRimPieces = 14;
-constexpr float kLob = 0.5f, kThrowSpeed = 6.3f;
+constexpr int kRimPieces = 18;
+/// Ahead for each one upwards: a flat throw at the board. Thrown that way, a swipe of a quarter of the screen just
+/// reaches the ring and one of a half hits the board near its top, and everything between goes in.
+constexpr float kFlatness = 2.75f, kThrowSpeed = 3.4f;
+/// The board and the rim take the ball's speed, the floor gives it back.
+constexpr float kBallBounce = 0.05f, kFloorBounce = 0.55f, kFenceBounce = 0.4f;
+/// The pet watches from the near corner, small and low, below wherever the hoop moves and above the room buttons.
+constexpr Vec3 kFanAt{kCameraAt.x + 0.8f, kFloor, kCameraAt.z - 2.8f};
+constexpr float kFanYaw = -15, kFanScale = 0.52f;
+constexpr float kHintSwipe = 430;
 /// Wide enough to keep the hoop in view wherever it moves.
 constexpr float kFov = 76;
 
@@ -53,8 +67,14 @@ Node& AddHoop(Node& court) {
                                          {.from = "swish", .to = "idle", .exitTime = 1}}});
     BallControl::BaketballHoop = hoop;
 
-    Node& board = AddPart(hoop, "Backboard", {0, kRingHeight + 0.5f, -0.03f}, "GameTag1");
-    board.Add<BoxCollider>(Vec3(1.5f, 1.3f, 0.06f));
+    // Deep behind its face, so that no throw is fast enough to pass through it between two steps.
+    Node& board = AddPart(hoop, "Backboard", {0, kRingHeight + kBoardAboveRing, -kBoardSize.z / 2}, "GameTag1");
+    board.Add<BoxCollider>(kBoardSize);
+    // Cheeks either side of the ring stop a ball that runs along the board, so that a throw a little off to the side
+    // still drops in.
+    for (const float side : {-1.f, 1.f})
+        AddPart(hoop, "Cheek", {side * kCheekApart, kRingHeight + kCheekAboveRing, kCheekSize.z / 2}, "GameTag1")
+            .Add<BoxCollider>(kCheekSize);
     board.Add<HoopShake>().Part = hoop.Child("Hoop");
     Node& rim = AddPart(hoop, "Rim", {0, kRingHeight, kRingOut}, "GameTag2");
     for (int i = 0; i < kRimPieces; ++i) {
@@ -64,12 +84,13 @@ Node& AddHoop(Node& court) {
     auto& shake = rim.Add<HoopShake>();
     shake.Part = hoop.Child("Ring");
     shake.Reach = {0.02f, 0.03f, 0.02f};
-    AddPart(hoop, "Pole", {0, (kRingHeight + 0.6f) / 2, -0.55f}, "GameTag4")
-        .Add<CapsuleCollider>(0.07f, kRingHeight + 0.6f);
+    const float poleHeight = kRingHeight + kBoardAboveRing + 0.3f;
+    AddPart(hoop, "Pole", {0, poleHeight / 2, -0.55f}, "GameTag4").Add<CapsuleCollider>(0.07f, poleHeight);
 
     // The ball comes down into the ring, then through the net below it.
-    AddTrigger(hoop, "RingTrigger", {0, kRingHeight + 0.06f, kRingOut}, {0.52f, 0.1f, 0.52f});
-    Node& net = AddTrigger(hoop, "NetTrigger", {0, kRingHeight - 0.3f, kRingOut}, {0.36f, 0.3f, 0.36f});
+    const float ringSide = kRingRadius * 1.45f;
+    AddTrigger(hoop, "RingTrigger", {0, kRingHeight + 0.06f, kRingOut}, {ringSide, 0.1f, ringSide});
+    Node& net = AddTrigger(hoop, "NetTrigger", {0, kRingHeight - 0.3f, kRingOut}, {kRingRadius, 0.3f, kRingRadius});
     net.Add<NetSwish>().Net = animator;
     return hoop;
 }
@@ -77,11 +98,14 @@ Node& AddHoop(Node& court) {
 /// The floor, the fences the ball knocks against, and where a throw is over.
 void AddGrounds(Node& court) {
     AddPart(court, "Floor", {kCourtCentre.x, kFloor - 0.5f, kCourtCentre.z}, "GameTag5")
-        .Add<BoxCollider>(Vec3(40, 1, 40));
+        .Add<BoxCollider>(Vec3(40, 1, 40))
+        .Bounce = kFloorBounce;
     for (const float side : {-1.f, 1.f})
         AddPart(court, "Fence", kCourtCentre + Vec3(side * 3.95f, 0.45f, -2.6f))
-            .Add<BoxCollider>(Vec3(0.1f, 0.9f, 4.1f));
-    AddPart(court, "Fence", kCourtCentre + Vec3(0, 0.45f, -6.2f)).Add<BoxCollider>(Vec3(7.2f, 0.9f, 0.1f));
+            .Add<BoxCollider>(Vec3(0.1f, 0.9f, 4.1f))
+            .Bounce = kFenceBounce;
+    AddPart(court, "Fence", kCourtCentre + Vec3(0, 0.45f, -6.2f)).Add<BoxCollider>(Vec3(7.2f, 0.9f, 0.1f)).Bounce =
+        kFenceBounce;
     AddTrigger(court, "PlayZone", kCourtCentre + Vec3(0, 3, 0), {12, 7, 16});
     for (const float side : {-1.f, 1.f})
         AddTrigger(court, "Hedge", kCourtCentre + Vec3(side * 5.2f, 1, 0), {2, 3, 14}, "deadZone");
@@ -93,7 +117,7 @@ BallControl& AddBall(Node& court, const Camera& camera, Node& ring) {
     const Vec3 start = eye.Position() + eye.Forward() * (camera.Near * 7.5f) - eye.Up() * 0.36f;
     Node& ball = AddModel(court, "basketball/ball", {.at = start, .name = "Basketball"});
     auto& shape = ball.Add<SphereCollider>(kBallRadius);
-    shape.Bounce = 0.5f;
+    shape.Bounce = kBallBounce;
     shape.Friction = 0.7f;
     Body& body = ball.Add<Body>();
     body.Mass = 0.6f;
@@ -107,9 +131,14 @@ BallControl& AddBall(Node& court, const Camera& camera, Node& ring) {
     control.ballRenderer = ball.GetInChildren<MeshRenderer>();
     ThrowControl& thrower = ball.Add<ThrowControl>();
     thrower.ResetPos = start;
-    // A steep lob, so that a straight swipe of about a third of the screen drops through the ring.
-    thrower.sensivity.z = kLob;
+    thrower.sensivity.z = kFlatness;
     thrower.speed = kThrowSpeed;
+
+    BallGrip& grip = ball.Add<BallGrip>();
+    grip.Ball = thrower;
+    grip.Look = ball.Child("Mesh");
+    grip.Voice = ball.Get<SoundSource>();
+    grip.Taken = LoadSound("basketball/grab");
     return control;
 }
 
@@ -127,10 +156,17 @@ void AddSounds(Node& court) {
 }
 
 void AddFan(Node& court, BallControl& ball, Node& ring) {
-    const PetRig pet = AddPet(
-        court, {.at = kCourtCentre + Vec3(-1.35f, 0.07f, -1.9f), .yaw = 20, .name = "CourtPet", .start = "idle"});
+    const PetRig pet =
+        AddPet(court, {.at = kFanAt, .yaw = kFanYaw, .scale = kFanScale, .name = "CourtPet", .start = "idle"});
     AddStoredOutfit(pet);
     pet.aim->SetEnabled(true);
+    // So small a pet casts a soft round shadow of its own, which costs far less than drawing it for the sun.
+    for (Renderer* part : pet.root->AllInChildren<Renderer>(true)) part->CastsShadow = false;
+    Node& shadow = pet.root->AddChild("Shadow", {0, 0.03f, 0.05f});
+    shadow.SetLocalEuler({90, 0, 0});
+    auto& blot = shadow.Add<Sprite>(LoadTexture("fx/dot"), Vec2(1.1f, 0.8f));
+    blot.Look.tint = Color(0x2A4A6A).WithAlpha(0.4f);
+    blot.CastsShadow = false;
     CourtCheer& cheer = court.Add<CourtCheer>();
     cheer.Ball = ball;
     cheer.Pet = pet.animator;
@@ -160,6 +196,13 @@ Node& AddBasketballCourt(const Room& yard) {
     Node& ring = hoop.Child("Ring");
     BallControl& ball = AddBall(court, camera, ring);
     AddFan(court, ball, ring);
+
+    // A hand shows a swipe of a third of the screen, straight up from the ball.
+    const Vec2 from(camera.ToScreen(ball.Self().Position()));
+    SwipeHint& hint = court.Add<SwipeHint>();
+    hint.Ball = ball.Self().Get<ThrowControl>();
+    hint.Hand = AddHandHint(yard.canvas, from, from + Vec2(0, kHintSwipe));
+    hint.Hand->SetActive(false);
     return court;
 }
 

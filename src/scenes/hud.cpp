@@ -35,26 +35,16 @@ const std::array<Door, 5> kDoors{{
 }};
 
 StatGauge& AddDoor(UIHUD& hud, const Door& door, float x) {
-    Node& place = AddGroup(*hud._game_obj, "Door", {x, kGaugeRow});
-    Node& button = AddGroup(place, door.operation, {}, Vec2(kGaugeSize));
-    MakeButton(button, Bind(hud, door.open));
-
+    const NeedButton need =
+        AddNeedButton(*hud._game_obj, door.operation, door.icon, {x, kGaugeRow}, kGaugeSize, Bind(hud, door.open));
+    Node& place = need.place;
+    Image& face = need.face;
     StatGauge& gauge = place.Add<StatGauge>();
     gauge.Good = kGood;
     gauge.Low = kLow;
-    gauge.SpriteProgressBg =
-        AddBox(button, {.size = Vec2(kGaugeSize + 12), .color = kLow, .softness = 10, .name = "SpriteProgressBg"})
-            .Self();
-    Beckon(*gauge.SpriteProgressBg);
-    AddBox(button, {.at = {0, -6}, .size = Vec2(kGaugeSize), .color = kShadow, .softness = 8});
-    AddBox(button, {.size = Vec2(kGaugeSize), .color = kWhite});
-    Image& face = AddBox(button, {.size = Vec2(kGaugeSize - 14)});
-    gauge.SpriteProgress = AddRingGauge(button, {}, kGaugeSize - 12);
-    gauge.SpriteProgress->Self().Name = "SpriteProgress";
-    AddIcon(button, door.icon, {}, 70);
-    gauge.CurrentValue = AddLabel(
-        place, "",
-        {.at = {0, -50}, .size = {120, 42}, .fontSize = 34, .color = kWhite, .outline = kInk, .name = "CurrentValue"});
+    gauge.SpriteProgressBg = need.warning;
+    gauge.SpriteProgress = need.fill;
+    gauge.CurrentValue = need.value;
 
     hud.RoomEntered.Add(&place, [&place, &face, room = door.room](RoomId entered) {
         face.Tint = entered == room ? kSun.Lighter(0.35f) : kCream;

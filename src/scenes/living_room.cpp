@@ -9,6 +9,7 @@
 #include "core/ui/ui_down_load.h"
 #include "core/ui/ui_living_room.h"
 #include "core/ui/ui_props_interactive.h"
+#include "engine/base/assets.h"
 #include "engine/physics/collider.h"
 #include "engine/render/model.h"
 #include "engine/render/particles.h"
@@ -16,6 +17,10 @@
 #include "kit/effects.h"
 #include "kit/panels.h"
 #include "platform/advert.h"
+#include "platform/product.h"
+#include "rooms/random_eyes_functions.h"
+#include "rooms/room_toys.h"
+#include "scenes/cards.h"
 #include "scenes/furniture.h"
 #include "scenes/level_panels.h"
 
@@ -24,6 +29,7 @@ namespace {
 
 constexpr float kWall = 2.4f;
 constexpr int kVideo = VariantDef::kVideo;
+constexpr Vec3 kToyCarAt{0.62f, 0, 1.15f}, kRingsAt{1.18f, 0, 0.75f};
 
 std::vector<PieceDef> Pieces() {
     return {
@@ -160,6 +166,67 @@ void AddPoster(Room& room) {
     poster.Clicked.Add(Bind(link, &UIDownLoad::ShowDownLoadPanel, StoreLink(pet.packageId)));
 }
 
+/// The pet's eyes follow the child's finger about the room.
+void AddEyeTracking(const Room& room, const PetRig& pet) {
+    auto& eyes = room.root.AddChild("EyeTracking").Add<RandomEyesFunctions>();
+    eyes.randomEyes3D = pet.eyes;
+    eyes.mainCam = room.camera->cam;
+    eyes.target = room.root.AddChild("LookTarget", pet.head->Position() + Vec3(0, 0.1f, -1.2f));
+}
+
+/// A picture book by the sofa, which opens the picture sets.
+void AddPictureBook(Room& room) {
+    if (!Scenes::Exists("ScenePictureSets")) return;
+    Node& book = AddModel(
+        room.root, "cards/picture_book",
+        {.at = {-0.5f, 0, -0.72f}, .turn = {0, -28, 0}, .scale = 0.62f, .name = "PictureBook", .touchable = true});
+    MakeCardDoor(book, "Picture book", "ScenePictureSets");
+    Node& look = book.ChildAt(0);
+    book.Pressed.Add(&book, [&look] { Tween::Punch(look, {0.12f, -0.12f, 0.12f}, 0.4f); });
+    AddTwinkles(book, {{-0.25f, 0, -0.1f}, {0.25f, 0.55f, 0.1f}});
+}
+
+/// The stacking rings by the telly open a card about themselves.
+void AddRoomCard(Room& room) {
+    AddInfoCard(room.root, {.camera = room.camera});
+    Node& rings = room.root.AddChild("StackingRings", kRingsAt);
+    rings.Add<BoxCollider>(Vec3(0.3f, 0.45f, 0.3f), kUp * 0.2f);
+    MakeCognize(rings, "Stacking rings");
+    rings.Clicked.Add(&rings, [&rings] {
+        PlaySound(Sounds::kPop);
+        Sparkle(rings.ToWorld({0, 0.45f, -0.2f}), 0.5f);
+    });
+}
+
+/// The window opens the weather set.
+void AddWeatherWindow(Room& room) {
+    if (!Scenes::Exists("SceneWeather")) return;
+    Node& window = room.root.AddChild("Window", {0.98f, 2.12f, kWall - 0.05f});
+    window.Add<BoxCollider>(Vec3(0.9f, 0.95f, 0.1f));
+    MakeCardDoor(window, "Window", "SceneWeather");
+    AddTwinkles(window, {{-0.4f, -0.42f, -0.05f}, {0.4f, 0.42f, 0}});
+}
+
+/// A toy car on the floor opens the car showroom; the bear's is a different car each time the room opens.
+void AddToyCar(Room& room) {
+    if (!Scenes::Exists("SceneCarShowroom") || !Assets::Exists("Cars/Car_1A.glb")) return;
+    if (Product::Pet() == "Bear") {
+        Node& spawner = room.root.AddChild("RandomLoadCar", kToyCarAt);
+        auto& cars = spawner.Add<RandomLoadCar>();
+        cars.SceneNameSet = "SceneCarShowroom";
+        cars.MakeCar = [](Node& parent, const std::string& model) -> Node* {
+            if (!Assets::Exists(model + ".glb")) return nullptr;
+            Node& car = AddModel(parent, model, {.turn = {0, 150, 0}, .name = "ToyCar", .touchable = true});
+            MakeCardDoor(car, "Car", "");
+            return &car;
+        };
+        return;
+    }
+    Node& car = AddModel(room.root, "cards/toy_car",
+                         {.at = kToyCarAt, .turn = {0, 150, 0}, .name = "ToyCar", .touchable = true});
+    MakeCardDoor(car, "Car", "SceneCarShowroom");
+}
+
 } // namespace
 
 Room AddLivingRoom(Node& scene, bool repeats) {
@@ -174,13 +241,17 @@ Room AddLivingRoom(Node& scene, bool repeats) {
     AddNightWindow(room, "living/window_night");
     AddModel(room.root, "living/clock", {.at = {-1.8f, 2.35f, kWall}});
     AddRoomCamera(room, {.at = {0, 1.9f, -5.6f}, .lookAt = {0, 1.1f, 0}, .reach = {1.5f, 0, 0}});
-    AddRoomPet(room, {.at = {0, 0.018f, 0}, .start = "idle"}, repeats);
+    AddEyeTracking(room, AddRoomPet(room, {.at = {0, 0.018f, 0}, .start = "idle"}, repeats));
 
     for (PieceDef piece : Pieces()) {
         piece.room = room.root.Name;
         AddTwinkles(AddFurniture(room.root, piece), piece.touch);
     }
     AddButtons(room, AddFurniturePicker(scene));
+    AddPictureBook(room);
+    AddWeatherWindow(room);
+    AddRoomCard(room);
+    AddToyCar(room);
     AddNamePrompt(room.root);
     return room;
 }

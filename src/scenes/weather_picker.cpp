@@ -38,7 +38,8 @@ Node& AddClouds(Node& parent, const std::string& name, Color tint) {
     return clouds;
 }
 
-/// The skies, lights and weathers of the yard, under `yard`.
+} // namespace
+
 WeatherController& AddWeathers(Node& yard) {
     Node& weather = yard.AddChild("Weather");
     Environment& light = weather.Add<Environment>();
@@ -114,8 +115,6 @@ WeatherController& AddWeathers(Node& yard) {
         for (int n = W::kCloudy; n <= W::kSnow; ++n) looks[static_cast<size_t>(n - 1)].hidden = {*sun};
     return controller;
 }
-
-} // namespace
 
 void AddWeatherPicker(UIOutDoor& screen, const Room& yard, UIHUD& hud, Vec2 at) {
     auto& picker = screen.Self().AddChild("WeatherPicker").Add<CongnizeWeatherDal>();

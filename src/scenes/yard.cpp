@@ -5,6 +5,7 @@
 #include "engine/render/particles.h"
 #include "kit/effects.h"
 #include "scenes/ads.h"
+#include "scenes/room_toys.h"
 #include "scenes/species_props.h"
 
 namespace chirpo {
@@ -149,6 +150,7 @@ Room AddYard(Node& scene) {
                 .colors = {kWhite.WithAlpha(0.7f)}});
     AddRoomCamera(room);
     const PetRig pet = AddRoomPet(room);
+    AddSpeciesYardToys(room, pet);
     AddActionEffects(room.root, AddSpeciesProps(room, pet));
     AddRewardBox(room.root, {-0.8f, 0, -0.62f});
     return room;

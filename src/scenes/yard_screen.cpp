@@ -5,6 +5,7 @@
 #include "scenes/ads.h"
 #include "scenes/chat.h"
 #include "scenes/dance.h"
+#include "scenes/guide.h"
 #include "scenes/species_props.h"
 #include "scenes/weather_picker.h"
 #include "scenes/yard.h"
@@ -152,6 +153,7 @@ void AddYardScreen(Node& scene, const Room& yard, UIHUD& hud) {
     AddHubNativeAd(menu, kNativeAdAt);
     AddPromoButton(menu, kPromoAt);
     AddDanceMode(yard, screen, InLeftColumn(kDanceSlot));
+    AddHelpButton(menu, InLeftColumn(kHelpSlot));
     if (Product::Pet() == "Dalmatian") AddWeatherPicker(screen, yard, hud, InLeftColumn(kWeatherSlot));
 
     AddMoreAppPanel(screen);

@@ -157,10 +157,11 @@ TEST(RaceRules, RobotsDriveTheCarsThePlayerOwnsOrTheFirstFew) {
     for (const CarInfo* car : robots.CarUnlcok) pool.push_back(car->CarName);
     EXPECT_EQ(pool, (std::vector<std::string>{"Car_1A", "Car_1B", "Car_1B", "Car_2A"}));
     // Robots are never at step 0 or 1.
-    for (BaseController* car : Race().UpdatePlayersList())
-        if (car->Name != "Player")
-            EXPECT_GE(static_cast<SolidController*>(car)->EngineForce,
-                      StepsOf(*FindCar("Car_1A"), Stat::Speed)[2].Value - 1);
+    for (BaseController* car : Race().UpdatePlayersList()) {
+        if (car->Name == "Player") continue;
+        EXPECT_GE(static_cast<SolidController*>(car)->EngineForce,
+                  StepsOf(*FindCar("Car_1A"), Stat::Speed)[2].Value - 1);
+    }
 }
 
 TEST(RacerMenu, TheLevelBarAndTheLocksOfTheLaterMaps) {
@@ -188,7 +189,9 @@ TEST(RacerMenu, TheLevelBarAndTheLocksOfTheLaterMaps) {
         app.Load("RacerMenu");
         EXPECT_FALSE(locked(3, 1));
         EXPECT_FALSE(locked(4, open));
-        if (open < 3) EXPECT_TRUE(locked(4, open + 1));
+        if (open < 3) {
+            EXPECT_TRUE(locked(4, open + 1));
+        }
     }
     Prefs::SetInt("Racer_Level", 20);
     app.Load("RacerMenu");

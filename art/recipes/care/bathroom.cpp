@@ -218,6 +218,8 @@ Audio Spray(float seconds, float attack, float decay) {
 const Recipes kBathroom([](Book& book) {
     book.AddModel("bathroom/room", Bathroom);
     book.AddModel("bathroom/duck", Duck);
+    book.AddModel("cards/home/rubber_duck", Duck);
+    book.AddModel("cards/home/toothbrush", ToothBrush);
     book.AddModel("bathroom/soap", Soap);
     book.AddModel("bathroom/hand_shower", HandShower);
     book.AddModel("bathroom/tooth_brush", ToothBrush);

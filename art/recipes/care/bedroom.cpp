@@ -128,6 +128,7 @@ const Recipes kBedroom([](Book& book) {
     book.AddModel("bedroom/room", Bedroom);
     book.AddModel("bedroom/mobile", Mobile);
     book.AddModel("bedroom/lamp", Lamp);
+    book.AddModel("cards/home/lamp", Lamp);
     book.AddModel("bedroom/lamp_light", [] {
         return Shade().Gradient(0xFFFBD8, 0xFFD95E).Unlit().Scale({1.03f, 1.003f, 1.03f});
     });

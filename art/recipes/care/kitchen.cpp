@@ -132,6 +132,7 @@ const Recipes kKitchen([](Book& book) {
         return WindowView({1.05f, 1.05f}, View::Night).At(0.05f, 2.45f, kWallZ);
     });
     book.AddModel("kitchen/table", Table);
+    book.AddModel("cards/home/table", Table);
     book.AddModel("kitchen/plate", Plate);
     book.AddSound("kitchen/munch", Munch);
 });

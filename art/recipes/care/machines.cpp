@@ -220,6 +220,9 @@ const Recipes kMachines([](Book& book) {
     book.AddModel("machines/pie", Pie, PhotoDef{});
     book.AddModel("machines/juice", Juice, PhotoDef{});
     book.AddModel("machines/milk", Milk, PhotoDef{});
+    book.AddModel("cards/farm/egg", Egg);
+    book.AddModel("cards/farm/milk", Milk, PhotoDef{});
+    book.AddModel("cards/farm/hay", [] { return Sheaf(0xE0A020); });
 
     book.AddSound("machines/rumble", [] { return Motor(110, 6); });
     book.AddSound("machines/whirr", [] { return Motor(220, 12); });

@@ -95,6 +95,7 @@ const Recipes kPlaces([](Book& book) {
     book.AddModel("farm/locked", Locked);
     book.AddModel("farm/sign", Sign, {.yaw = 0});
     book.AddModel("farm/windmill", Windmill);
+    book.AddModel("cards/farm/windmill", Windmill);
     book.AddModel("farm/pantry", Pantry);
     book.AddPicture("farm/barn", [] { return Photo(Barn()); });
 });

@@ -140,6 +140,10 @@ const Recipes kPlants([](Book& book) {
                 return Planted(kind.grown(kRipe), {{-0.3f, 0.1f, -0.05f}, {0, 0.2f, 0.1f}, {0.3f, 0.1f, -0.05f}}, 35);
             },
             {.yaw = 0});
+        if (kind.name == "corn" || kind.name == "wheat" || kind.name == "beets")
+            book.AddModel("cards/farm/" + std::string(kind.name == "beets" ? "beetroot" : kind.name), [kind] {
+                return Planted(kind.grown(kRipe), {{-0.2f, 0.1f, 0}, {0.2f, 0.1f, 0}}, 30);
+            });
         book.AddPicture(name + "_icon", [kind] {
             const Mesh plant = kind.grown(kRipe);
             PhotoDef photo{.yaw = 0};

@@ -103,6 +103,8 @@ const Recipes kTools([](Book& book) {
     book.AddModel("farm/sprayer", Sprayer, {.yaw = 0});
     book.AddModel("farm/sun", Sun, {.yaw = 0});
     book.AddModel("farm/basket", Basket, {.yaw = 0});
+    book.AddModel("cards/farm/watering_can", Can, {.yaw = 0});
+    book.AddModel("cards/farm/basket", Basket, {.yaw = 0});
     book.AddModel("farm/coin", Coin);
     book.AddPicture("farm/seeds", [] {
         return Photo(

@@ -278,6 +278,12 @@ const Recipes kFurniture([](Book& book) {
     book.AddPicture("living/candy_rug", CandyRug);
     book.AddPicture("living/melon_rug", MelonRug);
     book.AddPicture("living/starry_rug", StarryRug);
+    // Picture cards.
+    book.AddModel("cards/home/sofa", ComfySofa, {});
+    book.AddModel("cards/home/television", Telly, {});
+    book.AddModel("cards/home/fish_tank", FishTank, {});
+    book.AddModel("cards/home/painting", BoatPainting, flat);
+    book.AddModel("cards/music/piano", Piano, {});
 });
 
 } // namespace

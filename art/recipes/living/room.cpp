@@ -125,6 +125,9 @@ const Recipes kLivingRoom([](Book& book) {
         return WindowView({0.9f, 0.95f}, View::Night).At(0.98f, 2.12f, kWallZ);
     });
     book.AddModel("living/clock", Clock);
+    book.AddModel("cards/home/clock", Clock);
+    book.AddModel("cards/home/bookcase", [] { return Model(Bookcase()); });
+    book.AddModel("cards/music/drum", Drum, {.pitch = 25});
     book.AddModel("living/poster", [] { return FramedPicture({0.44f, 0.44f}, kGrape, kCream, {}); });
     book.AddPicture("living/rays", [] {
         return Picture(256, 256).Paint([](Vec2 p) {

@@ -5,6 +5,7 @@
 #include "core/pet/player_state_manager.h"
 #include "engine/base/log.h"
 #include "engine/math/random.h"
+#include "rooms/ui_guide.h"
 
 namespace chirpo {
 namespace {
@@ -61,6 +62,7 @@ void MouseZoon::OnPickUp() {
     After("Refill", kRefillSeconds, &MouseZoon::Refill);
     if (PLayerStateManager::instance) PLayerStateManager::instance->ChangeValueHunger(kFullnessPerFood, true);
     if (audiosource && _eat_food) audiosource->PlayOneShot(_eat_food);
+    if (UIGuide::instance) UIGuide::instance->kitchenroomStep1();
     if (playerRender) {
         playerRender->SetBlendShape(mouseIndex, 100);
         After("Bite", kBiteSeconds, [this] { playerRender->SetBlendShape(mouseIndex, 0); });

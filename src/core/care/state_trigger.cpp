@@ -3,6 +3,7 @@
 #include "core/pet/player_state_manager.h"
 #include "core/prefs/player_prefs_key.h"
 #include "rooms/bath_room_ui_control.h"
+#include "rooms/ui_guide.h"
 
 namespace chirpo {
 namespace {
@@ -12,7 +13,15 @@ constexpr float kDirty = 55, kClean = 100, kCleanPerStep = 5;
 } // namespace
 
 void StateTrigger::OnEnable() {
-    if (PlayerPrefsKey::GetStateCleanData() <= kDirty) Run(Wash());
+    if (UIGuide::instance) Run(GuideWash());
+    else if (PlayerPrefsKey::GetStateCleanData() <= kDirty) Run(Wash());
+}
+
+Routine StateTrigger::GuideWash() {
+    co_await Wait(deleytime);
+    if (UIGuide::instance) UIGuide::instance->BathroomStep1();
+    if (playreactioncollection) playreactioncollection->React();
+    if (playreactioncollectionExit) playreactioncollectionExit->React();
 }
 
 Routine StateTrigger::Wash() {

@@ -16,6 +16,8 @@ private:
     void OnEnable() override;
     void OnDisable() override { StopRoutines(); }
     Routine Wash();
+    /// In the first-run guide: a show wash that fills the guide's bar and leaves cleanliness alone.
+    Routine GuideWash();
 
     Pause waitsecond = Wait(0.5f);
 };

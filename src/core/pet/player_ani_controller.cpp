@@ -5,6 +5,7 @@
 #include "core/pet/player_state_manager.h"
 #include "engine/base/text.h"
 #include "engine/scene/scenes.h"
+#include "learning/ui_cognize_info.h"
 
 namespace chirpo {
 namespace {
@@ -188,6 +189,8 @@ int PlayerAniController::SleepShape() const {
 void PlayerAniController::PlayAudio(const SoundPtr& clip, bool Repeat) {
     if (Repeat || AudioSet->Clip != clip || !AudioSet->IsPlaying()) AudioSet->Play(clip);
 }
+
+bool PlayerAniController::IsCanSpeak() const { return IsAtEase() && !hasAI && !CardIsBusy(); }
 
 bool PlayerAniController::IsAtEase() const { return !AudioSet->IsPlaying() && (IsTagged("Idle") || IsTagged("Talk")); }
 

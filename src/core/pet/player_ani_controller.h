@@ -62,7 +62,8 @@ public:
     /// Without `Repeat`, a clip that is playing is left to go on.
     void PlayAudio(const SoundPtr& clip, bool Repeat);
 
-    bool IsCanSpeak() const override { return IsAtEase() && !hasAI; }
+    /// Not while the learning card is busy.
+    bool IsCanSpeak() const override;
     bool isCanChat() const { return IsAtEase() && hasAI; }
     bool Chats() const override { return hasAI; }
     void SetTalkState(bool talking) override { SetPose("Speak", talking); }

@@ -100,6 +100,8 @@ StateMachine PetMachine(std::string_view start) {
     AddChoice(machine, "action", "BigAction", kActions, "EnterAction", "ActionType");
     AddChoice(machine, "touch", "PartsAni", kTouches, "EnterTouch", "TouchType");
     FromFree(machine, "eat", {Trigger("Eat")});
+    // The food pot's name for the same meal.
+    FromFree(machine, "eat", {Trigger("EatFood")});
     FromFree(machine, "cheer", {Trigger("Cheer")});
     AddOnce(machine, "enter", "EnterGame", 0);
     AddOnce(machine, "wake", "WakeUp");
@@ -115,7 +117,7 @@ StateMachine PetMachine(std::string_view start) {
     AddIdling(machine);
     AddDances(machine);
     for (const char* unused :
-         {"EnterGame", "EnterIdle", "EnterTouch", "EnterAction", "Eat", "Cheer", "Sleep", "WakeUp"})
+         {"EnterGame", "EnterIdle", "EnterTouch", "EnterAction", "Eat", "EatFood", "Cheer", "Sleep", "WakeUp"})
         machine.transitions.push_back({kAny, "", {Trigger(unused)}});
 
     const auto first = std::ranges::find(machine.states, start, &StateMachine::State::name);

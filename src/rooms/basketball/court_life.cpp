@@ -11,6 +11,7 @@ constexpr float kHardImpact = 8;
 constexpr float kShakeSeconds = 0.45f;
 /// The pet's touch reaction that reads as "oh no".
 constexpr int kSighTouch = 1;
+constexpr float kGrowSeconds = 0.14f, kSettleSeconds = 0.2f;
 
 } // namespace
 
@@ -32,6 +33,18 @@ void HoopShake::OnCollisionEnter(const Contact& contact) {
     Tween::Shake(*Part, Reach * strength, kShakeSeconds);
 }
 
+void BallGrip::OnFrame() {
+    if (!Ball || !Look || Ball->isHolding == held_) return;
+    held_ = Ball->isHolding;
+    Tween::KillAll(*Look);
+    if (held_) {
+        Tween::Scale(*Look, Grown, kGrowSeconds).With(Ease::OutBack);
+        if (Voice && Taken) Voice->PlayOneShot(Taken);
+    } else {
+        Tween::Scale(*Look, 1, kSettleSeconds).With(Ease::OutCubic);
+    }
+}
+
 void CourtCheer::OnLateFrame() {
     if (!Ball) return;
     if (Gaze) Gaze->Target = Ball->Self().Position();
@@ -45,7 +58,8 @@ void CourtCheer::OnLateFrame() {
         if (Pet) Pet->SetTrigger("Cheer");
         if (Voice && Cheer) Voice->PlayOneShot(Cheer);
         if (Ring) Sparkle(Ring->Position(), 1.6f);
-    } else if (Pet) {
+    } else if (Pet && Ball->thrown) {
+        // Only a throw that missed: a ball that bounces about after a goal fails too, but that is no news.
         Pet->SetInt("TouchType", kSighTouch);
         Pet->SetTrigger("EnterTouch");
     }

@@ -5,6 +5,7 @@
 #include "engine/physics/contact.h"
 #include "engine/render/camera.h"
 #include "rooms/basketball/ball_control.h"
+#include "rooms/basketball/throw_control.h"
 
 namespace chirpo {
 
@@ -44,6 +45,45 @@ public:
 
 private:
     void OnCollisionEnter(const Contact& contact) override;
+};
+
+/// Makes the ball swell a little under the finger that takes it, with a soft sound, and settle when it is let go.
+class BallGrip : public Component {
+public:
+    Ref<ThrowControl> Ball;
+    /// The ball's picture, which grows; the ball's own node keeps its size, and so does its collider.
+    Ref<Node> Look;
+    Ref<SoundSource> Voice;
+    SoundPtr Taken;
+    float Grown = 1.18f;
+
+private:
+    void OnFrame() override;
+
+    bool held_ = false;
+};
+
+/// Shows how to throw while the court is out, until the child first takes the ball.
+class SwipeHint : public Component {
+public:
+    Ref<ThrowControl> Ball;
+    /// A hand that swipes up from the ball; it is shown and hidden here.
+    Ref<Node> Hand;
+
+private:
+    void OnEnable() override {
+        if (Hand) Hand->SetActive(!learnt_);
+    }
+    void OnDisable() override {
+        if (Hand) Hand->SetActive(false);
+    }
+    void OnFrame() override {
+        if (learnt_ || !Ball || !Ball->isHolding) return;
+        learnt_ = true;
+        if (Hand) Hand->SetActive(false);
+    }
+
+    bool learnt_ = false;
 };
 
 /// The pet beside the court: it follows the ball with its eyes, cheers a goal and sighs at a miss, and the ring

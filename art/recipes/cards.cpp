@@ -1,0 +1,218 @@
+// The picture cards' rooms and the things that lead to them, and the musical instruments of the music set.
+
+#include "art/recipes/interior.h"
+
+namespace chirpo::art {
+namespace {
+
+constexpr Color kBrass = 0xFFC23D, kMaple = 0xE8B070, kDarkWood = 0x9A5B2E;
+
+/// Two long shelves of three bays each on a starry wall: the picture sets stand on them.
+Model Shelves() {
+    const auto board = [](float y) {
+        return Box({2.5f, 0.08f, 0.5f}, 0.03f).Paint(kWood.Lighter(0.1f)).At(0, y, 2.12f);
+    };
+    Mesh unit = board(0.66f) + board(1.56f) + board(2.46f) +
+                Box({0.1f, 2.0f, 0.5f}, 0.03f).Paint(kWood).At(1.25f, 1.56f, 2.12f).Mirrored() +
+                Box({0.05f, 0.82f, 0.46f}, 0.02f).Paint(kWood.Darker(0.05f)).At(0.37f, 1.11f, 2.14f).Mirrored() +
+                Box({0.05f, 0.82f, 0.46f}, 0.02f).Paint(kWood.Darker(0.05f)).At(0.37f, 2.01f, 2.14f).Mirrored() +
+                Box({2.4f, 1.86f, 0.03f}, 0, 0).Paint(0xFFF0C8).At(0, 1.56f, 2.36f);
+    unit += Books(5, 3).At(-1.6f, 0.08f, 2.2f) + PotPlant(kSky, 2).Scale(0.7f).At(1.7f, 0, 1.9f) +
+            Bunting(2.4f, 9).At(0, 3.05f, kWallZ);
+    return RoomShell({.pattern = Wallpaper::Stars,
+                      .paper = 0xCFE9FF,
+                      .print = 0xB4DBFF,
+                      .wainscotColor = 0xFFD9A8,
+                      .wainscotHeight = 0.6f,
+                      .width = 5}) +
+           unit + Rug({1.3f, 0.7f}, {kSun, kCoral, kPink}).At(0, 0, 0.6f);
+}
+
+/// A round stage in a round hall, seen from every side as the camera circles it.
+Model CarShowroom() {
+    Mesh hall = Cylinder(9, 0.04f, 0, 48).Paint(0xC9C2E6).At(0, -0.04f, 0) +
+                Lathe({{9, 0}, {9, 5}}, 48).Paint(0xE3DCFF).TwoSided() +
+                Lathe({{8.98f, 0}, {8.98f, 0.9f}}, 48).Paint(0xCFC6F5).TwoSided();
+    for (int i = 0; i < 12; ++i) {
+        const Mesh window = Box({1.6f, 1.8f, 0.05f}, 0.02f).Paint(0xBDE8FF).Glass(0.8f) +
+                            Box({1.8f, 0.1f, 0.08f}, 0.02f).Paint(kWhite).At(0, -0.95f, 0);
+        hall += window.At(0, 2.4f, 8.9f).Turn(0, 30.f * i, 0);
+    }
+    for (int i = 0; i < 24; ++i)
+        hall += Flat(StarOutline(0.25f))
+                    .Paint(kBrights[i % kBrights.size()])
+                    .TwoSided()
+                    .At(0, 4.2f, 8.85f)
+                    .Turn(0, 15.f * i, 0);
+    hall += Cylinder(1.35f, 0.16f, 0.04f, 40).Paint(kCoral) +
+            Torus(1.35f, 0.05f, 40, 8).Paint(kSun).Glossy().At(0, 0.14f, 0);
+    return hall;
+}
+
+/// A ring of lamps on posts around the stage. Their globes are the finish "Glow", which the showroom colours.
+Model ShowroomLamps() {
+    Mesh lamps;
+    for (int i = 0; i < 8; ++i) {
+        const Mesh lamp = Cylinder(0.05f, 0.28f, 0.01f, 10).Paint(0x8E8EA8) +
+                          Ball(0.12f, 14).Paint(kWhite).Unlit().Named("Glow").At(0, 0.36f, 0);
+        lamps += lamp.At(0, 0, 1.65f).Turn(0, 22.5f + i * 45.f, 0);
+    }
+    return lamps;
+}
+
+/// A fat picture book that leans on the bookcase, its cover an apple and a star.
+Model PictureBook() {
+    const Mesh cover = Box({0.42f, 0.52f, 0.04f}, 0.015f).Paint(kGrape);
+    Mesh book = cover.At(0, 0, -0.05f) + cover.At(0, 0, 0.05f) + Box({0.4f, 0.5f, 0.09f}, 0.01f).Paint(kCream) +
+                Box({0.05f, 0.52f, 0.14f}, 0.02f).Paint(kGrape.Darker(0.15f)).At(-0.2f, 0, 0);
+    book += Ball({0.08f, 0.08f, 0.02f}, 12).Paint(kRed).At(0.02f, 0.06f, -0.075f) +
+            Flat(StarOutline(0.07f)).Paint(kSun).At(0.08f, -0.14f, -0.072f) +
+            Box({0.3f, 0.05f, 0.01f}, 0.005f).Paint(kCream).At(0, 0.19f, -0.072f);
+    return book.Turn(0, 0, 10).At(0, 0.26f, 0);
+}
+
+/// A chunky toy car with big wheels, which leads to the showroom.
+Model ToyCar() {
+    const Mesh wheel =
+        (Cylinder(0.075f, 0.06f, 0.015f, 16).Paint(kInk) + Cylinder(0.035f, 0.064f, 0.01f, 12).Paint(kSun))
+            .Turn(0, 0, 90);
+    Mesh car = Box({0.28f, 0.12f, 0.46f}, 0.05f, 2).Paint(kSky).At(0, 0.14f, 0) +
+               Box({0.24f, 0.12f, 0.22f}, 0.05f, 2).Paint(kSky.Lighter(0.2f)).At(0, 0.25f, -0.02f) +
+               Box({0.25f, 0.07f, 0.2f}, 0.02f).Paint(0xCFF2FF).Glass(0.7f).At(0, 0.26f, -0.02f);
+    car += wheel.At(0.15f, 0.075f, 0.14f).Mirrored() + wheel.At(0.15f, 0.075f, -0.15f).Mirrored() +
+           Ball(0.025f, 8).Paint(kSun).At(0.08f, 0.15f, 0.23f).Mirrored() +
+           Ball(0.022f, 8).Paint(kRed).At(0.08f, 0.15f, -0.23f).Mirrored();
+    return car.Glossy(0.5f);
+}
+
+Model Guitar() {
+    const Mesh body = Extrude(Rounded({{0, -0.25f},
+                                       {0.17f, -0.2f},
+                                       {0.19f, -0.04f},
+                                       {0.11f, 0.04f},
+                                       {0.14f, 0.16f},
+                                       {0, 0.2f},
+                                       {-0.14f, 0.16f},
+                                       {-0.11f, 0.04f},
+                                       {-0.19f, -0.04f},
+                                       {-0.17f, -0.2f}},
+                                      0.08f),
+                              0.1f, 0.02f)
+                          .Paint(kCoral);
+    Mesh guitar = body + Cylinder(0.055f, 0.02f, 0.005f, 16).Turn(90, 0, 0).Paint(kInk).At(0, -0.02f, -0.05f) +
+                  Box({0.06f, 0.5f, 0.04f}, 0.01f).Paint(kDarkWood).At(0, 0.42f, -0.02f) +
+                  Box({0.11f, 0.14f, 0.05f}, 0.02f).Paint(kDarkWood).At(0, 0.72f, -0.02f) +
+                  Box({0.1f, 0.03f, 0.03f}, 0.005f).Paint(kInk).At(0, -0.14f, -0.06f);
+    for (int s = 0; s < 4; ++s)
+        guitar += Box({0.004f, 0.78f, 0.004f}, 0, 0).Paint(kCream).At(-0.018f + 0.012f * s, 0.26f, -0.062f);
+    guitar += Ball(0.018f, 6).Paint(kCream).At(0.07f, 0.72f, -0.02f).Row(3, {0, 0.04f, 0}).Mirrored();
+    return guitar.Glossy(0.5f).At(0, 0.25f, 0);
+}
+
+Model Trumpet() {
+    Mesh trumpet = Lathe(Rounded({{0, 0}, {0.03f, 0}, {0.035f, 0.12f}, {0.13f, 0.2f}, {0.13f, 0.21f}, {0.0f, 0.21f}},
+                                 0.02f, false),
+                         20)
+                       .Turn(0, 0, -90)
+                       .At(0.17f, 0, 0) +
+                   Rod({-0.22f, 0, 0}, {0.19f, 0, 0}, 0.03f, 12) + Rod({-0.29f, 0, 0}, {-0.2f, 0, 0}, 0.022f, 10);
+    trumpet += Torus(0.07f, 0.02f, 16, 6).Turn(90, 0, 0).Scale({1.6f, 1, 1}).At(-0.02f, -0.08f, 0);
+    for (int v = 0; v < 3; ++v)
+        trumpet += Cylinder(0.022f, 0.14f, 0.005f, 10).At(-0.08f + 0.05f * v, -0.02f, 0) +
+                   Cylinder(0.03f, 0.02f, 0.005f, 10).Paint(kCream).At(-0.08f + 0.05f * v, 0.12f, 0);
+    return trumpet.Paint(kBrass).Glossy(0.9f).At(0, 0.16f, 0);
+}
+
+Model Xylophone() {
+    Mesh xylophone = Box({0.05f, 0.06f, 0.5f}, 0.015f).Paint(kDarkWood).At(-0.3f, 0.03f, 0).Mirrored();
+    for (int bar = 0; bar < 7; ++bar) {
+        const float length = 0.44f - 0.035f * bar;
+        xylophone += Box({0.075f, 0.035f, length}, 0.012f)
+                         .Paint(kBrights[bar % kBrights.size()])
+                         .At(-0.27f + 0.09f * bar, 0.08f, 0);
+    }
+    const Mesh mallet = Cylinder(0.01f, 0.32f, 0.003f, 8).Paint(kMaple).Turn(70, 0, 0) +
+                        Ball(0.03f, 10).Paint(kCoral).At(0, 0.11f, 0.3f);
+    return (xylophone + mallet.Turn(0, 20, 0).At(0.12f, 0.13f, -0.18f)).Glossy(0.5f).Turn(-15, 0, 0);
+}
+
+Model Tambourine() {
+    Mesh tambourine =
+        Cylinder(0.2f, 0.07f, 0.01f, 28).Paint(kCoral) + Cylinder(0.185f, 0.074f, 0, 28).Paint(kCream).At(0, 0.001f, 0);
+    for (int i = 0; i < 6; ++i)
+        tambourine += (Cylinder(0.035f, 0.008f, 0, 12).Paint(kBrass).At(0, 0.02f, 0) +
+                       Cylinder(0.035f, 0.008f, 0, 12).Paint(kBrass).At(0, 0.045f, 0))
+                          .At(0.2f, 0, 0)
+                          .Turn(0, 60.f * i, 0);
+    return tambourine.Glossy(0.7f).Turn(-70, 0, 0).At(0, 0.2f, 0);
+}
+
+Model Triangle() {
+    const float side = 0.36f;
+    const Vec3 a{-side / 2, 0.04f, 0}, b{side / 2, 0.04f, 0}, c{0, 0.04f + side * 0.87f, 0};
+    Mesh triangle = Rod(a, b, 0.012f, 8) + Rod(b, c, 0.012f, 8) + Rod(c, a + Vec3(0.04f, 0.07f, 0), 0.012f, 8);
+    triangle = triangle.Paint(0xC8CCD8).Glossy(0.9f) + Rod(c, c + Vec3(0, 0.12f, 0), 0.006f, 6).Paint(kRed) +
+               Rod({0.22f, 0.1f, -0.05f}, {0.12f, 0.3f, -0.05f}, 0.008f, 6).Paint(0xC8CCD8);
+    return triangle;
+}
+
+Model Maracas() {
+    const auto maraca = [](Color color) {
+        return Ball({0.09f, 0.11f, 0.09f}, 16).Paint(color).At(0, 0.27f, 0) +
+               Cylinder(0.022f, 0.2f, 0.008f, 10).Paint(kMaple) +
+               Torus(0.07f, 0.012f, 16, 6).Paint(kCream).At(0, 0.27f, 0);
+    };
+    return (maraca(kCoral).Turn(0, 0, 18).At(-0.08f, 0, 0) + maraca(kGrass).Turn(0, 0, -18).At(0.08f, 0, 0))
+        .Glossy(0.6f);
+}
+
+const Recipes kCards([](Book& book) {
+    book.AddModel("cards/shelves", Shelves);
+    book.AddModel("cards/showroom", CarShowroom);
+    book.AddModel("cards/showroom_lamps", ShowroomLamps);
+    book.AddModel("cards/picture_book", PictureBook);
+    book.AddModel("cards/toy_car", ToyCar);
+    book.AddModel("cards/music/guitar", Guitar);
+    book.AddModel("cards/music/trumpet", Trumpet);
+    book.AddModel("cards/music/xylophone", Xylophone);
+    book.AddModel("cards/music/maracas", Maracas);
+    book.AddModel("cards/music/tambourine", Tambourine);
+    book.AddModel("cards/music/triangle", Triangle);
+});
+
+} // namespace
+} // namespace chirpo::art
+
+namespace chirpo::art {
+namespace {
+
+/// A fat snowflake with six arms.
+Model Snowflake() {
+    Mesh flake;
+    const Mesh arm = Box({0.03f, 0.2f, 0.03f}, 0.012f).At(0, 0.1f, 0) +
+                     Box({0.022f, 0.08f, 0.022f}, 0.008f).Turn(0, 0, 40).At(-0.025f, 0.14f, 0).Mirrored();
+    for (int i = 0; i < 6; ++i) flake += arm.Turn(0, 0, 60.f * i);
+    return (flake + Ball(0.035f, 10)).Paint(0xE8F6FF).Glossy();
+}
+
+/// A zigzag bolt of lightning.
+Model Bolt() {
+    return Extrude({{0.02f, 0.3f},
+                    {0.12f, 0.3f},
+                    {0.05f, 0.06f},
+                    {0.12f, 0.06f},
+                    {-0.08f, -0.3f},
+                    {-0.02f, -0.04f},
+                    {-0.09f, -0.04f}},
+                   0.05f, 0.01f)
+        .Paint(kSun)
+        .Glossy();
+}
+
+const Recipes kWeatherThings([](Book& book) {
+    book.AddModel("cards/snowflake", Snowflake);
+    book.AddModel("cards/bolt", Bolt);
+});
+
+} // namespace
+} // namespace chirpo::art

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/base/assets.h"
+#include "engine/scene/component.h"
+#include "engine/scene/node.h"
+
+#include <functional>
+
+namespace chirpo {
+
+/// Picture sets: the child picks a set, then pages through its models six at a time and taps them to learn their
+/// names. Each page change closes an open card first.
+///
+///     auto& sets = scene.Add<ShowItems>();
+///     sets.MakeItem = [](Node& slot, const std::string& model) -> Node& { return AddModel(slot, model); };
+///     button.Clicked.Add(Bind(sets, &ShowItems::LoadItems, std::string("cards/Food")));
+class ShowItems : public Component {
+public:
+    static constexpr int kSlots = 6;
+
+    /// The models of the chosen set, as asset names.
+    std::vector<std::string> Items;
+    std::array<Ref<Node>, kSlots> CurrentItems;
+    /// The model placed last.
+    int carIndex = 0;
+    /// Where the six stand.
+    std::array<Ref<Node>, kSlots> spawnTransform;
+    Ref<Node> ItemSelectPanel, SelectButtonPanel, BackButton;
+    /// Builds one model, with its `CognizeProps`, as a child of a slot.
+    std::function<Node&(Node& slot, const std::string& model)> MakeItem;
+
+    /// Opens the set in a folder of models.
+    void LoadItems(const std::string& path);
+    void positiveCarIndex();
+    void negativeCarIndex();
+    void BackToSelect();
+    void GotToSmallGames();
+    void BackToPrevious();
+
+private:
+    void ClearSlots();
+    void Place(int slot, int model);
+    /// Each slot in turn steps `carIndex` by `step` and takes that model.
+    void Page(int step);
+};
+
+/// A list of the everyday models, under "Daily" whatever the path it is given; nothing reads it yet.
+class ItemsList : public Component {
+public:
+    std::vector<std::string> Items;
+
+    void LoadItems(const std::string&) { Items = Assets::List("Daily"); }
+};
+
+/// What a page change does first: closes the scene's card if it is open.
+void CloseOpenCard();
+
+} // namespace chirpo

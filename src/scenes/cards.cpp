@@ -1,0 +1,257 @@
+#include "scenes/cards.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/model.h"
+#include "engine/render/particles.h"
+#include "engine/time/tween.h"
+#include "kit/effects.h"
+#include "kit/panels.h"
+#include "learning/show_items.h"
+#include "learning/showroom.h"
+#include "scenes/room_toys.h"
+#include "scenes/weather_picker.h"
+
+namespace chirpo {
+namespace {
+
+constexpr Vec2 kCardAt{360, 236}, kCardSize{680, 380};
+/// The picture sets' six places, on two shelves, and how big a thing may be there.
+constexpr std::array<Vec3, ShowItems::kSlots> kSlots{{{-0.74f, 1.6f, 2.1f},
+                                                      {0, 1.6f, 2.1f},
+                                                      {0.74f, 1.6f, 2.1f},
+                                                      {-0.74f, 0.7f, 2.1f},
+                                                      {0, 0.7f, 2.1f},
+                                                      {0.74f, 0.7f, 2.1f}}};
+constexpr float kSlotFit = 0.55f;
+
+struct PictureSet {
+    const char *folder, *icon, *title;
+    Color color;
+};
+constexpr std::array<PictureSet, 4> kSets{{
+    {"food", "🍎", "Food", kCoral},
+    {"cards/home", "🛋", "Home", kSky},
+    {"cards/farm", "🌽", "Farm", kGrass},
+    {"cards/music", "🎵", "Music", kGrape},
+}};
+
+/// Scales a model to fit a box `fit` wide and a third again as tall, and stands it on its node's origin: a tall thing
+/// such as a bookcase may rise above the others.
+void FitOnShelf(Node& thing, float fit) {
+    const auto* box = thing.Get<BoxCollider>();
+    if (!box) return;
+    const Vec3 size = glm::max(box->Size, Vec3(0.01f));
+    const float scale = std::min({fit / size.x, fit * 1.3f / size.y, fit * 1.25f / size.z});
+    thing.SetScale(scale);
+    thing.SetLocalPosition({-box->Centre.x * scale, (size.y / 2 - box->Centre.y) * scale, -box->Centre.z * scale});
+}
+
+/// A hop and a pop answer every tap on a thing.
+void AddHop(Node& thing) {
+    thing.Clicked.Add(&thing, [&thing] {
+        PlaySound(Sounds::kPop);
+        Tween::Punch(thing, Vec3(0.12f, -0.1f, 0.12f) * thing.Scale().x, 0.45f);
+        Sparkle(thing.ToWorld({}) + Vec3(0, 0.3f, -0.2f), 0.5f);
+    });
+}
+
+Node& MakeShelfThing(Node& slot, const std::string& model, float fit, bool collection) {
+    Node& thing = AddModel(slot, model, {.touchable = true});
+    FitOnShelf(thing, fit);
+    // A thing with a motion of its own, such as the drum, plays it when tapped.
+    if (thing.Get<Animator>() && LoadModel(model)->FindClip("play")) PlayOnTrigger(thing);
+    CognizeProps& props = MakeCognize(thing, TitleOf(model));
+    props.IsCollection = collection;
+    AddHop(thing);
+    const Vec3 full = thing.Scale();
+    thing.SetScale(full * 0.6f);
+    Tween::Scale(thing, full, 0.3f).With(Ease::OutBack);
+    return thing;
+}
+
+void AddSetButtons(Node& canvas, ShowItems& sets) {
+    Node& select = AddGroup(canvas, "ItemSelectPanel");
+    sets.ItemSelectPanel = select;
+    for (int i = 0; i < std::ssize(kSets); ++i) {
+        const PictureSet& set = kSets[i];
+        const Vec2 at(i % 2 ? 520 : 200, i < 2 ? 820 : 560);
+        Button& button = AddButton(select, std::string("LoadItems:") + set.title,
+                                   {.at = at, .icon = set.icon, .color = set.color, .size = 220, .radius = 56},
+                                   Bind(sets, &ShowItems::LoadItems, std::string(set.folder)));
+        button.Self().Child("Icon").SetScale(1.6f);
+        AddLabel(button.Self(), set.title, {.at = {0, -80}, .size = {260, 60}, .fontSize = 44, .outline = kCream});
+    }
+    AddButton(select, "GotToSmallGames", {.at = {620, 1010}, .icon = "🎮", .color = kGrape, .size = 108},
+              Bind(sets, &ShowItems::GotToSmallGames));
+    AddBackButton(select, "BackToPrevious", Bind(sets, &ShowItems::BackToPrevious), kBannerHeight);
+
+    Node& paging = AddGroup(canvas, "SelectButtonPanel");
+    sets.SelectButtonPanel = paging;
+    AddButton(paging, "negativeCarIndex", {{96, 150}, "👈", kSky, 132}, Bind(sets, &ShowItems::negativeCarIndex));
+    AddButton(paging, "positiveCarIndex", {{624, 150}, "👉", kSky, 132}, Bind(sets, &ShowItems::positiveCarIndex));
+    paging.SetActive(false);
+    Button& back = AddBackButton(canvas, "BackToSelect", Bind(sets, &ShowItems::BackToSelect), kBannerHeight);
+    sets.BackButton = back.Self();
+    back.Self().SetActive(false);
+}
+
+constexpr std::array<const char*, WeatherController::kWeathers> kWeatherTitles{"Sun", "Clouds", "Rain", "Thunderstorm",
+                                                                               "Snow"};
+constexpr Vec3 kSkyAt{0, 3.4f, 6}, kSkySize{9, 3.6f, 0.2f};
+
+/// The sky of a weather, which is its tap-to-learn thing, with a big picture of it: a bolt in the storm, a flake in
+/// the snow.
+Node& AddWeatherSky(Node& scene, int weather) {
+    Node& sky = scene.AddChild(std::string(kWeatherTitles[weather - 1]) + "Sky", kSkyAt);
+    sky.Add<BoxCollider>(kSkySize);
+    MakeCognize(sky, kWeatherTitles[weather - 1]);
+    if (weather == WeatherController::kThunderstorm) {
+        Node& bolt = AddModel(sky, "cards/bolt", {.at = {1.1f, -0.2f, -2}, .scale = 2.2f, .castsShadow = false});
+        Tween::Shake(bolt, Vec3(0.05f), 1).Loop();
+    }
+    if (weather == WeatherController::kSnow) {
+        Node& flake = AddModel(sky, "cards/snowflake", {.at = {-1.2f, -0.3f, -2}, .scale = 2.5f, .castsShadow = false});
+        Tween::Spin(flake, {0, 0, 360}, 8).With(Ease::Linear).Loop(Tween::kForever, Tween::Restart);
+    }
+    sky.SetActive(false);
+    return sky;
+}
+
+} // namespace
+
+std::string TitleOf(const std::string& model) {
+    std::string title = model.substr(model.rfind('/') + 1);
+    std::ranges::replace(title, '_', ' ');
+    if (!title.empty()) title[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(title[0])));
+    return title;
+}
+
+CognizeProps& MakeCognize(Node& thing, const std::string& title) {
+    CognizeProps& props = thing.Add<CognizeProps>();
+    props.ItemName = title;
+    props.ani = thing.Get<Animator>();
+    props.IsHaveAni = props.ani && props.ani->IsEnabled();
+    return props;
+}
+
+CognizeProps& MakeCardDoor(Node& thing, const std::string& title, const std::string& scene) {
+    CognizeProps& props = MakeCognize(thing, title);
+    props.IsChangeScene = true;
+    props.SceneName = scene;
+    thing.Clicked.Add(&thing, [] { PlaySound(Sounds::kOpen); });
+    return props;
+}
+
+UICognizeInfo& AddInfoCard(Node& scene, const InfoCardDef& def) {
+    Node& holder = scene.AddChild("CognizeInfo");
+    UICognizeInfo& card = holder.Add<UICognizeInfo>();
+    if (def.cameraRig) card.CameraControll = *def.cameraRig;
+    if (def.camera) card.cameController = *def.camera;
+
+    const Panel panel = AddPanel(holder, "UISinglePanel", {.size = kCardSize, .modal = false, .at = kCardAt});
+    card.UISinglePanel = panel.root;
+    card.NameLabel = AddLabel(panel.card, "", {.at = {0, 122}, .size = {520, 76}, .fontSize = 56, .name = "NameLabel"});
+    ScrollList& list = AddScrollList(panel.card, "textList", {0, -40}, {620, 230});
+    card.textList = card.ScrollSet = list;
+    Label& text = AddLabel(*list.Content, "", {.size = {600, 200}, .fontSize = 34, .name = "DescriptionLabel"});
+    card.DescriptionLabel = text;
+    Node& loading = AddIcon(panel.card, "⭐", {0, -140}, 64).Self();
+    loading.Name = "LoadingSet";
+    Tween::Spin(loading, {0, 0, -360}, 1.2f).Loop(Tween::kForever, Tween::Restart).Unscaled();
+    card.LoadingSet = loading;
+    AddCloseButton(panel, "StopSpeak", Bind(card, &UICognizeInfo::StopSpeak));
+
+    Node& backCanvas = AddCanvas(holder, "CollectionBack", kPanelOrder + 1);
+    card.BackButton =
+        AddBackButton(backCanvas, "BackState", Bind(card, &UICognizeInfo::BackState), def.backDrop).Self();
+    card.BackButton->SetActive(false);
+    return card;
+}
+
+void WireScenePictureSets(Node& scene) {
+    Environment& light = scene.AddChild("Light").Add<Environment>();
+    light.SunDirection = {-0.35f, 0.7f, -0.7f};
+    light.AmbientUp = 0xD8D2D4;
+    light.AmbientDown = 0xCCBCAA;
+    light.ShadowRadius = 3;
+    light.ShadowCentre = {0, 1.4f, 2};
+    AddCamera(scene, {.at = {0, 1.5f, -4.3f}, .lookAt = {0, 1.45f, 2}, .fov = 40});
+    AddModel(scene, "cards/shelves", {.still = true});
+    AddMusic(scene, "welcome/tune");
+
+    Node& canvas = AddCanvas(scene);
+    auto& sets = canvas.Add<ShowItems>();
+    for (int i = 0; i < ShowItems::kSlots; ++i)
+        sets.spawnTransform[i] = scene.AddChild("Slot" + std::to_string(i), kSlots[i]);
+    sets.MakeItem = [](Node& slot, const std::string& model) -> Node& {
+        return MakeShelfThing(slot, model, kSlotFit, true);
+    };
+    AddSetButtons(canvas, sets);
+    AddInfoCard(scene);
+}
+
+void WireSceneWeather(Node& scene) {
+    AddCamera(scene, {.at = {0, 1.5f, -4.5f}, .lookAt = {0, 1.9f, 2}, .fov = 44});
+    AddModel(scene, "yard/garden", {.still = true});
+    AddModel(scene, "yard/sun", {.name = "sun", .castsShadow = false});
+    WeatherController& weather = AddWeathers(scene);
+    weather.Sky->SetEnabled(true);
+    weather.SetEnabled(true);
+
+    Node& canvas = AddCanvas(scene);
+    auto& set = canvas.Add<CognizeWeather>();
+    set.weatherCol = [&weather](int kind) { weather.CheckIfWeatherTypeIsOn(kind); };
+    for (int kind = 1; kind <= WeatherController::kWeathers; ++kind) {
+        Node& sky = AddWeatherSky(scene, kind);
+        weather.Looks[static_cast<size_t>(kind - 1)].shown.push_back(sky);
+        set.Props[static_cast<size_t>(kind - 1)] = sky.Need<CognizeProps>();
+    }
+    // The first weather's card shows at once, and so does its sky.
+    weather.CheckIfWeatherTypeIsOn(WeatherController::kSun);
+    Button& back = AddBackButton(
+        canvas, "GoBack",
+        [] {
+            CloseOpenCard();
+            ReturnToPreviousScene();
+        },
+        kBannerHeight);
+    set.BackButton = back.Self();
+    AddButton(canvas, "negativeCarIndex", {{96, 560}, "👈", kSky, 132}, Bind(set, &CognizeWeather::negativeCarIndex));
+    AddButton(canvas, "positiveCarIndex", {{624, 560}, "👉", kSky, 132}, Bind(set, &CognizeWeather::positiveCarIndex));
+    AddInfoCard(scene);
+}
+
+void WireSceneCarShowroom(Node& scene) {
+    Environment& light = scene.AddChild("Light").Add<Environment>();
+    light.AmbientUp = 0xD8D6E8;
+    light.ShadowRadius = 3;
+    AddModel(scene, "cards/showroom", {.still = true});
+    Node& lamps = AddModel(scene, "cards/showroom_lamps", {.castsShadow = false});
+    auto& glow = lamps.Add<LightsShowroom>();
+    glow.illuminMaterial = glow.lightsMain = lamps;
+    glow.parentLights = light;
+    Node& spawn = scene.AddChild("Turntable", {0, 0.16f, 0});
+    Camera& camera = AddCamera(scene, {.at = {0, 1.9f, -5.4f}, .lookAt = {0, 0.5f, 0}, .fov = 40});
+    auto& orbit = camera.Self().Add<OrbitCamera>();
+    orbit.target = spawn.AddChild("Aim", {0, 0.35f, 0});
+    orbit.distance = 5.6f;
+    orbit.xSpeed = 0;
+
+    scene.AddChild("Cars").Add<VehicleList>();
+    auto& showroom = scene.AddChild("Showroom").Add<Showroom>();
+    showroom.spawnTransform = spawn;
+    showroom.MakeCar = [](Node& at, const std::string& model) -> Node& {
+        Node& car = MakeShelfThing(at, model, 1.3f, true);
+        // Every car of the showroom tells about cars.
+        car.Need<CognizeProps>().ItemName = "Car";
+        car.SetLocalEuler({0, 200, 0});
+        return car;
+    };
+    Node& canvas = AddCanvas(scene);
+    AddBackButton(canvas, "GoToLivingRoom", Bind(showroom, &Showroom::GoToLivingRoom), kBannerHeight);
+    AddButton(canvas, "negativeCarIndex", {{96, 150}, "👈", kSky, 132}, Bind(showroom, &Showroom::negativeCarIndex));
+    AddButton(canvas, "positiveCarIndex", {{624, 150}, "👉", kSky, 132}, Bind(showroom, &Showroom::positiveCarIndex));
+    AddInfoCard(scene);
+}
+
+} // namespace chirpo
