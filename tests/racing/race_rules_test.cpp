@@ -141,6 +141,28 @@ TEST(RaceRules, ARacesHeavyGravityEndsWithIt) {
     EXPECT_EQ(Physics3D::Gravity(), Vec3(0, -9.81f, 0));
 }
 
+TEST(RaceRules, ARobotStuckForFiveSecondsIsPutBackAndAimsAhead) {
+    Driver app({.ads = false, .scene = "Map1_Level1"});
+    StartWithRobotsParked(app);
+    BaseController* robot = nullptr;
+    for (BaseController* car : Race().UpdatePlayersList())
+        if (car->Name != "Player") robot = car;
+    CrossCheckpoint(app, *robot, 0);
+    CrossCheckpoint(app, *robot, 1);
+    // Held fast in a field, it drives but gets nowhere.
+    robot->Self().SetPosition({150, 1, 150});
+    robot->RigidBody().Kind = Body::Kinematic;
+    Stop(robot->RigidBody());
+    VehicleAI& driver = robot->Self().Need<VehicleAI>();
+    driver.Active = true;
+    app.Wait(4.5f);
+    EXPECT_GT(Length(robot->Self().Position() - Race().Checkpoints[1]->Position()), 50);
+    app.Wait(1.5f);
+    EXPECT_LT(Length(robot->Self().Position() - Race().Checkpoints[1]->Position()), 1);
+    const Vec3 target = Race().AIWaypoints[static_cast<size_t>(driver.TargetIndex())] - robot->Self().Position();
+    EXPECT_GT(Dot(target, robot->Self().Forward()), 0) << "the robot aims at a way point ahead of it";
+}
+
 TEST(RaceRules, TheLiveRankingHasPlacesNamesAndLaps) {
     Driver app({.ads = false, .scene = "Map1_Level1"});
     StartWithRobotsParked(app);
