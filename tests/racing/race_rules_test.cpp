@@ -163,6 +163,16 @@ TEST(RaceRules, ARobotStuckForFiveSecondsIsPutBackAndAimsAhead) {
     EXPECT_GT(Dot(target, robot->Self().Forward()), 0) << "the robot aims at a way point ahead of it";
 }
 
+TEST(RaceRules, ACarThatFallsOutOfTheWorldIsPutBackOnTheRoad) {
+    Driver app({.ads = false, .scene = "Map1_Level1"});
+    StartWithRobotsParked(app);
+    BaseController& player = Car("Player");
+    const Vec3 start = player.Self().Position();
+    player.Self().SetPosition({20, -14, 20});
+    app.Step(3);
+    EXPECT_LT(Length(player.Self().Position() - start), 1.5f);
+}
+
 TEST(RaceRules, TheLiveRankingHasPlacesNamesAndLaps) {
     Driver app({.ads = false, .scene = "Map1_Level1"});
     StartWithRobotsParked(app);

@@ -212,6 +212,21 @@ void AddRoad(Node& scene, const Track& track, const Look& look) {
             runOff.Add<BoxCollider>(Vec3(2 * side, 0.5f, 42));
         }
     }
+    // Whatever falls out of the world is put back on the road, in a puff.
+    Node& below = scene.AddChild("DeathGround", {0, -15, 0});
+    below.Add<BoxCollider>(Vec3(600, 10, 600)).IsTrigger = true;
+    below.Add<DeathGround>().Explosion = [&scene](Vec3 at) {
+        Node& puff = scene.AddChild("Puff", at);
+        puff.Add<Particles>(ParticleDef{.burst = 24,
+                                        .life = {0.4f, 0.7f},
+                                        .speed = {2, 5},
+                                        .size = {0.6f, 1.2f},
+                                        .growth = 0.5f,
+                                        .drag = 3,
+                                        .colors = {kWhite, kSun, kCoral}})
+            .Play();
+        puff.Destroy(1);
+    };
     Node& ground = scene.AddChild("Ground", {0, -0.27f, 0});
     ground.Tag = "OffRoad";
     ground.Layer = wallLayer;
