@@ -1,4 +1,5 @@
 #include "core/prefs/player_prefs_key.h"
+#include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "racing/menus/racer_menu.h"
 #include "racing/race/race_manager.h"
@@ -129,6 +130,47 @@ TEST(RaceRules, TheClockShowsTheLimitASecondAfterGoAndTimeUpPaysNothing) {
     EXPECT_EQ(Race().EndType, 2);
     EXPECT_EQ(Race().EndGameRanking->Text, "Time Up, Upgrade your car to get higher speed");
     EXPECT_EQ(Prefs::GetInt("Racer_Coin"), 0);
+}
+
+TEST(RaceRules, ARacesHeavyGravityEndsWithIt) {
+    Driver app({.ads = false, .scene = "Map1_Level1"});
+    EXPECT_EQ(Physics3D::Gravity(), Vec3(0, -29.4f, 0));
+    EXPECT_EQ(Screen::CurrentOrientation(), Orientation::Landscape);
+    app.Tap("ContanierUpLeft/BackButton/ReturnToMenu");
+    app.UntilScene("RacerMenu", 2);
+    EXPECT_EQ(Physics3D::Gravity(), Vec3(0, -9.81f, 0));
+}
+
+TEST(RaceRules, ARobotStuckForFiveSecondsIsPutBackAndAimsAhead) {
+    Driver app({.ads = false, .scene = "Map1_Level1"});
+    StartWithRobotsParked(app);
+    BaseController* robot = nullptr;
+    for (BaseController* car : Race().UpdatePlayersList())
+        if (car->Name != "Player") robot = car;
+    CrossCheckpoint(app, *robot, 0);
+    CrossCheckpoint(app, *robot, 1);
+    // Held fast in a field, it drives but gets nowhere.
+    robot->Self().SetPosition({150, 1, 150});
+    robot->RigidBody().Kind = Body::Kinematic;
+    Stop(robot->RigidBody());
+    VehicleAI& driver = robot->Self().Need<VehicleAI>();
+    driver.Active = true;
+    app.Wait(4.5f);
+    EXPECT_GT(Length(robot->Self().Position() - Race().Checkpoints[1]->Position()), 50);
+    app.Wait(1.5f);
+    EXPECT_LT(Length(robot->Self().Position() - Race().Checkpoints[1]->Position()), 1);
+    const Vec3 target = Race().AIWaypoints[static_cast<size_t>(driver.TargetIndex())] - robot->Self().Position();
+    EXPECT_GT(Dot(target, robot->Self().Forward()), 0) << "the robot aims at a way point ahead of it";
+}
+
+TEST(RaceRules, ACarThatFallsOutOfTheWorldIsPutBackOnTheRoad) {
+    Driver app({.ads = false, .scene = "Map1_Level1"});
+    StartWithRobotsParked(app);
+    BaseController& player = Car("Player");
+    const Vec3 start = player.Self().Position();
+    player.Self().SetPosition({20, -14, 20});
+    app.Step(3);
+    EXPECT_LT(Length(player.Self().Position() - start), 1.5f);
 }
 
 TEST(RaceRules, TheLiveRankingHasPlacesNamesAndLaps) {

@@ -91,9 +91,8 @@ private:
     bool playing_ = false;
 };
 
-/// A car that the race manager places: its stats, and the steps that a robot gets.
-class SolidController;
-
+/// The physics of a car: one rigid body pushed by its engine along the ground, held by sideways grip, turned by
+/// steering torques and carried by a ray and a spring at each wheel.
 class SolidController : public BaseController {
 public:
     float EngineForce = 1000;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 /// The cars of the racing game, what each stat is at every upgrade step, and what the player has bought.
@@ -35,6 +36,9 @@ struct CarInfo {
     bool IsFree = false;
     std::vector<CarValue> EngineForce, SteeringSpeed, BackwardForce;
 };
+
+/// Where the race models are found by a car's name.
+constexpr std::string_view kVehicles = "vehicles/";
 
 enum class Stat { Speed, Handling, Brake };
 constexpr Stat kStats[] = {Stat::Speed, Stat::Handling, Stat::Brake};

@@ -174,6 +174,7 @@ void UIRacerCars::ClickCar(const CarInfo* info) {
         return;
     }
     if (BuyCarText) BuyCarText->Text = std::to_string(info->CarPrice);
+    if (BuyCarPicture) BuyCarPicture->Show("Cars/" + info->CarName);
     SetShown(Panel_BuyCar, true);
 }
 

@@ -79,6 +79,8 @@ public:
     std::vector<Ref<Node>> CarLocks;
     Ref<Node> BG, Panel_Cars, Panel_CarInfo, Panel_BuyCar, Panel_Ads;
     Ref<Label> BuyCarText, SelectText, CoinText;
+    /// The car on offer in the buy dialog.
+    Ref<Image> BuyCarPicture;
     std::array<StatView, 3> Stats;
     /// Holds "CarTransPos", where the car on show stands.
     Ref<Node> CarParentTrans;

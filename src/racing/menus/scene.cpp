@@ -194,13 +194,14 @@ void AddCarsTab(Node& scene, Node& screen, UIRacerMenu& menu, Node& turntable, c
     stand.SetActive(false);
     cars.CarParentTrans = stand;
 
-    Panel buy = AddPanel(scene, "BuyCarPanel", {.size = {560, 400}, .icon = Icons::kCoin, .accent = kSun});
-    Node& price = AddGroup(buy.card, "Price", {0, 40});
-    AddIcon(price, Icons::kCoin, {-80, 0}, 90);
-    cars.BuyCarText = AddLabel(price, "0", {.at = {50, 0}, .size = {200, 80}, .fontSize = 64});
-    AddButton(buy.card, "BuyCar", {.at = {-110, -110}, .icon = Icons::kYes, .color = kGood, .size = 110},
+    Panel buy = AddPanel(scene, "BuyCarPanel", {.size = {560, 460}, .icon = Icons::kCoin, .accent = kSun});
+    cars.BuyCarPicture = AddIcon(buy.card, "Cars/Car_1A", {0, 70}, 170);
+    Node& price = AddGroup(buy.card, "Price", {0, -25});
+    AddIcon(price, Icons::kCoin, {-70, 0}, 70);
+    cars.BuyCarText = AddLabel(price, "0", {.at = {40, 0}, .size = {180, 70}, .fontSize = 54});
+    AddButton(buy.card, "BuyCar", {.at = {-110, -140}, .icon = Icons::kYes, .color = kGood, .size = 110},
               Bind(cars, &UIRacerCars::BuyCar));
-    AddButton(buy.card, "CancelBuy", {.at = {110, -110}, .icon = Icons::kClose, .color = kLow, .size = 110},
+    AddButton(buy.card, "CancelBuy", {.at = {110, -140}, .icon = Icons::kClose, .color = kLow, .size = 110},
               Bind(cars, &UIRacerCars::CancelBuy));
     cars.Panel_BuyCar = buy.root;
     cars.Panel_Ads = menu.Panel_Ads;

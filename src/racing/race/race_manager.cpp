@@ -53,7 +53,7 @@ void RobotCar::OnCreate() {
 std::vector<std::string> RobotCar::GetRobotCar(int number) const {
     std::vector<std::string> picks;
     for (int i = 0; i < number && !CarUnlcok.empty(); ++i)
-        picks.push_back("vehicles/" + Random.Pick(CarUnlcok)->CarName);
+        picks.push_back(std::string(kVehicles) + Random.Pick(CarUnlcok)->CarName);
     return picks;
 }
 
@@ -97,11 +97,12 @@ void RaceManager::OnStart() {
 }
 
 void RaceManager::InitTestMode() {
-    const std::string human = "vehicles/" + SelectedCarName();
+    const std::string human = std::string(kVehicles) + SelectedCarName();
     Node* model = LoadVehicle ? LoadVehicle(human) : nullptr;
     int position = 0;
     if (model && model->Get<BaseController>()) {
-        Lobby().AddPlayer({.Position = position++, .Name = "Player", .VehicleName = human.substr(9), .IsBot = false});
+        Lobby().AddPlayer(
+            {.Position = position++, .Name = "Player", .VehicleName = human.substr(kVehicles.size()), .IsBot = false});
     } else {
         Log::Warn("{}: the car {} has no controller, so only robots race", Self().Path(), human);
     }
@@ -114,7 +115,8 @@ void RaceManager::InitTestMode() {
         if (bot && bot->Get<BaseController>() && bot->Get<VehicleAI>()) {
             const VehicleInformation* info = bot->Get<VehicleInformation>();
             const std::string name = (info ? info->LobbyName : "Robo") + std::to_string(position + 1);
-            Lobby().AddPlayer({.Position = position++, .Name = name, .VehicleName = robot.substr(9), .IsBot = true});
+            Lobby().AddPlayer(
+                {.Position = position++, .Name = name, .VehicleName = robot.substr(kVehicles.size()), .IsBot = true});
         } else {
             Log::Warn("{}: the robot car {} has no controller or driver, so it stays out", Self().Path(), robot);
         }
@@ -154,7 +156,7 @@ void RaceManager::InitPlayers() {
     std::vector<Ref<Node>> humans, robots;
     for (size_t i = 0; i < order.size(); ++i) {
         const LocalLobbyPlayer& player = order[i];
-        Node* car = LoadVehicle ? LoadVehicle("vehicles/" + player.VehicleName) : nullptr;
+        Node* car = LoadVehicle ? LoadVehicle(std::string(kVehicles) + player.VehicleName) : nullptr;
         if (!car) continue;
         car->SetPosition(StartPositions[i]);
         car->SetRotation(AngleAxis(static_cast<float>(StartAngleDegree), kUp));

@@ -212,6 +212,21 @@ void AddRoad(Node& scene, const Track& track, const Look& look) {
             runOff.Add<BoxCollider>(Vec3(2 * side, 0.5f, 42));
         }
     }
+    // Whatever falls out of the world is put back on the road, in a puff.
+    Node& below = scene.AddChild("DeathGround", {0, -15, 0});
+    below.Add<BoxCollider>(Vec3(600, 10, 600)).IsTrigger = true;
+    below.Add<DeathGround>().Explosion = [&scene](Vec3 at) {
+        Node& puff = scene.AddChild("Puff", at);
+        puff.Add<Particles>(ParticleDef{.burst = 24,
+                                        .life = {0.4f, 0.7f},
+                                        .speed = {2, 5},
+                                        .size = {0.6f, 1.2f},
+                                        .growth = 0.5f,
+                                        .drag = 3,
+                                        .colors = {kWhite, kSun, kCoral}})
+            .Play();
+        puff.Destroy(1);
+    };
     Node& ground = scene.AddChild("Ground", {0, -0.27f, 0});
     ground.Tag = "OffRoad";
     ground.Layer = wallLayer;
@@ -301,9 +316,8 @@ std::vector<Ref<Node>> AddTriggers(Node& scene, const Track& track) {
 constexpr const char* kRobotNames[] = {"Zippy", "Bolt", "Dash", "Turbo", "Zoom", "Rocket"};
 
 Node* MakeCar(Node& scene, const TrackDef& def, const std::string& resource) {
-    constexpr std::string_view kPrefix = "vehicles/";
-    if (!resource.starts_with(kPrefix)) return nullptr;
-    const CarInfo* info = FindCar(resource.substr(kPrefix.size()));
+    if (!resource.starts_with(kVehicles)) return nullptr;
+    const CarInfo* info = FindCar(resource.substr(kVehicles.size()));
     if (!info) return nullptr;
     const int index = static_cast<int>(info - Cars().data());
 
@@ -405,11 +419,11 @@ void AddCameras(Node& scene, RaceManager& race, const Track& track) {
     Node& iso = scene.AddChild("IsometricCamera", start.position + Vec3(-30, 38, -30));
     iso.LookAt(start.position);
     auto& isometric = iso.Add<IsometricCameraController>();
-    isometric.CameraMinimalSize = 13;
-    isometric.CameraMaximalSingleSize = 18;
+    isometric.CameraMinimalSize = 10;
+    isometric.CameraMaximalSingleSize = 15;
     isometric.ZoomSingleCar = 0.7f;
     isometric.OffsetSingleCar = 0.6f;
-    AddCamera(iso, {.orthoSize = 13, .name = "View"}).Far = 300;
+    AddCamera(iso, {.orthoSize = 10, .name = "View"}).Far = 300;
 
     Node& high = scene.AddChild("ParallelCamera", start.position + Vec3(0, 30, -30));
     auto& parallel = high.Add<ParallelCamera>();
