@@ -11,6 +11,7 @@
 #include "kit/effects.h"
 #include "kit/panels.h"
 #include "kit/pet/pet_face.h"
+#include "platform/encyclopedia.h"
 #include "scenes/dance.h"
 
 namespace chirpo {
@@ -19,10 +20,17 @@ namespace {
 constexpr Vec2 kDanceAt{640, 540};
 constexpr std::array kSongs{"songs/Puddles", "songs/Sleepy Moon", "songs/Busy Bee"};
 
+/// Asks the encyclopedia for `term` and hands its answer, or a text containing "error", to `answer`.
+Routine LookUp(std::string term, std::string locale, int paragraphs, std::function<void(const std::string&)> answer) {
+    std::string text;
+    co_await Encyclopedia::Extract(std::move(term), std::move(locale), paragraphs, text);
+    answer(text);
+}
+
 /// The pet's answers to spoken commands, in a bubble over its head, and the button that stops what it does.
 void AddVoiceReply(Room& room, PlayerListenController& listener) {
-    Node& bubble = AddCard(
-        room.canvas, {.at = {330, 1000}, .size = {500, 200}, .color = kWhite, .radius = 60, .name = "VoiceReply"});
+    Node& bubble = AddCard(room.canvas,
+                           {.at = {330, 970}, .size = {500, 200}, .color = kWhite, .radius = 60, .name = "VoiceReply"});
     AddBox(bubble, {.at = {30, -118}, .size = {44, 44}, .color = kWhite});
     Label& text = AddLabel(bubble, "", {.size = {450, 170}, .fontSize = 36});
     VoiceReply& reply = bubble.Add<VoiceReply>();
@@ -67,6 +75,11 @@ void AddVoiceCommands(Room& room) {
     listener._Aniset = avatar;
     listener.inititives = LoadInitiatives();
     listener.speechTimeout = LoadSpeechTimeouts();
+    // "Tell me about apples": the look-up runs on the listener, so it ends with the room.
+    listener.WikiLookUp = [&listener](const std::string& term, const std::string& locale, int paragraphs,
+                                      std::function<void(const std::string&)> answer) {
+        listener.Run(LookUp(term, locale, paragraphs, std::move(answer)));
+    };
 
     auto& mic = pet.AddChild("VoiceLoop").Add<AIGLMicController>();
     mic.AudioSouceSet = mic.Self().Add<SoundSource>();

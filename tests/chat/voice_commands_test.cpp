@@ -28,7 +28,8 @@ protected:
                           {"sing", Status::Singing, {"I sing!"}, "", "SingSong"},
                           {"tell me a story", Status::TallStory, {"Once upon a time"}, "", "TallStory"},
                           {"dance", Status::Dancing, {"Let's dance!"}, "", "NoSuchNode"},
-                          {"brush your teeth", Status::PlayerAction, {"Brush!"}, "BrushTeeth", "PlayerAction"}};
+                          {"brush your teeth", Status::PlayerAction, {"Brush!"}, "BrushTeeth", "PlayerAction"},
+                          {"tell me about", Status::Cognize, {}, "", ""}};
         auto& listener = ears.Add<PlayerListenController>();
         listener.textCompare = ears.Add<vectorizer>();
         auto& song = scene.AddChild("SingSong").Add<SingSong>();
@@ -77,6 +78,28 @@ TEST_F(VoiceCommands, ExactlyHalfIsNoMatchAndUnmatchedWordsGetASorryWithoutAChat
     EXPECT_FALSE(Ears().MatchCommand("sing cats dogs frogs"));
     Ears().handle("sing cats dogs frogs");
     EXPECT_EQ(said, (std::vector<Said>{{PlayerListenController::kNotUnderstood, "test-utteranceId"}}));
+}
+
+TEST_F(VoiceCommands, AskingAboutAThingLooksUpItsNameAloneAndShowsTheAnswerOrASorry) {
+    std::vector<std::string> asked;
+    std::function<void(const std::string&)> answer;
+    Ears().WikiLookUp = [&](const std::string& term, const std::string& locale, int paragraphs, auto reply) {
+        asked.push_back(term + " " + locale + " " + std::to_string(paragraphs));
+        answer = std::move(reply);
+    };
+    Ears().handle("please tell me about the Apples");
+    EXPECT_EQ(asked, (std::vector<std::string>{"please apples en 1"}));
+    EXPECT_EQ(Ears().currentStatus, Status::Cognize);
+    EXPECT_TRUE(said.empty()) << "nothing is said before the answer";
+    answer("An apple is a fruit.");
+    EXPECT_EQ(said, (std::vector<Said>{{"An apple is a fruit.", "Wiki"}}));
+    EXPECT_TRUE(Ears().isDoAction);
+
+    Ears().isDoAction = false;
+    Ears().handle("tell me about zorbs");
+    answer("error: not found");
+    EXPECT_EQ(said.back(), (Said{"Sorry, I do not know.", "test-utteranceId"}));
+    EXPECT_FALSE(Ears().isDoAction);
 }
 
 TEST_F(VoiceCommands, AMissingModuleSaysNothingAndListensAgain) {

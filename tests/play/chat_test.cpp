@@ -147,5 +147,23 @@ TEST(Chat, TheLivingRoomsPetAnswersOtherWordsFromItsChatbot) {
     EXPECT_TRUE(app.Until([] { return SpeechRecogniser::IsListening(); }, 10)) << "it listens again";
 }
 
+TEST(Chat, TheLivingRoomsPetTellsWhatTheEncyclopediaKnowsAndOwnsUpToWhatItDoesNot) {
+    Driver app{{.ads = false, .scene = "SceneLivingRoom"}};
+    PlayerListenController& ears = *PlayerListenController::main;
+    const VoiceReply& reply = *Scenes::Root().AllInChildren<VoiceReply>(true).at(0);
+    app.Wait(6); // past the greeting
+    const auto ask = [&](const char* words, const char* answer) {
+        ASSERT_TRUE(app.Until([] { return SpeechRecogniser::IsListening(); }, 10));
+        app.Wait(0.2f);
+        Microphone::Hear(Utterance(words));
+        ASSERT_TRUE(app.Until([&] { return reply.Text->Text.find(answer) != std::string::npos; }, 20)) << words;
+        EXPECT_EQ(ears.currentStatus, PlayerListenStatus::Cognize);
+    };
+    ask("tell me about a banana", "curved fruit");
+    EXPECT_TRUE(ears.isDoAction);
+    EXPECT_TRUE(app.Until([&] { return !ears.isDoAction && SpeechRecogniser::IsListening(); }, 15)) << "listens again";
+    ask("tell me about the moon", "Sorry, I do not know.");
+}
+
 } // namespace
 } // namespace chirpo
