@@ -17,6 +17,7 @@
 #include "engine/time/scheduler.h"
 #include "engine/time/time.h"
 #include "engine/time/tween.h"
+#include "engine/ui/debug_overlay.h"
 #include "engine/ui/widget.h"
 
 #include <chrono>
@@ -84,6 +85,7 @@ void Engine::Tick(const Callback& draw) {
 }
 
 void Engine::Frame(const Callback& draw) {
+    DebugOverlay::BeginFrame();
     World::StartPending();
     Jobs::Deliver();
     Lifecycle::FrameBegan.Raise();

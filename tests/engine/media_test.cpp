@@ -5,6 +5,7 @@
 #include "engine/render/model.h"
 #include "engine/render/screen.h"
 #include "engine/time/tween.h"
+#include "engine/ui/debug_overlay.h"
 #include "kit/widgets.h"
 #include "tests/support/play.h"
 
@@ -22,6 +23,50 @@ TEST(Drawing, ModelsComeBackTheRightWayRoundAndWidgetsLieOverThem) {
     const Color sponge = shot.At(360, 680);
     EXPECT_TRUE(sponge.r > 0.8f && sponge.g < 0.7f && sponge.b > sponge.g) << "the pink outside of the lower tier";
     EXPECT_EQ(shot.At(100, 1180), Color(0x0000FF));
+}
+
+/// Asks the overlay for a black panel with a line of text, and a green box over a widget, every frame.
+class Inspector : public Component {
+public:
+    void OnFrame() override {
+        DebugOverlay::Box({400, 1000, 300, 200}, kBlack);
+        const float next = DebugOverlay::Text({410, 1190}, "State LISTEN\nRecord 0.5", 40);
+        EXPECT_NEAR(next, 1190 - 2 * 40 * 1.22f, 0.01f);
+        DebugOverlay::Box({80, 80, 40, 40}, 0x00FF00);
+    }
+};
+
+TEST(Drawing, TheDebugOverlayDrawsOverWidgetsOnlyWhileOnAndOnlyWhatThisFrameAsked) {
+    Driver app({.wire = [](Node& scene) {
+        AddBox(AddCanvas(scene), {.at = {100, 100}, .color = 0x0000FF});
+        scene.AddChild("Inspector").Add<Inspector>();
+    }});
+    const auto lit = [](const Bitmap& shot) {
+        int count = 0;
+        for (int y = 80; y < 280; ++y)
+            for (int x = 400; x < 700; ++x) count += shot.At(x, y).r > 0.8f;
+        return count;
+    };
+    EXPECT_EQ(DebugOverlay::Count(), 0) << "off in the shipped app";
+    EXPECT_EQ(app.Shot().At(100, 1180), Color(0x0000FF));
+
+    DebugOverlay::Enable(true);
+    app.Step();
+    EXPECT_EQ(DebugOverlay::Count(), 3);
+    Bitmap shot = app.Shot();
+    EXPECT_EQ(shot.At(100, 1180), Color(0x00FF00)) << "over the widget";
+    EXPECT_GT(lit(shot), 300) << "the text is drawn";
+    EXPECT_EQ(shot.At(690, 270), kBlack) << "beside the text";
+
+    NodeNamed("Inspector").SetActive(false);
+    app.Step();
+    EXPECT_EQ(DebugOverlay::Count(), 0) << "nothing stays from the frame before";
+    EXPECT_EQ(app.Shot().At(100, 1180), Color(0x0000FF));
+
+    NodeNamed("Inspector").SetActive(true);
+    app.Step();
+    DebugOverlay::Enable(false);
+    EXPECT_EQ(app.Shot().At(100, 1180), Color(0x0000FF));
 }
 
 TEST(Drawing, ATubeShowsItsOutsideAndATrailFadesAndBreaksWhereItStopped) {

@@ -6,6 +6,7 @@
 #include "engine/render/screen.h"
 #include "engine/render/shadow_map.h"
 #include "engine/scene/world.h"
+#include "engine/ui/debug_overlay.h"
 #include "engine/ui/widget.h"
 
 namespace chirpo {
@@ -112,6 +113,8 @@ void Drawing::DrawFrame(RenderTarget& target) {
         }
         Painter painter(static_cast<float>(target.Height()) / Screen::Size().y);
         Canvas::DrawAll(painter);
+        painter.Clip(std::nullopt);
+        DebugOverlay::Draw(painter);
     });
     target.Resolve();
 }
