@@ -69,6 +69,55 @@ TEST(Drawing, TheDebugOverlayDrawsOverWidgetsOnlyWhileOnAndOnlyWhatThisFrameAske
     EXPECT_EQ(app.Shot().At(100, 1180), Color(0x0000FF));
 }
 
+/// A debug panel over a button: a count that its own button raises, a level on a slider and a typed number.
+class Tuner : public Component {
+public:
+    int presses = 0, rate = 10000;
+    float level = 0.1f;
+
+    void OnFrame() override {
+        DebugOverlay::Claim({0, 600, 720, 400});
+        presses += DebugOverlay::Button({40, 900, 200, 60}, "More");
+        level = DebugOverlay::Slider({40, 800, 400, 40}, level, 0, 1);
+        DebugOverlay::IntField({40, 700, 300, 40}, "RecFreq", rate);
+    }
+};
+
+TEST(Drawing, TheDebugOverlaysControlsAnswerThePointerAndKeepItFromWhatLiesBelow) {
+    int below = 0;
+    Driver app({.wire = [&](Node& scene) {
+        AddButton(AddCanvas(scene), "Under", {.at = {600, 930}, .icon = "⏹", .color = kCoral}, [&below] { ++below; });
+        scene.AddChild("Tuner").Add<Tuner>();
+    }});
+    Tuner& tuner = *NodeNamed("Tuner").Get<Tuner>();
+    app.Tap(Vec2{140, 930});
+    EXPECT_EQ(tuner.presses, 0) << "nothing answers while the overlay is off";
+    app.Tap("Under");
+    EXPECT_EQ(below, 1);
+
+    DebugOverlay::Enable(true);
+    app.Step();
+    app.Tap(Vec2{140, 930});
+    EXPECT_EQ(tuner.presses, 1);
+    app.Tap(Vec2{600, 930});
+    EXPECT_EQ(below, 1) << "the overlay's claim keeps the press from the button below";
+    app.Tap(Vec2{340, 820});
+    EXPECT_NEAR(tuner.level, 0.75f, 0.01f);
+
+    app.Tap(Vec2{100, 720});
+    app.Type("x");
+    for (int i = 0; i < 4; ++i) app.PressKey(Key::Backspace);
+    app.Type("8000");
+    app.PressKey(Key::Enter);
+    EXPECT_EQ(tuner.rate, 18000) << "letters are left out";
+    app.Tap(Vec2{100, 720});
+    for (int i = 0; i < 6; ++i) app.PressKey(Key::Backspace);
+    app.Type("-");
+    app.Tap(Vec2{500, 650});
+    EXPECT_EQ(tuner.rate, 18000) << "a text that is no number changes nothing";
+    DebugOverlay::Enable(false);
+}
+
 TEST(Drawing, ATubeShowsItsOutsideAndATrailFadesAndBreaksWhereItStopped) {
     Ref<Node> top, mark, streak;
     Driver app({.wire = [&](Node& scene) {

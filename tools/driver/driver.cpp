@@ -8,6 +8,7 @@
 #include "engine/render/screen.h"
 #include "engine/time/time.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/debug_overlay.h"
 
 #include <unistd.h>
 
@@ -162,7 +163,7 @@ void Driver::PressKey(Key key, float seconds) {
 }
 
 void Driver::Type(const std::string& text) {
-    if (!TextField::Focused()) throw std::runtime_error("no field has the keyboard");
+    if (!TextField::Focused() && !DebugOverlay::IsTyping()) throw std::runtime_error("no field has the keyboard");
     Input::QueueText(text);
     Step();
 }

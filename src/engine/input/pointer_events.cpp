@@ -4,6 +4,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/debug_overlay.h"
 
 #include <map>
 
@@ -29,6 +30,11 @@ void Raise(Node* node, Signal<> Node::*signal) {
 }
 
 void Begin(Grip& grip, const Touch& touch) {
+    // A press on the debug overlay is the overlay's alone.
+    if (DebugOverlay::Covers(touch.position)) {
+        grip = {};
+        return;
+    }
     const Widget* widget = Canvas::WidgetAt(touch.position);
     grip = {.control = Control::Of(widget), .dragger = Control::DraggerOf(widget)};
     if (touch.id == 0 && !touch.hidden) grip.node = PointerEvents::ColliderNodeAt(touch.position);

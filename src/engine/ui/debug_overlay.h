@@ -3,6 +3,7 @@
 #include "engine/math/color.h"
 #include "engine/math/math.h"
 
+#include <optional>
 #include <string_view>
 
 namespace chirpo {
@@ -35,6 +36,22 @@ void Bar(Rect box, float share, Color color);
 /// Lines of text, broken at line breaks only, with the top left corner of the first at `topLeft`. Gives the height
 /// where the next line would start, so that calls can follow one another down the screen.
 float Text(Vec2 topLeft, std::string_view text, float size = 18, Color color = kWhite);
+
+/// Until the next call, only what lies inside `area` is drawn; nothing means the whole screen.
+void Clip(std::optional<Rect> area);
+/// Presses that begin inside `area` in the next frame go to the overlay alone, not to widgets or things below.
+void Claim(Rect area);
+bool Covers(Vec2 point);
+
+/// A labelled button; true in the frame when a press on it is let go over it.
+bool Button(Rect box, std::string_view label);
+/// A track from `low` to `high` with a knob; holding the pointer on it moves the knob there. Gives the value.
+float Slider(Rect box, float value, float low, float high);
+/// A whole number with its name. A tap on it starts typing; Enter, or a press anywhere else, ends it, and only a
+/// text that reads as a whole number changes `value`. True in the frame when `value` changed.
+bool IntField(Rect box, std::string_view name, int& value);
+/// One of the overlay's fields takes what is typed.
+bool IsTyping();
 
 /// How many things were asked for this frame.
 int Count();
