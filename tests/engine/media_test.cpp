@@ -99,6 +99,7 @@ TEST(Drawing, TheDebugOverlaysControlsAnswerThePointerAndKeepItFromWhatLiesBelow
     app.Step();
     app.Tap(Vec2{140, 930});
     EXPECT_EQ(tuner.presses, 1);
+    EXPECT_EQ(DebugOverlay::ButtonNamed("More")->Centre(), Vec2(140, 930));
     app.Tap(Vec2{600, 930});
     EXPECT_EQ(below, 1) << "the overlay's claim keeps the press from the button below";
     app.Tap(Vec2{340, 820});

@@ -2,6 +2,7 @@
 
 #include "engine/audio/mixer.h"
 #include "engine/base/jobs.h"
+#include "engine/base/memory.h"
 #include "engine/math/random.h"
 #include "engine/render/display.h"
 #include "engine/render/drawing.h"
@@ -42,12 +43,6 @@ Driver::Spread SpreadOf(std::vector<double> times) {
     if (times.empty()) return {};
     std::sort(times.begin(), times.end());
     return {times[times.size() / 2], times[times.size() * 99 / 100], times.back()};
-}
-
-double ResidentMegabytes() {
-    double pages = 0;
-    std::ifstream("/proc/self/statm") >> pages >> pages;
-    return pages * static_cast<double>(getpagesize()) / (1 << 20);
 }
 
 } // namespace

@@ -39,6 +39,7 @@ PerRun<bool> enabled = false;
 PerRun<std::vector<Thing>> things;
 PerRun<std::vector<Rect>> claims, claimed;
 PerRun<std::optional<Typing>> typing;
+PerRun<std::vector<std::pair<std::string, Rect>>> buttons, lastButtons;
 
 bool Inside(Rect box) { return box.Contains(Input::Pointer()); }
 
@@ -64,6 +65,8 @@ void Enable(bool on) {
     things->clear();
     claims->clear();
     claimed->clear();
+    buttons->clear();
+    lastButtons->clear();
     typing->reset();
 }
 
@@ -103,6 +106,7 @@ bool Covers(Vec2 point) {
 }
 
 bool Button(Rect box, std::string_view label) {
+    if (enabled) buttons->emplace_back(label, box);
     const bool held = Input::Held() && Inside(box);
     Box(box, held ? kKnob : kFace, 6);
     Caption(box, label, held ? kBlack : kWhite);
@@ -147,6 +151,14 @@ bool IntField(Rect box, std::string_view name, int& value) {
     return changed;
 }
 
+std::optional<Rect> ButtonNamed(std::string_view label) {
+    // Between frames, the one just drawn; during one, the one before, whose buttons are on the screen.
+    for (const auto* frame : {&*buttons, &*lastButtons})
+        for (const auto& [name, box] : *frame)
+            if (name == label) return box;
+    return std::nullopt;
+}
+
 bool IsTyping() { return enabled && typing->has_value(); }
 
 int Count() { return static_cast<int>(things->size()); }
@@ -155,6 +167,8 @@ void BeginFrame() {
     things->clear();
     claimed->swap(*claims);
     claims->clear();
+    lastButtons->swap(*buttons);
+    buttons->clear();
 }
 
 void Draw(Painter& painter) {

@@ -50,6 +50,8 @@ float Slider(Rect box, float value, float low, float high);
 /// A whole number with its name. A tap on it starts typing; Enter, or a press anywhere else, ends it, and only a
 /// text that reads as a whole number changes `value`. True in the frame when `value` changed.
 bool IntField(Rect box, std::string_view name, int& value);
+/// Where the button with that label lies on the screen, for pressing it from a script.
+std::optional<Rect> ButtonNamed(std::string_view label);
 /// One of the overlay's fields takes what is typed.
 bool IsTyping();
 

@@ -1,0 +1,15 @@
+#include "engine/base/memory.h"
+
+#include <unistd.h>
+
+#include <fstream>
+
+namespace chirpo {
+
+double ResidentMegabytes() {
+    double pages = 0;
+    std::ifstream("/proc/self/statm") >> pages >> pages;
+    return pages * static_cast<double>(getpagesize()) / (1 << 20);
+}
+
+} // namespace chirpo
