@@ -4,6 +4,7 @@
 #include "chat/voice/voice_reply.h"
 #include "engine/audio/microphone.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/debug_overlay.h"
 #include "platform/speech_recogniser.h"
 #include "tests/support/play.h"
 #include "tests/support/utterance.h"
@@ -252,6 +253,35 @@ TEST(VoiceLoop, WithTheLayerOffThePetRepeatsTheChildAndEndlessNoiseIsCutOff) {
     EXPECT_FALSE(becomes(PLAY, 13.7f));
     EXPECT_TRUE(becomes(PLAY, 0.5f));
     EXPECT_NEAR(mic._Had_Rec_Secs, 14.4f, 0.05f);
+}
+
+TEST(VoiceLoop, TheTuningPanelIsOffInTheRoomAndWhenShownForcesStatesUntilClosed) {
+    Driver app{{.ads = false, .scene = "SceneLivingRoom"}};
+    AIGLMicController& mic = *Scenes::Root().GetInChildren<AIGLMicController>();
+    mic.hasAI = false;
+    app.Wait(1);
+    EXPECT_FALSE(DebugOverlay::IsEnabled()) << "the room keeps it off";
+    EXPECT_EQ(DebugOverlay::Count(), 0);
+
+    mic._dbgMode = true;
+    DebugOverlay::Enable(true);
+    app.Step();
+    EXPECT_GT(DebugOverlay::Count(), 20);
+    const auto press = [&](const char* button) {
+        const std::optional<Rect> box = DebugOverlay::ButtonNamed(button);
+        ASSERT_TRUE(box) << button;
+        app.Tap(box->Centre());
+    };
+    // The stepper takes over again at once, so the log tells what the button did.
+    press("StartRecord");
+    EXPECT_NE(mic.m_dbg_log_str.find("Mic Record Started"), std::string::npos);
+    press("MicDevInfo");
+    EXPECT_NE(mic.m_dbg_log_str.find("----------"), std::string::npos);
+    press("Close");
+    EXPECT_FALSE(mic._dbgMode);
+    app.Step();
+    EXPECT_EQ(DebugOverlay::Count(), 0);
+    DebugOverlay::Enable(false);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "engine/base/log.h"
 #include "engine/scene/scenes.h"
 #include "engine/time/time.h"
+#include "engine/ui/debug_overlay.h"
 #include "platform/prefs.h"
 #include "rooms/dance/sound_control.h"
 
@@ -33,6 +34,8 @@ void AIGLMicController::OnStart() {
     }
     if (playerLCon) playerLCon->RepeatVoiceDelegate.Add(this, &AIGLMicController::PlayerLCon_RepeatVoiceDelegate);
     SetAudioSourceVolume(Prefs::GetFloat(PlayerPrefsKey::Repeat_Volume, 1));
+    // Left on, the tuning panel is what the overlay is for.
+    if (_dbgMode) DebugOverlay::Enable(true);
 }
 
 bool AIGLMicController::MicRecords() const { return clip_ && Microphone::IsRecordingInto(clip_); }
@@ -179,6 +182,7 @@ void AIGLMicController::Measure() {
 }
 
 void AIGLMicController::OnFrame() {
+    if (_dbgMode) DrawDebugPanel();
     if (_Status == NONE) {
         _AvgVol = _AvgVol_Dragged = 0;
         return;

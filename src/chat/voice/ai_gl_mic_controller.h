@@ -38,9 +38,12 @@ public:
     std::array<float, 256> m_dataForCalAvgVol{};
     float m_delay_listen = 0;
     int m_rec_start_pos = 0, m_rec_end_pos = 0;
-    /// Keeps a log of the steps, for tuning the levels by hand. Scenes turn it off.
+    /// Keeps a log of the steps and shows the tuning panel on the debug overlay, for tuning the levels by hand.
+    /// Scenes turn it off.
     bool _dbgMode = true;
     std::string m_dbg_log_str;
+    /// How far the tuning panel is scrolled, in its own units.
+    Vec2 m_dbg_gui_scrollPos{0, 0};
 
     void MStartNone();
     void MStop();
@@ -69,6 +72,8 @@ private:
     void OnRecognitionFailed();
     bool MicRecords() const;
     void dbg_log(const std::string& line);
+    /// The tuning panel, drawn on the debug overlay this frame.
+    void DrawDebugPanel();
 
     SoundPtr clip_;
 };
