@@ -89,6 +89,11 @@ void OnScreenKeyboard::Press(char32_t letter) {
     Field->Type(EncodeUtf8(std::u32string(1, typed)));
 }
 
+float OnScreenKeyboard::LiftFor(const Widget& card) const {
+    if (!shown_ || !Field) return 0;
+    return chirpo::LiftFor(Field->Self().Need<Widget>().ScreenRect(), &card);
+}
+
 void OnScreenKeyboard::OnLateFrame() {
     if (!Field) return;
     // The card stays lifted under a finger that took the focus away, so that the press lands where it began.
@@ -105,7 +110,7 @@ void OnScreenKeyboard::Show(bool shown) {
         Tray->SetActive(true);
         tray.SetLocalPosition({Screen::Size().x / 2, -kTrayHeight / 2, 0});
         Tween::MoveLocal(tray, {Screen::Size().x / 2, kTrayHeight / 2, 0}, 0.25f).With(Ease::OutBack).Unscaled();
-        lift_ = LiftFor(Field->Self().Need<Widget>().ScreenRect(), Lifted ? Lifted->Get<Widget>() : nullptr);
+        lift_ = chirpo::LiftFor(Field->Self().Need<Widget>().ScreenRect(), Lifted ? Lifted->Get<Widget>() : nullptr);
     } else {
         Tray->SetActive(false);
     }

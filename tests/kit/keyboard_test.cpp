@@ -67,5 +67,30 @@ TEST_F(Keyboard, APressElsewhereTakesItAwayButLandsAndAClosedPanelTakesItsKeysAl
     EXPECT_EQ(TextField::Focused(), nullptr);
 }
 
+TEST_F(Keyboard, AFieldThatKeepsItsFocusStaysTypingAndACardCanLiftItself) {
+    field->KeepsFocus = true;
+    OnScreenKeyboard& keys = *field->Self().Get<OnScreenKeyboard>();
+    keys.Lifted = nullptr;
+    const Widget& whole = card->Need<Widget>();
+    const float cardAt = card->Position().y;
+    EXPECT_EQ(keys.LiftFor(whole), 0);
+    app.Tap("Name");
+    app.Wait(0.3f);
+    EXPECT_FLOAT_EQ(card->Position().y, cardAt) << "nothing lifts it but itself";
+    const float lift = keys.LiftFor(whole);
+    EXPECT_GT(lift, 0);
+    card->SetPosition(card->Position() + Vec3(0, lift, 0));
+    EXPECT_GT(field->Self().Need<Widget>().ScreenRect().y, NodeNamed("Keys").Need<Widget>().ScreenRect().Max().y - 40);
+    app.Tap("Tick");
+    app.Step();
+    EXPECT_EQ(ticks, 1);
+    EXPECT_TRUE(field->HasFocus());
+    EXPECT_TRUE(IsShown("Key:A"));
+    field->Blur();
+    app.Step();
+    EXPECT_FALSE(IsShown("Key:A"));
+    EXPECT_EQ(keys.LiftFor(whole), 0);
+}
+
 } // namespace
 } // namespace chirpo

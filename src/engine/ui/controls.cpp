@@ -105,7 +105,7 @@ void TextField::EraseLetter() {
 void TextField::OnFrame() {
     for (const Touch& touch : Input::AllTouches()) {
         const Widget* pressed = Canvas::WidgetAt(touch.position);
-        if (touch.phase == Touch::Began && Of(pressed) != this && !OnKeys(pressed)) Blur();
+        if (touch.phase == Touch::Began && Of(pressed) != this && !OnKeys(pressed) && !KeepsFocus) Blur();
     }
     if (focused != this) return;
     if (Input::KeyPressed(Key::Backspace)) EraseLetter();

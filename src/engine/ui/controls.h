@@ -93,6 +93,8 @@ public:
     /// Shown while the field is empty, and blinking where the next letter goes.
     Ref<Node> Hint, Caret;
     Ref<Node> Keys;
+    /// A press elsewhere leaves it the keyboard, which then goes only through `Blur`, or when the field goes.
+    bool KeepsFocus = false;
     Signal<const std::string&> Changed, Submitted;
 
     void Focus();
