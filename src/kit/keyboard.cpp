@@ -43,11 +43,11 @@ Node& CanvasOf(Node& field) {
 }
 
 /// Enough to show the whole card above the tray, if it fits under the banner, and always enough to show the field.
-float LiftFor(Rect field, const Widget* card) {
+float LiftFor(Rect field, std::optional<Rect> card) {
     constexpr float kGap = 24;
     float lift = kTrayHeight + kGap - field.y;
     if (card) {
-        const Rect whole = card->ScreenRect();
+        const Rect whole = *card;
         const float room = Screen::Size().y - kBannerHeight - whole.Max().y;
         lift = std::max(lift, std::min(kTrayHeight + kGap - whole.y, room));
     }
@@ -89,9 +89,10 @@ void OnScreenKeyboard::Press(char32_t letter) {
     Field->Type(EncodeUtf8(std::u32string(1, typed)));
 }
 
-float OnScreenKeyboard::LiftFor(const Widget& card) const {
+float OnScreenKeyboard::LiftFor(const Widget& card, float raised) const {
     if (!shown_ || !Field) return 0;
-    return chirpo::LiftFor(Field->Self().Need<Widget>().ScreenRect(), &card);
+    const auto lowered = [raised](Rect rect) { return Rect{rect.x, rect.y - raised, rect.width, rect.height}; };
+    return chirpo::LiftFor(lowered(Field->Self().Need<Widget>().ScreenRect()), lowered(card.ScreenRect()));
 }
 
 void OnScreenKeyboard::OnLateFrame() {
@@ -110,7 +111,9 @@ void OnScreenKeyboard::Show(bool shown) {
         Tray->SetActive(true);
         tray.SetLocalPosition({Screen::Size().x / 2, -kTrayHeight / 2, 0});
         Tween::MoveLocal(tray, {Screen::Size().x / 2, kTrayHeight / 2, 0}, 0.25f).With(Ease::OutBack).Unscaled();
-        lift_ = chirpo::LiftFor(Field->Self().Need<Widget>().ScreenRect(), Lifted ? Lifted->Get<Widget>() : nullptr);
+        const Widget* card = Lifted ? Lifted->Get<Widget>() : nullptr;
+        lift_ = chirpo::LiftFor(Field->Self().Need<Widget>().ScreenRect(),
+                                card ? std::optional(card->ScreenRect()) : std::nullopt);
     } else {
         Tray->SetActive(false);
     }

@@ -19,9 +19,10 @@ public:
     Ref<Node> Lifted;
 
     void Press(char32_t letter);
-    /// How far `card` must rise for the field and as much of the card as fits to show above the tray; 0 while the
-    /// tray is away. For a card that moves itself, with `Lifted` left empty.
-    float LiftFor(const Widget& card) const;
+    /// How far `card`, now `raised` above its own place, must rise from that place for the field and as much of the
+    /// card as fits to show above the tray; 0 while the tray is away. For a card that moves itself, with `Lifted`
+    /// left empty.
+    float LiftFor(const Widget& card, float raised = 0) const;
 
 private:
     void OnLateFrame() override;

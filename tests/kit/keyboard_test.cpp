@@ -80,6 +80,7 @@ TEST_F(Keyboard, AFieldThatKeepsItsFocusStaysTypingAndACardCanLiftItself) {
     const float lift = keys.LiftFor(whole);
     EXPECT_GT(lift, 0);
     card->SetPosition(card->Position() + Vec3(0, lift, 0));
+    EXPECT_FLOAT_EQ(keys.LiftFor(whole, lift), lift) << "the same, once it has risen";
     EXPECT_GT(field->Self().Need<Widget>().ScreenRect().y, NodeNamed("Keys").Need<Widget>().ScreenRect().Max().y - 40);
     app.Tap("Tick");
     app.Step();
