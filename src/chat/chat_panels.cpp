@@ -5,6 +5,8 @@
 #include "engine/base/log.h"
 #include "engine/time/time.h"
 #include "engine/ui/image.h"
+#include "engine/ui/widget.h"
+#include "kit/keyboard.h"
 
 namespace chirpo {
 namespace {
@@ -13,6 +15,8 @@ constexpr int kAdEveryChanges = 3;
 constexpr float kLowestBar = 1, kHighestBar = 1.8f;
 /// From the list's edge to a bubble's.
 constexpr float kEdge = 10;
+/// The smallest change of the keys' height that moves the card.
+constexpr float kKeyboardStep = 1.1f;
 
 void SetActive(const Ref<Node>& node, bool on) {
     if (node) node->SetActive(on);
@@ -255,6 +259,72 @@ void UISelectPrompt::Apply() {
     }
     haveSelect = false;
     ChatControl::Instance->SelectPromptType("Normal");
+}
+
+void FocusInputField::OnStart() {
+    if (!Field) Field = Self().Get<TextField>();
+    if (Field) Field->KeepsFocus = true;
+}
+
+void FocusInputField::OnFrame() {
+    if (!Field) return;
+    for (const Touch& touch : Input::AllTouches()) {
+        if (touch.phase != Touch::Began) continue;
+        const bool onField = Control::Of(Canvas::WidgetAt(touch.position)) == Field.Get();
+        if (onField) Log::Info("[FocusInputField]: selected");
+        else if (Field->HasFocus()) Log::Info("[FocusInputField]: another control pressed; still typing");
+    }
+}
+
+void ChatViewAdaptMobileKeyBoard::OnStart() {
+    if (!_adaptPanelRt) return;
+    _adaptPanelOriginPos = _adaptPanelRt->LocalPosition();
+    rtx = _adaptPanelOriginPos.x;
+    rty = _adaptPanelOriginPos.y;
+    if (_inputField) _inputField->Changed.Add(this, [](const std::string&) {});
+}
+
+void ChatViewAdaptMobileKeyBoard::MoveTo(float x, float y) {
+    if (_adaptPanelRt) _adaptPanelRt->SetLocalPosition({x, y, _adaptPanelOriginPos.z});
+}
+
+void ChatViewAdaptMobileKeyBoard::EndOfEdit() {
+    MoveTo(rtx, rty);
+    lastkeyboardHeight = 0;
+}
+
+void ChatViewAdaptMobileKeyBoard::OnDisable() {
+    if (std::exchange(editing_, false)) EndOfEdit();
+}
+
+void ChatViewAdaptMobileKeyBoard::OnLateFrame() {
+    if (!_adaptPanelRt || !_inputField) return;
+    const bool editing = _inputField->HasFocus();
+    const bool was = std::exchange(editing_, editing);
+    if (was && !editing) return EndOfEdit();
+    // Others may move the card while nobody types (the giraffe's bath docks it), so only typing moves it here, from
+    // wherever it rests when typing begins.
+    if (!editing) return;
+    if (!was) {
+        _adaptPanelOriginPos = _adaptPanelRt->LocalPosition();
+        rtx = _adaptPanelOriginPos.x;
+        rty = _adaptPanelOriginPos.y;
+    }
+    // The on-screen keys stand for the device's keyboard: their height is what the card must rise.
+    const OnScreenKeyboard* keys = _inputField->Self().Get<OnScreenKeyboard>();
+    const Widget* card = _adaptPanelRt->Get<Widget>();
+    const float raised = _adaptPanelRt->LocalPosition().y - rty;
+    const float height = keys && card ? keys->LiftFor(*card, raised) / convertValue : 0;
+    const float c = convertValue * height;
+    if (std::abs(c - lastkeyboardHeight) < kKeyboardStep) return;
+    lastkeyboardHeight = c;
+    MoveTo(rtx, rty + c);
+    // The keys went away while the field still had them: typing is over.
+    if (c == 0) {
+        _inputField->Blur();
+        editing_ = false;
+        EndOfEdit();
+    }
 }
 
 } // namespace chirpo

@@ -118,6 +118,39 @@ private:
 
 } // namespace Chat
 
+/// The chat's text field: a tap on it starts typing, and a press on another control does not end it, so that the
+/// child can pick a prompt or scroll the bubbles while typing. Typing ends with Done, sending, or the panel closing.
+class FocusInputField : public Component {
+public:
+    Ref<TextField> Field;
+
+private:
+    void OnStart() override;
+    void OnFrame() override;
+};
+
+/// Moves the chat's card above the on-screen keys while its field is typed in, and puts it back when typing ends.
+/// The keys themselves leave the card where it is.
+class ChatViewAdaptMobileKeyBoard : public Component {
+public:
+    Ref<Node> _adaptPanelRt;
+    Ref<TextField> _inputField;
+    Vec3 _adaptPanelOriginPos{};
+    float lastkeyboardHeight = 0;
+    float rtx = 0, rty = 0;
+    /// Canvas units per screen unit: 1, since canvases are laid out in the screen's own units.
+    float convertValue = 1;
+
+private:
+    void OnStart() override;
+    void OnLateFrame() override;
+    void OnDisable() override;
+    void MoveTo(float x, float y);
+    void EndOfEdit();
+
+    bool editing_ = false;
+};
+
 /// The prompt-type toggles. The third change may come with an interstitial, after which the selection applies.
 class UISelectPrompt : public Component {
 public:

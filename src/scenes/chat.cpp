@@ -11,6 +11,7 @@
 #include "engine/render/screen.h"
 #include "engine/time/tween.h"
 #include "kit/effects.h"
+#include "kit/keyboard.h"
 #include "kit/panels.h"
 #include "platform/product.h"
 #include "rooms/giraffe_bath.h"
@@ -174,6 +175,12 @@ void AddTalkButton(Node& card, AIManager& brain, Vec2 at) {
 
 void AddTypingRow(Node& card, ChatControl& owner, float y) {
     TextField& field = AddTextField(card, "ChatText", {-70, y}, 460, "Type here");
+    field.Self().Add<FocusInputField>().Field = field;
+    // The card rises over the keys by itself, so the keys leave it be.
+    field.Self().Need<OnScreenKeyboard>().Lifted = nullptr;
+    auto& adapt = card.Add<ChatViewAdaptMobileKeyBoard>();
+    adapt._adaptPanelRt = card;
+    adapt._inputField = field;
     Ref<TextField> typed = field;
     const auto send = [typed, owner = Ref(owner)] {
         if (!typed || !owner || typed->Text.empty()) return;

@@ -108,6 +108,42 @@ TEST(Chat, TheChatScreenTakesTypedAndPickedQuestionsAndClosesAgain) {
     EXPECT_EQ(Brain().CurrentState(), AIState::Null);
 }
 
+TEST(Chat, TheChatCardRisesOverTheKeysOnceAndTypingLastsUntilSent) {
+    Driver app{{.ads = false, .scene = "GameScene"}};
+    app.Wait(1);
+    app.Tap("ShowChatScreen");
+    app.UntilReachable("HideChat", 2);
+    const Node* holder = &NodeNamed("ChatText");
+    while (holder && !holder->Get<ChatViewAdaptMobileKeyBoard>()) holder = holder->Parent();
+    ASSERT_TRUE(holder);
+    const auto& adapt = *holder->Get<ChatViewAdaptMobileKeyBoard>();
+    const Node& panel = *adapt._adaptPanelRt;
+    const float home = panel.LocalPosition().y;
+    const auto fieldAboveKeys = [] {
+        return NodeNamed("ChatText").Need<Widget>().ScreenRect().y >
+               NodeNamed("Keys").Need<Widget>().ScreenRect().Max().y;
+    };
+
+    app.Tap("ChatText");
+    app.Wait(0.4f);
+    const float risen = panel.LocalPosition().y - home;
+    EXPECT_GT(risen, 100);
+    EXPECT_FLOAT_EQ(risen, adapt.lastkeyboardHeight);
+    EXPECT_TRUE(fieldAboveKeys()) << "lifted once, by the card alone";
+
+    for (const char* key : {"Key:H", "Key:I"}) app.Tap(key);
+    app.Tap("Messages");
+    app.Step();
+    EXPECT_TRUE(NodeNamed("ChatText").Need<TextField>().HasFocus()) << "a press elsewhere does not end typing";
+    EXPECT_FLOAT_EQ(panel.LocalPosition().y - home, risen);
+    app.Tap("SendTyped");
+    ASSERT_TRUE(app.Until([] { return Brain().Content->Children().size() >= 1; }, 10));
+    EXPECT_EQ(Brain().Content->Children()[0]->Get<Message>()->textMessage, "Hi");
+    app.Step();
+    EXPECT_FLOAT_EQ(panel.LocalPosition().y, home);
+    EXPECT_EQ(adapt.lastkeyboardHeight, 0);
+}
+
 TEST(Chat, TheLivingRoomsPetSingsDancesAndTellsAStoryWhenAsked) {
     Driver app{{.ads = false, .scene = "SceneLivingRoom"}};
     app.Wait(4);
