@@ -466,6 +466,9 @@ void AddCameras(Node& scene, RaceManager& race, const Track& track) {
     auto& parallel = high.Add<ParallelCamera>();
     parallel.Height = 24;
     parallel.ZOffset = -22;
+    // A finger on the road slides the view, a screen's width for half the track's breadth.
+    parallel.MouseController = true;
+    parallel.DragSpeed = 40;
     AddCamera(high, {.fov = 45, .name = "View"});
 
     std::vector<Ref<CameraController>> all{third, isometric, parallel};
