@@ -111,7 +111,32 @@ void AddEndPanel(Node& ui, RaceManager& race) {
     });
 }
 
+/// A thin strip under the ranking that fills from the left as the player's car passes checkpoints, up to the flag.
+void AddProgress(Node& board, RaceManager& race) {
+    constexpr Vec2 size{250, 26};
+    Node& strip = AddGroup(board, "Progress", {-20, -140}, size);
+    AddBox(strip, {.size = size + 10.f, .color = kWhite});
+    AddBox(strip, {.size = size, .color = kTrack});
+    Node& foreground = AddGroup(strip, "ForegroundBar", {-size.x / 2, 0});
+    AddBox(foreground,
+           {.at = {size.x / 2, 0}, .size = size, .color = kGood.Lighter(0.2f), .radius = 8, .below = kGood});
+    AddIcon(strip, "🏁", {size.x / 2 + 30, 0}, 44);
+    ProgressBar& bar = strip.Add<ProgressBar>();
+    bar.ForegroundBar = foreground;
+    bar.UpdateBar(0, 0, 1);
+    RaceProgress& progress = strip.Add<RaceProgress>();
+    progress.Race = race;
+    progress.Bar = bar;
+}
+
 } // namespace
+
+void RaceProgress::OnFrame() {
+    if (!Race || !Bar) return;
+    const float whole = static_cast<float>(std::max<size_t>(1, Race->Checkpoints.size()) * std::max(1, Race->Laps));
+    for (const auto& [position, car] : Race->Players)
+        if (car && car->Name == "Player") Bar->UpdateBar(std::min(static_cast<float>(car->Score()), whole), 0, whole);
+}
 
 void AddRaceScreen(Node& scene, RaceManager& race, SoundManager& sounds) {
     Node& canvas = AddCanvas(scene, "Canvas");
@@ -133,6 +158,7 @@ void AddRaceScreen(Node& scene, RaceManager& race, SoundManager& sounds) {
     column("ScoreText1", 972, 40, Align::Centre);
     column("ScoreText2", 1068, 150, Align::Left);
     column("ScoreText3", 1202, 120, Align::Left);
+    AddProgress(board, race);
 
     Node& time = AddGroup(ui, "Time", {640, 650}, {200, 90});
     AddPill(time, "Clock", "⏰", {}, 200);
