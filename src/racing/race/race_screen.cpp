@@ -1,5 +1,7 @@
 #include "racing/race/race_screen.h"
 
+#include "racing/race/touch_controls.h"
+
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "engine/time/tween.h"
@@ -59,6 +61,21 @@ Button& AddPedal(Node& parent, const std::string& name, Vec2 at, const std::stri
     return button;
 }
 
+/// A steering knob above the steering buttons, for a child who would rather slide than press.
+void AddJoystick(Node& pedals, InputManager& input) {
+    Node& pad = AddGroup(pedals, "Joystick", {200, 300}, {190, 190});
+    AddBox(pad, {.size = {190, 190}, .color = kWhite.WithAlpha(0.55f)});
+    AddBox(pad, {.size = {150, 150}, .color = kSky.WithAlpha(0.35f)});
+    Node& knob = AddGroup(pad, "Knob", {}, {84, 84});
+    AddBox(knob, {.at = {0, -5}, .size = {84, 84}, .color = kShadow});
+    AddBox(knob, {.size = {84, 84}, .color = kWhite});
+    AddBox(knob, {.size = {64, 64}, .color = kSky.Lighter(0.2f), .below = kSky});
+    RFTouchJoystick& joystick = pad.Add<RFTouchJoystick>();
+    joystick.Knob = knob;
+    joystick.VerticalAxisEnabled = false;
+    joystick.JoystickValue.Add(&input, [&input](Vec2 value) { input.MobileJoystickPosition(value); });
+}
+
 void AddPedals(Node& ui, InputManager& input) {
     Node& pedals = AddGroup(ui, "Pedals");
     AddPedal(pedals, "LeftButton", {110, 120}, "⬅", kSky, Key::Left, input, &InputManager::LeftButtonPressed,
@@ -69,6 +86,7 @@ void AddPedals(Node& ui, InputManager& input) {
              &InputManager::AltActionButtonReleased);
     AddPedal(pedals, "GasButton", {1170, 140}, "⚡", kGood, Key::Up, input, &InputManager::MainActionButtonPressed,
              &InputManager::MainActionButtonReleased);
+    AddJoystick(pedals, input);
     input.MobileTouchControls = pedals;
 }
 
