@@ -90,8 +90,8 @@ void Conversation(Model& script) {
 
 void Meal(Model& script) {
     Clip& eat = script.AddClip("eat", 1.7f)
-                    .Key(0.1f, Chest(7) + Head(-7) + Arms(25, 40, 40), Ease::OutQuad)
-                    .Key(0.7f, Arms(22, 42, 45) + Head(2))
+                    .Key(0.1f, Chest(7) + Head(-3) + Arms(44, 46, 62, 14), Ease::OutQuad)
+                    .Key(0.7f, Arms(40, 48, 66, 16) + Head(5))
                     .Key(0.85f, kPawsOnBelly + Head(-12) + Squash(-0.06f))
                     .Key(1.05f, kPawsOnBelly + Head(-5) + Squash(0.06f) + Ears(15), Ease::OutBack)
                     .Key(1.4f, kPawsOnBelly + Head(-4))
