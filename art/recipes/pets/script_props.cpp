@@ -89,18 +89,20 @@ void Munch(Clip& clip, std::vector<float> bites) {
     Squint(clip, bites.back() + 0.3f, clip.Seconds - 0.1f);
 }
 
-/// Watches a ball hop before it, then pounces after it to the right at 3.6 and back at 4.7.
-void Chase(Clip& clip) {
+/// Watches a ball or a bone hop before it, then pounces after it to the right at 3.6 and back at 4.7. A ball is
+/// cheered; a bone is sniffed where it lands, and carried off with a proud waggle.
+void Chase(Clip& clip, bool bone) {
     const Pose bow = Crouch(0.9f) + Chest(30) + Head(-18) + Arms(15, 55, 10) + Tail(0, 35);
     const Pose out = Whole({-0.3f, 0, 0}, {0, 30, 0});
+    const Pose sniff = out + Crouch(0.9f) + Chest(16) + Head(26, 14, -6) + Arms(12, 45, 20) + Ears(10);
     clip.Key(0.4f, Watching(1), Ease::OutBack)
         .Key(1, bow + Head(0, -20), Ease::InOutSine)
         .Key(3.3f, bow)
         .Key(3.6f, Crouch(1.2f) + Chest(20) + Arms(10, 50), Ease::InQuad)
         .Key(3.85f, out + Arms(70, 40) + Feet({0, 0.1f, -0.06f}, {30, 0, 0}) + Chest(-10), Ease::OutQuad)
-        .Key(4.05f, out + Crouch(0.8f) + Arms(20, 50) + Head(14, 10), Ease::OutQuad)
-        .Key(4.65f, out + Head(0, -30) + Crouch(0.5f))
-        .Key(4.9f, Arms(55) + Head(-8), Ease::OutQuad)
+        .Key(4.05f, bone ? sniff : out + Crouch(0.8f) + Arms(20, 50) + Head(14, 10), Ease::OutQuad)
+        .Key(4.65f, bone ? sniff + Head(-8, -24) : out + Head(0, -30) + Crouch(0.5f))
+        .Key(4.9f, bone ? Head(-14, 0, 10) + Chest(-6) + kPawsOnBelly : Arms(55) + Head(-8), Ease::OutQuad)
         .Key(5.05f, Crouch(0.6f), Ease::InQuad)
         .Key(5.4f, {}, Ease::OutBack)
         .Layer(Swing(Head(10) + Ears(12), 0.83f, 1.1f, 3.6f, 0.25f))
@@ -108,8 +110,12 @@ void Chase(Clip& clip) {
         .Layer(Jump(3.6f, 4.05f, 0.22f))
         .Layer(Jump(4.65f, 5.05f, 0.16f))
         .Layer(Wag(0.2f, 0.8f, 5.4f));
+    if (bone)
+        clip.Layer(Swing(Head(5, 0, 0), 0.16f, 4.1f, 4.6f))
+            .Layer(Swing(Hips({0.03f, 0, 0}, {0, 0, 4}) + Head(0, 0, -6), 0.3f, 4.85f, 5.4f));
     Surprise(clip, 0.2f, 1.2f);
     Surprise(clip, 3.5f, 4.4f);
+    if (bone) Squint(clip, 4.15f, 4.55f);
 }
 
 /// A ball lands on its nose at 1.1, is flicked up at 2.3 and tossed off to the right at 3.7; then it claps.
@@ -198,7 +204,8 @@ void Write(Clip& clip, const pets::PropTrick& trick) {
     case Trick::PawCatch: return PawCatch(clip, at.at(0), false);
     case Trick::ScoopUp: return PawCatch(clip, at.at(0), true);
     case Trick::Munch: return Munch(clip, at);
-    case Trick::Chase: return Chase(clip);
+    case Trick::Chase: return Chase(clip, false);
+    case Trick::FetchBone: return Chase(clip, true);
     case Trick::NoseBalance: return NoseBalance(clip);
     case Trick::Splash: return Splash(clip);
     case Trick::Admire: return Admire(clip);
