@@ -41,7 +41,7 @@ void AddPetClips(Model& pet, const pets::Species& species) {
     posing::WriteDailyLife(script);
     posing::WriteTricks(script);
     posing::WriteSteps(script);
-    posing::WritePropTricks(script, species.name);
+    posing::WritePropTricks(script, species);
     for (const Clip& written : script.Clips) pet.Clips.push_back(posing::Perform(written, pet, BearingOf(species)));
 }
 

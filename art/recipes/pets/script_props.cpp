@@ -71,9 +71,10 @@ void PawCatch(Clip& clip, float catchAt, bool low) {
     Squint(clip, catchAt + 0.7f, clip.Seconds - 0.4f);
 }
 
-/// Brings both paws to its mouth and nibbles, with a bite at each of `bites`.
-void Munch(Clip& clip, std::vector<float> bites) {
-    const Pose holding = Arms(48, 58, 115, 20) + Head(4) + Chest(4);
+/// Brings both paws to its mouth and nibbles, with a bite at each of `bites`. A long neck bows further to the paws.
+void Munch(Clip& clip, std::vector<float> bites, float neck) {
+    const float stoop = neck / 0.3f;
+    const Pose holding = Arms(52, 58, 115, 20) + Head(4 + 20 * stoop) + Chest(4 + 8 * stoop);
     clip.Key(0.3f, Arms(25, 40, 40) + Head(10) + Ears(15), Ease::OutQuad).Key(0.75f, holding, Ease::OutBack);
     for (const float bite : bites) {
         clip.Key(bite - 0.3f, holding + Head(-10) + Chest(-4), Ease::InOutSine)
@@ -195,7 +196,7 @@ void Drink(Model& script) {
     Squint(drink, 0, 1.28f);
 }
 
-void Write(Clip& clip, const pets::PropTrick& trick) {
+void Write(Clip& clip, const pets::PropTrick& trick, const pets::Species& species) {
     using pets::Trick;
     const std::vector<float>& at = trick.moments;
     switch (trick.trick) {
@@ -203,7 +204,7 @@ void Write(Clip& clip, const pets::PropTrick& trick) {
     case Trick::CatchInMouth: return CatchInMouth(clip, at.at(0));
     case Trick::PawCatch: return PawCatch(clip, at.at(0), false);
     case Trick::ScoopUp: return PawCatch(clip, at.at(0), true);
-    case Trick::Munch: return Munch(clip, at);
+    case Trick::Munch: return Munch(clip, at, species.neck);
     case Trick::Chase: return Chase(clip, false);
     case Trick::FetchBone: return Chase(clip, true);
     case Trick::NoseBalance: return NoseBalance(clip);
@@ -215,12 +216,12 @@ void Write(Clip& clip, const pets::PropTrick& trick) {
 
 } // namespace
 
-void WritePropTricks(Model& script, const std::string& species) {
+void WritePropTricks(Model& script, const pets::Species& species) {
     Drink(script);
-    for (const pets::PropTrick& trick : pets::PropTricksOf(species)) {
+    for (const pets::PropTrick& trick : pets::PropTricksOf(species.name)) {
         const std::string name = "action" + std::to_string(trick.action);
         std::erase_if(script.Clips, [&](const Clip& clip) { return clip.Name == name; });
-        Write(script.AddClip(name, trick.seconds), trick);
+        Write(script.AddClip(name, trick.seconds), trick, species);
     }
 }
 
