@@ -125,7 +125,8 @@ void Washing(Model& script) {
 }
 
 void Night(Model& script) {
-    const Pose asleep = kPawsOnBelly + Head(7, 6, -12) + Ears(-14) + Tail(25);
+    // The jaw rises a little, so that the smile closes in sleep.
+    const Pose asleep = kPawsOnBelly + Head(7, 6, -12) + Ears(-14) + Tail(25) + Pose{{"Jaw", {{-12, 0, 0}}}};
     script.AddLoop("sleep", 3.6f).Key(0, asleep).Layer([](float t) { return Breathe(3.6f, 2.4f)(t - 0.5f); });
 
     const Pose stretching = Arms(76, 0, 0, 10) + Chest(-6) + Head(-12) + Squash(-0.07f);
