@@ -16,15 +16,18 @@ void KeepyUppy(Clip& clip) {
                       Head(14) + Squash(-0.04f);
     const Pose ready = Crouch(0.35f) + Head(18) + Arms(25, 10);
     clip.Key(0.3f, Watching(0.8f) + Crouch(0.3f)).Key(1.1f, Watching(0.3f) + ready + Head(10));
+    // After each kick the foot is set down before the pet rocks back, so that the overshoot does not drag it along.
     for (const float at : {1.4f, 2.1f, 2.8f}) {
         clip.Key(at - 0.12f, ready, Ease::InQuad)
             .Key(at, kick, Ease::OutQuad)
-            .Key(at + 0.22f, Head(-16) + Arms(30, 10) + Squash(-0.03f), Ease::OutBack)
+            .Key(at + 0.14f, Head(-10) + Arms(36, 10) + Squash(-0.02f), Ease::InOutSine)
+            .Key(at + 0.26f, Head(-16) + Arms(30, 10) + Squash(-0.03f), Ease::OutBack)
             .Key(at + 0.5f, ready + Head(-4));
     }
     const Pose bigKick = kick + Foot({0, 0.06f, 0.06f}, {-25, 0, 0}) + Arms(60, -10) + Squash(-0.08f);
     clip.Key(3.38f, ready + Crouch(0.3f), Ease::InQuad)
         .Key(3.5f, bigKick, Ease::OutQuad)
+        .Key(3.75f, Head(-24, 4) + Arms(52, 0) + Chest(-5) + Squash(-0.03f), Ease::InOutSine)
         .Key(3.9f, Head(-32, 8) + Arms(40, 20) + Chest(-8), Ease::OutBack)
         .Key(4.5f, Head(-18, 38, 10) + Chest(-4, 16) + Arms(30, 25, 20))
         .Key(4.8f, kTaDa + Head(-6, 10, 6), Ease::OutBack)
