@@ -1,6 +1,7 @@
 #include "engine/scene/scenes.h"
 #include "kit/panels.h"
 #include "platform/product.h"
+#include "rooms/mute_beep.h"
 #include "rooms/ui_out_door.h"
 #include "scenes/ads.h"
 #include "scenes/chat.h"
@@ -134,6 +135,7 @@ void AddRatePanel(UIOutDoor& screen) {
 } // namespace
 
 void AddYardScreen(Node& scene, const Room& yard, UIHUD& hud) {
+    scene.AddChild("MuteBeep").Add<MuteBeep>();
     UIOutDoor& screen = AddCanvas(scene, "UIOutDoor").Add<UIOutDoor>();
     screen.playerSet = yard.pet->Need<PlayerAniController>();
     screen.CoinObj = hud.Self().Child("Coins");

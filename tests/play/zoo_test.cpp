@@ -221,13 +221,14 @@ TEST(Zoo, NumbersFromTheSavedGameThatFitNoAnimalAreIgnored) {
 }
 
 TEST(Zoo, AVisitRunsPastMidnightAndAMonthsEndMakesItDueAtTheNextVisit) {
-    Driver night({.ads = false, .clock = "2026-03-05T23:59:30", .scene = "SceneZoo"});
-    BuyFood(night, 0);
-    night.Wait(57);
-    EXPECT_FALSE(FindNode("Elephant"));
-    EXPECT_TRUE(night.Until([] { return FindNode("Elephant") != nullptr; }, 3));
-    EXPECT_EQ(Calendar::Now().day, 6);
-
+    {
+        Driver night({.ads = false, .clock = "2026-03-05T23:59:30", .scene = "SceneZoo"});
+        BuyFood(night, 0);
+        night.Wait(57);
+        EXPECT_FALSE(FindNode("Elephant"));
+        EXPECT_TRUE(night.Until([] { return FindNode("Elephant") != nullptr; }, 3));
+        EXPECT_EQ(Calendar::Now().day, 6);
+    }
     Driver month({.ads = false, .clock = "2026-03-31T23:59:40", .scene = "SceneZoo"});
     BuyFood(month, 1);
     month.Wait(30);

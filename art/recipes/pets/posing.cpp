@@ -107,7 +107,11 @@ private:
         const Joint step = Take(pose, "Step" + side), hips = pose.joints["Hips"];
         const Vec3 pelvis = Pivot("Hips"), hip = Pivot("Leg" + side), ankle = Pivot("Foot" + side);
         const Quat unturn = Inverse(FromEuler(hips.turn));
-        const Vec3 wanted = unturn * (ankle + step.move - pelvis - hips.move) + pelvis - hip;
+        // A squash of the whole pet would spread its feet along the ground; they are kept where they stand.
+        const auto root = pose.joints.find("Root");
+        const Vec3 spread = root == pose.joints.end() ? Vec3(1) : root->second.scale;
+        const Vec3 standing = (ankle + step.move) * Vec3(1 / spread.x, 1, 1 / spread.z);
+        const Vec3 wanted = unturn * (standing - pelvis - hips.move) + pelvis - hip;
         const Quat leg = FromToRotation(ankle - hip, wanted);
         pose.joints["Leg" + side] = {.turn = SignedEuler(leg)};
         pose.joints["Foot" + side] = {SignedEuler(Inverse(leg) * unturn * FromEuler(step.turn)),

@@ -8,7 +8,7 @@ std::vector<PropTrick> PropTricksOf(const std::string& species) {
         return {{1, Trick::KeepyUppy, 5.2f, {1.4f, 2.1f, 2.8f, 3.5f}},
                 {3, Trick::CatchInMouth, 4.2f, {1.3f}},
                 {4, Trick::ScoopUp, 5.4f, {3.5f}}};
-    if (species == "Basset") return {{1, Trick::Chase, 5.4f, {}}, {3, Trick::Chase, 5.4f, {}}};
+    if (species == "Basset") return {{1, Trick::Chase, 5.4f, {}}, {3, Trick::FetchBone, 5.4f, {}}};
     if (species == "Cat") return {{3, Trick::Munch, 5.6f, {1.8f, 3.2f, 5.4f}}, {4, Trick::PawCatch, 4.6f, {2.1f}}};
     if (species == "Lion") return {{4, Trick::Munch, 6.3f, {2, 3.6f, 5.6f}}};
     if (species == "Seal")

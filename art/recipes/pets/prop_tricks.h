@@ -7,7 +7,19 @@ namespace chirpo::art::pets {
 
 /// The big actions that a species plays with its props in the yard, in place of the common ones of the same number.
 /// Their clips and voices are both written from this table, so that they keep time with each other and with the props.
-enum class Trick { KeepyUppy, CatchInMouth, PawCatch, ScoopUp, Munch, Chase, NoseBalance, Splash, Admire, Thirsty };
+enum class Trick {
+    KeepyUppy,
+    CatchInMouth,
+    PawCatch,
+    ScoopUp,
+    Munch,
+    Chase,
+    FetchBone,
+    NoseBalance,
+    Splash,
+    Admire,
+    Thirsty
+};
 
 struct PropTrick {
     int action;

@@ -90,8 +90,8 @@ void Conversation(Model& script) {
 
 void Meal(Model& script) {
     Clip& eat = script.AddClip("eat", 1.7f)
-                    .Key(0.1f, Chest(7) + Head(-7) + Arms(25, 40, 40), Ease::OutQuad)
-                    .Key(0.7f, Arms(22, 42, 45) + Head(2))
+                    .Key(0.1f, Chest(7) + Head(-3) + Arms(44, 46, 62, 14), Ease::OutQuad)
+                    .Key(0.7f, Arms(40, 48, 66, 16) + Head(5))
                     .Key(0.85f, kPawsOnBelly + Head(-12) + Squash(-0.06f))
                     .Key(1.05f, kPawsOnBelly + Head(-5) + Squash(0.06f) + Ears(15), Ease::OutBack)
                     .Key(1.4f, kPawsOnBelly + Head(-4))
@@ -125,7 +125,8 @@ void Washing(Model& script) {
 }
 
 void Night(Model& script) {
-    const Pose asleep = kPawsOnBelly + Head(7, 6, -12) + Ears(-14) + Tail(25);
+    // The jaw rises a little, so that the smile closes in sleep.
+    const Pose asleep = kPawsOnBelly + Head(7, 6, -12) + Ears(-14) + Tail(25) + Pose{{"Jaw", {{-12, 0, 0}}}};
     script.AddLoop("sleep", 3.6f).Key(0, asleep).Layer([](float t) { return Breathe(3.6f, 2.4f)(t - 0.5f); });
 
     const Pose stretching = Arms(76, 0, 0, 10) + Chest(-6) + Head(-12) + Squash(-0.07f);

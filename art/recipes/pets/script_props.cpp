@@ -16,15 +16,18 @@ void KeepyUppy(Clip& clip) {
                       Head(14) + Squash(-0.04f);
     const Pose ready = Crouch(0.35f) + Head(18) + Arms(25, 10);
     clip.Key(0.3f, Watching(0.8f) + Crouch(0.3f)).Key(1.1f, Watching(0.3f) + ready + Head(10));
+    // After each kick the foot is set down before the pet rocks back, so that the overshoot does not drag it along.
     for (const float at : {1.4f, 2.1f, 2.8f}) {
         clip.Key(at - 0.12f, ready, Ease::InQuad)
             .Key(at, kick, Ease::OutQuad)
-            .Key(at + 0.22f, Head(-16) + Arms(30, 10) + Squash(-0.03f), Ease::OutBack)
+            .Key(at + 0.14f, Head(-10) + Arms(36, 10) + Squash(-0.02f), Ease::InOutSine)
+            .Key(at + 0.26f, Head(-16) + Arms(30, 10) + Squash(-0.03f), Ease::OutBack)
             .Key(at + 0.5f, ready + Head(-4));
     }
     const Pose bigKick = kick + Foot({0, 0.06f, 0.06f}, {-25, 0, 0}) + Arms(60, -10) + Squash(-0.08f);
     clip.Key(3.38f, ready + Crouch(0.3f), Ease::InQuad)
         .Key(3.5f, bigKick, Ease::OutQuad)
+        .Key(3.75f, Head(-24, 4) + Arms(52, 0) + Chest(-5) + Squash(-0.03f), Ease::InOutSine)
         .Key(3.9f, Head(-32, 8) + Arms(40, 20) + Chest(-8), Ease::OutBack)
         .Key(4.5f, Head(-18, 38, 10) + Chest(-4, 16) + Arms(30, 25, 20))
         .Key(4.8f, kTaDa + Head(-6, 10, 6), Ease::OutBack)
@@ -71,9 +74,10 @@ void PawCatch(Clip& clip, float catchAt, bool low) {
     Squint(clip, catchAt + 0.7f, clip.Seconds - 0.4f);
 }
 
-/// Brings both paws to its mouth and nibbles, with a bite at each of `bites`.
-void Munch(Clip& clip, std::vector<float> bites) {
-    const Pose holding = Arms(48, 58, 115, 20) + Head(4) + Chest(4);
+/// Brings both paws to its mouth and nibbles, with a bite at each of `bites`. A long neck bows further to the paws.
+void Munch(Clip& clip, std::vector<float> bites, float neck) {
+    const float stoop = neck / 0.3f;
+    const Pose holding = Arms(52, 58, 115, 20) + Head(4 + 20 * stoop) + Chest(4 + 8 * stoop);
     clip.Key(0.3f, Arms(25, 40, 40) + Head(10) + Ears(15), Ease::OutQuad).Key(0.75f, holding, Ease::OutBack);
     for (const float bite : bites) {
         clip.Key(bite - 0.3f, holding + Head(-10) + Chest(-4), Ease::InOutSine)
@@ -89,18 +93,20 @@ void Munch(Clip& clip, std::vector<float> bites) {
     Squint(clip, bites.back() + 0.3f, clip.Seconds - 0.1f);
 }
 
-/// Watches a ball hop before it, then pounces after it to the right at 3.6 and back at 4.7.
-void Chase(Clip& clip) {
+/// Watches a ball or a bone hop before it, then pounces after it to the right at 3.6 and back at 4.7. A ball is
+/// cheered; a bone is sniffed where it lands, and carried off with a proud waggle.
+void Chase(Clip& clip, bool bone) {
     const Pose bow = Crouch(0.9f) + Chest(30) + Head(-18) + Arms(15, 55, 10) + Tail(0, 35);
     const Pose out = Whole({-0.3f, 0, 0}, {0, 30, 0});
+    const Pose sniff = out + Crouch(0.9f) + Chest(16) + Head(26, 14, -6) + Arms(12, 45, 20) + Ears(10);
     clip.Key(0.4f, Watching(1), Ease::OutBack)
         .Key(1, bow + Head(0, -20), Ease::InOutSine)
         .Key(3.3f, bow)
         .Key(3.6f, Crouch(1.2f) + Chest(20) + Arms(10, 50), Ease::InQuad)
         .Key(3.85f, out + Arms(70, 40) + Feet({0, 0.1f, -0.06f}, {30, 0, 0}) + Chest(-10), Ease::OutQuad)
-        .Key(4.05f, out + Crouch(0.8f) + Arms(20, 50) + Head(14, 10), Ease::OutQuad)
-        .Key(4.65f, out + Head(0, -30) + Crouch(0.5f))
-        .Key(4.9f, Arms(55) + Head(-8), Ease::OutQuad)
+        .Key(4.05f, bone ? sniff : out + Crouch(0.8f) + Arms(20, 50) + Head(14, 10), Ease::OutQuad)
+        .Key(4.65f, bone ? sniff + Head(-8, -24) : out + Head(0, -30) + Crouch(0.5f))
+        .Key(4.9f, bone ? Head(-14, 0, 10) + Chest(-6) + kPawsOnBelly : Arms(55) + Head(-8), Ease::OutQuad)
         .Key(5.05f, Crouch(0.6f), Ease::InQuad)
         .Key(5.4f, {}, Ease::OutBack)
         .Layer(Swing(Head(10) + Ears(12), 0.83f, 1.1f, 3.6f, 0.25f))
@@ -108,8 +114,12 @@ void Chase(Clip& clip) {
         .Layer(Jump(3.6f, 4.05f, 0.22f))
         .Layer(Jump(4.65f, 5.05f, 0.16f))
         .Layer(Wag(0.2f, 0.8f, 5.4f));
+    if (bone)
+        clip.Layer(Swing(Head(5, 0, 0), 0.16f, 4.1f, 4.6f))
+            .Layer(Swing(Hips({0.03f, 0, 0}, {0, 0, 4}) + Head(0, 0, -6), 0.3f, 4.85f, 5.4f));
     Surprise(clip, 0.2f, 1.2f);
     Surprise(clip, 3.5f, 4.4f);
+    if (bone) Squint(clip, 4.15f, 4.55f);
 }
 
 /// A ball lands on its nose at 1.1, is flicked up at 2.3 and tossed off to the right at 3.7; then it claps.
@@ -189,7 +199,7 @@ void Drink(Model& script) {
     Squint(drink, 0, 1.28f);
 }
 
-void Write(Clip& clip, const pets::PropTrick& trick) {
+void Write(Clip& clip, const pets::PropTrick& trick, const pets::Species& species) {
     using pets::Trick;
     const std::vector<float>& at = trick.moments;
     switch (trick.trick) {
@@ -197,8 +207,9 @@ void Write(Clip& clip, const pets::PropTrick& trick) {
     case Trick::CatchInMouth: return CatchInMouth(clip, at.at(0));
     case Trick::PawCatch: return PawCatch(clip, at.at(0), false);
     case Trick::ScoopUp: return PawCatch(clip, at.at(0), true);
-    case Trick::Munch: return Munch(clip, at);
-    case Trick::Chase: return Chase(clip);
+    case Trick::Munch: return Munch(clip, at, species.neck);
+    case Trick::Chase: return Chase(clip, false);
+    case Trick::FetchBone: return Chase(clip, true);
     case Trick::NoseBalance: return NoseBalance(clip);
     case Trick::Splash: return Splash(clip);
     case Trick::Admire: return Admire(clip);
@@ -208,12 +219,12 @@ void Write(Clip& clip, const pets::PropTrick& trick) {
 
 } // namespace
 
-void WritePropTricks(Model& script, const std::string& species) {
+void WritePropTricks(Model& script, const pets::Species& species) {
     Drink(script);
-    for (const pets::PropTrick& trick : pets::PropTricksOf(species)) {
+    for (const pets::PropTrick& trick : pets::PropTricksOf(species.name)) {
         const std::string name = "action" + std::to_string(trick.action);
         std::erase_if(script.Clips, [&](const Clip& clip) { return clip.Name == name; });
-        Write(script.AddClip(name, trick.seconds), trick);
+        Write(script.AddClip(name, trick.seconds), trick, species);
     }
 }
 

@@ -176,7 +176,8 @@ Audio PropVoice(const Throat& pet, const pets::PropTrick& trick) {
     case Trick::PawCatch:
     case Trick::ScoopUp: return PawCatch(pet, at.at(0));
     case Trick::Munch: return Munch(pet, at, trick.seconds);
-    case Trick::Chase: return Chase(pet);
+    case Trick::Chase:
+    case Trick::FetchBone: return Chase(pet);
     case Trick::NoseBalance: return NoseBalance(pet);
     case Trick::Splash: return Splash(pet);
     case Trick::Admire: return Admire(pet);

@@ -19,6 +19,7 @@ constexpr size_t kHistory = 8192;
 
 ALCdevice* loopback = nullptr;
 SDL_AudioDeviceID device = 0;
+Mixer::OutputFormat running;
 PerRun<float> masterVolume = 1.f;
 std::vector<float> history(kHistory);
 
@@ -34,11 +35,17 @@ void Render(float* stereo, int frames) {
 }
 
 void OpenDevice() {
-    SDL_AudioSpec wanted{.freq = Mixer::kRate, .format = AUDIO_F32SYS, .channels = 2, .samples = 512};
+    const Mixer::OutputFormat standard;
+    SDL_AudioSpec wanted{.freq = standard.rate,
+                         .format = AUDIO_F32SYS,
+                         .channels = static_cast<Uint8>(standard.channels),
+                         .samples = static_cast<Uint16>(standard.bufferFrames)};
     wanted.callback = [](void*, Uint8* bytes, int count) {
         Render(reinterpret_cast<float*>(bytes), count / static_cast<int>(2 * sizeof(float)));
     };
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    SDL_AudioSpec obtained{};
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+    running = device ? Mixer::OutputFormat{obtained.channels, obtained.freq, obtained.samples} : standard;
     if (device) SDL_PauseAudioDevice(device, 0);
     else Log::Info("there is no sound device, so this run is silent");
 }
@@ -107,6 +114,14 @@ void Mixer::Close() {
 }
 
 bool Mixer::IsOpen() { return loopback != nullptr; }
+
+Mixer::OutputFormat Mixer::CurrentOutput() { return running; }
+
+void Mixer::ResetOutput() {
+    if (!device || running == OutputFormat{}) return;
+    SDL_CloseAudioDevice(std::exchange(device, 0));
+    OpenDevice();
+}
 
 void Mixer::SetPaused(bool paused) {
     if (device) SDL_PauseAudioDevice(device, paused);

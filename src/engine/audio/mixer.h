@@ -21,6 +21,16 @@ std::vector<float> Spectrum(size_t bins);
 /// Each frame, with what was mixed since the last, in mono.
 inline Signal<std::span<const float>> Mixed;
 
+/// How the sound device is driven.
+struct OutputFormat {
+    int channels = 2, rate = kRate, bufferFrames = 512;
+    bool operator==(const OutputFormat&) const = default;
+};
+/// What the device runs at; the standard format without a device.
+OutputFormat CurrentOutput();
+/// Puts the device back to the standard format, opening it afresh only if it runs at another one. Sounds keep playing.
+void ResetOutput();
+
 // For the engine. Without a device each frame pulls its own duration of the mix, so sounds still end.
 void Open(bool useDevice);
 void Close();

@@ -202,7 +202,7 @@ void SolidController::UpdateAirRotation() {
 }
 
 void SolidController::OnCollisionEnter(const Contact& contact) {
-    Collided.Raise(Length(contact.relativeVelocity), contact.other);
+    Collided.Raise(Length(contact.relativeVelocity), contact.other, contact.point);
 }
 
 void SolidController::Respawn() {

@@ -118,8 +118,8 @@ public:
     /// against a wall never leaves it on its side. Zero leaves the roll to the physics alone.
     float UprightStrength = 0, UprightDamping = 0;
 
-    /// With the other's relative speed.
-    Signal<float, Collider&> Collided;
+    /// With the other's relative speed and the first point of contact.
+    Signal<float, Collider&, Vec3> Collided;
     Signal<> OnRespawn;
 
     enum Gear { forward, reverse };

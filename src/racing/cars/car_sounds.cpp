@@ -1,14 +1,60 @@
 #include "racing/cars/car_sounds.h"
 
+#include "engine/base/log.h"
+#include "engine/render/lines.h"
 #include "engine/scene/layers.h"
 #include "engine/time/time.h"
 
 namespace chirpo::Racing {
 
+namespace {
+
+void SetEmitting(Particles* emitter, bool on) {
+    if (!emitter) return;
+    if (on && !emitter->IsPlaying()) emitter->Play();
+    else if (!on) emitter->Stop();
+}
+
+/// A crash clip at the car, for a knock at least `minimal` hard against anything but the ground.
+void PlayCrash(SoundManager* sounds, const SoundPtr& clip, Node& car, float speed, Collider& other, int minimal) {
+    if (!clip || !sounds || other.Self().Layer == LayerNamed("Ground")) return;
+    if (speed < static_cast<float>(minimal)) return;
+    sounds->PlaySound(clip, car.Position(), true);
+}
+
+} // namespace
+
+Node& MakeSkidmarks(Node& parent) {
+    Node& node = parent.AddChild("Skidmarks");
+    Trail& trail = node.Add<Trail>();
+    trail.Width = 0.3f;
+    trail.Seconds = 4;
+    trail.Spacing = 0.3f;
+    trail.Tint = Color(0x2A2A30).WithAlpha(0.55f);
+    return node;
+}
+
 void CarBehaviour::OnStart() {
     car_ = Self().Get<SolidController>();
     sounds_ = SoundManager::Of(Self());
     if (car_) car_->Collided.Add(this, &CarBehaviour::OnCrash);
+    if (SmokeLeft) {
+        smokeAngle_ = SmokeLeft->Def.spread;
+        smokeSize_ = SmokeLeft->Def.size;
+    }
+    SetEmitting(SmokeLeft, true);
+    SetEmitting(SmokeRight, true);
+    SetEmitting(RocksLeft, false);
+    SetEmitting(RocksRight, false);
+    Particles* smokes[2] = {SmokeLeft, SmokeRight};
+    for (int side = 0; side < 2; ++side) {
+        if (!smokes[side]) continue;
+        Node& emitter = smokes[side]->Self();
+        Node& skid = MakeSkidmarks(emitter);
+        skid.SetPosition(emitter.Position());
+        skid.SetRotation(emitter.Rotation());
+        skids_[side] = skid;
+    }
     if (EngineSound && sounds_) {
         engine_ = sounds_->PlayLoop(EngineSound, Self());
         if (engine_) {
@@ -24,29 +70,92 @@ void CarBehaviour::OnFrame() {
     const float steering = car_->CurrentSteeringAmount, speed = car_->NormalizedSpeed();
     roll_ += (steering - roll_) * Clamp01(dt);
     if (CarBody) CarBody->SetLocalEuler({0, 0, -roll_ * MaximumCarBodyRollAngle * std::abs(speed)});
+    for (Node* wheel : {FrontLeftWheel.Get(), FrontRightWheel.Get()})
+        if (wheel) wheel->SetLocalEuler({0, steering * MaximumWheelSteeringAngle, 0});
     if (engine_) {
-        engine_->Volume = std::max(0.f, std::abs(speed) + 0.1f - std::abs(steering * 0.5f)) * 0.6f;
-        // Never silent in pitch, so the engine idles rather than stops.
-        engine_->Pitch = std::max(0.5f, basePitch_ * (std::abs(speed * 3) + std::abs(steering * 2)) * 0.5f);
+        engine_->Volume = std::abs(speed) + 0.1f - std::abs(steering * 0.5f);
+        engine_->Pitch = basePitch_ * (std::abs(speed * 3) + std::abs(steering * 2));
     }
-    if (Smoke) {
-        const float puffs =
-            car_->IsGrounded ? std::abs(car_->CurrentGasPedalAmount()) * SmokesMultiplier * 6 * (0.3f + speed) : 0;
-        Smoke->Def.rate = puffs;
-        if (puffs > 0 && !Smoke->IsPlaying()) Smoke->Play();
-        else if (puffs == 0) Smoke->Stop();
+    if (!car_->IsGrounded) return;
+    for (Particles* smoke : {SmokeLeft.Get(), SmokeRight.Get()}) {
+        if (!smoke) continue;
+        smoke->Def.spread = std::abs(speed) * smokeAngle_;
+        smoke->Def.size = smokeSize_ * (std::abs(car_->CurrentGasPedalAmount()) * SmokesMultiplier);
     }
+    const bool skidding = std::abs(steering) > StartsLeavingSkidmarksAt;
+    Particles* smokes[2] = {SmokeLeft, SmokeRight};
+    for (int side = 0; side < 2; ++side) {
+        if (!skids_[side] || !smokes[side]) continue;
+        skids_[side]->SetPosition(smokes[side]->Self().Position() - kUp * (skidding ? 0.15f : 3.15f));
+        // Below the ground it would only draw where nobody looks.
+        skids_[side]->Get<Trail>()->Emitting = skidding;
+    }
+    SetEmitting(RocksLeft, false);
+    SetEmitting(RocksRight, false);
+    const bool rocks = (car_->IsOffRoad() || !EmitRocksOnlyOffRoad) && std::abs(steering) > StartsEmittingRocksAt;
+    SetEmitting(RocksLeft, rocks);
+    SetEmitting(RocksRight, rocks);
 }
 
-void CarBehaviour::OnCrash(float speed, Collider& other) {
-    if (!CrashSound || !sounds_ || other.Self().Layer == LayerNamed("Ground")) return;
-    if (speed < static_cast<float>(MinimalCrashSpeed)) return;
-    sounds_->PlaySound(CrashSound, Self().Position(), true);
-    if (Sparkles && speed > static_cast<float>(MinimalSpeedForSparkles)) Sparkles->Emit(14);
+void CarBehaviour::OnCrash(float speed, Collider& other, Vec3) {
+    PlayCrash(sounds_, CrashSound, Self(), speed, other, MinimalCrashSpeed);
 }
 
 void CarBehaviour::OnDestroy() {
     if (engine_) engine_->Stop();
+}
+
+void SolidBehaviourExtender::OnStart() {
+    controller_ = Self().Get<SolidController>();
+    if (controller_) controller_->Collided.Add(this, &SolidBehaviourExtender::OnVehicleCollisionEnter);
+    Initialization();
+}
+
+void SolidSoundBehaviour::Initialization() {
+    if (!EngineSound) return;
+    sounds_ = SoundManager::Of(Self());
+    if (!sounds_) {
+        Log::Warn("{}: no sound manager in the scene, so the engine stays silent", Self().Path());
+        return;
+    }
+    engine_ = sounds_->PlayLoop(EngineSound, Self());
+    if (!engine_) return;
+    basePitch_ = engine_->Pitch;
+    engine_->Volume = EngineVolume;
+}
+
+void SolidSoundBehaviour::OnFrame() {
+    if (!engine_ || !controller_) return;
+    engine_->Pitch = std::min(EngineMaxPitch, std::max(basePitch_, basePitch_ * controller_->Speed() * SpeedFactor));
+}
+
+void SolidSoundBehaviour::OnVehicleCollisionEnter(float speed, Collider& other, Vec3) {
+    PlayCrash(sounds_ ? sounds_.Get() : SoundManager::Of(Self()), CrashSound, Self(), speed, other, MinimalCrashSpeed);
+}
+
+void SolidSoundBehaviour::OnDestroy() {
+    if (engine_) engine_->Stop();
+}
+
+void SolidSmokesBehaviour::Initialization() {
+    if (Smokes) rate_ = Smokes->Def.rate;
+    SetEmitting(Smokes, false);
+}
+
+void SolidSmokesBehaviour::OnFrame() {
+    if (!Smokes || !controller_) return;
+    const float gas = controller_->CurrentGasPedalAmount();
+    // Thicker as the pedal goes down.
+    Smokes->Def.rate = rate_ * gas;
+    SetEmitting(Smokes, gas > 0);
+}
+
+void SolidObstacleParticlesEmitter::Initialization() { SetEmitting(Sparkles, false); }
+
+void SolidObstacleParticlesEmitter::OnVehicleCollisionEnter(float, Collider&, Vec3 point) {
+    if (!Sparkles || !controller_ || controller_->Speed() <= static_cast<float>(MinimalSpeedForSparkles)) return;
+    Sparkles->Self().SetPosition(point);
+    Sparkles->Play();
 }
 
 } // namespace chirpo::Racing

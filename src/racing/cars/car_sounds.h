@@ -6,28 +6,97 @@
 
 namespace chirpo::Racing {
 
-/// How a car looks and sounds as its controller drives it: the body rolls into turns, smoke follows the pedal, the
-/// engine's pitch follows the speed, and a hard knock against anything but the ground sounds a crash.
+/// How a car looks as its controller drives it: the body rolls into turns and the front wheels steer; on the ground
+/// dust puffs with the pedal, dark trails are left while the wheels are turned hard and rocks fly off the verges.
+/// With `EngineSound` it also plays the engine, louder with speed, and with `CrashSound` a hard knock against
+/// anything but the ground.
 class CarBehaviour : public Component {
 public:
+    float MaximumWheelSteeringAngle = 30;
     float MaximumCarBodyRollAngle = 12;
-    int MinimalCrashSpeed = 2;
+    float StartsLeavingSkidmarksAt = 0.8f;
+    bool EmitRocksOnlyOffRoad = false;
+    float StartsEmittingRocksAt = 0.6f;
     float SmokesMultiplier = 2;
-    Ref<Node> CarBody;
-    Ref<Particles> Smoke, Sparkles;
-    int MinimalSpeedForSparkles = 5;
+    int MinimalCrashSpeed = 2;
+    Ref<Particles> SmokeLeft, SmokeRight, RocksLeft, RocksRight;
+    Ref<Node> FrontRightWheel, FrontLeftWheel, BackRightWheel, BackLeftWheel, CarBody;
     SoundPtr EngineSound, CrashSound;
+
+    /// The two trails, left and right, each under its smoke emitter.
+    Node* Skidmarks(int side) const { return skids_[side]; }
 
 private:
     void OnStart() override;
     void OnFrame() override;
     void OnDestroy() override;
-    void OnCrash(float speed, Collider& other);
+    void OnCrash(float speed, Collider& other, Vec3 point);
 
     Ref<SolidController> car_;
     Ref<SoundManager> sounds_;
     Ref<SoundSource> engine_;
-    float roll_ = 0, basePitch_ = 1;
+    Ref<Node> skids_[2];
+    float roll_ = 0, basePitch_ = 1, smokeAngle_ = 0;
+    Vec2 smokeSize_;
+};
+
+/// A dark ribbon that a skidding wheel leaves on the road; `CarBehaviour` hangs one under each smoke emitter.
+Node& MakeSkidmarks(Node& parent);
+
+/// What the add-ons of a solid car share: once the car starts each finds its controller, hears its knocks and sets
+/// itself up.
+class SolidBehaviourExtender : public Component {
+protected:
+    void OnStart() override;
+    virtual void Initialization() {}
+    virtual void OnVehicleCollisionEnter(float /*speed*/, Collider& /*other*/, Vec3 /*point*/) {}
+
+    Ref<SolidController> controller_;
+};
+
+/// The engine's loop, higher with speed, and a crash against anything but the ground.
+class SolidSoundBehaviour : public SolidBehaviourExtender {
+public:
+    SoundPtr EngineSound, CrashSound;
+    float EngineVolume = 0.5f;
+    int MinimalCrashSpeed = 2;
+    float EngineMaxPitch = 5.5f;
+    float SpeedFactor = 0.1f;
+
+    SoundSource* Engine() const { return engine_; }
+
+private:
+    void Initialization() override;
+    void OnVehicleCollisionEnter(float speed, Collider& other, Vec3 point) override;
+    void OnFrame() override;
+    void OnDestroy() override;
+
+    Ref<SoundManager> sounds_;
+    Ref<SoundSource> engine_;
+    float basePitch_ = 1;
+};
+
+/// Exhaust smoke while the gas pedal is down.
+class SolidSmokesBehaviour : public SolidBehaviourExtender {
+public:
+    Ref<Particles> Smokes;
+
+private:
+    void Initialization() override;
+    void OnFrame() override;
+
+    float rate_ = 0;
+};
+
+/// Sparks where a fast car knocks into something.
+class SolidObstacleParticlesEmitter : public SolidBehaviourExtender {
+public:
+    Ref<Particles> Sparkles;
+    int MinimalSpeedForSparkles = 5;
+
+private:
+    void Initialization() override;
+    void OnVehicleCollisionEnter(float speed, Collider& other, Vec3 point) override;
 };
 
 } // namespace chirpo::Racing

@@ -1,6 +1,8 @@
 #include "racing/race/cameras.h"
 
+#include "engine/input/input.h"
 #include "engine/physics/physics_3d.h"
+#include "engine/render/screen.h"
 #include "engine/time/time.h"
 #include "racing/cars/car_controller.h"
 
@@ -67,9 +69,26 @@ void IsometricCameraController::Follow(float dt) {
 void ParallelCamera::Follow(float) {
     Node* car = FirstHuman();
     if (!car) return;
-    const Vec3 at = car->Position();
+    const Vec3 at = car->Position() + drag_;
     Self().SetPosition({at.x + XOffset, Height, at.z + ZOffset});
     Self().LookAt(at);
+}
+
+void ParallelCamera::OnFrame() {
+    // A finger on the road, not on a button, drags the view along the ground: the world follows the finger.
+    if (MouseController && Self().IsActive()) {
+        if (Input::Pressed()) dragging_ = !Input::IsOverWidget();
+        if (!Input::Held()) dragging_ = false;
+        const std::vector<Touch> touches = Input::Touches();
+        if (dragging_ && !touches.empty()) {
+            const Vec2 delta = touches.front().delta / std::max(1.f, Screen::Size().x) * DragSpeed;
+            Vec3 right = Self().Right(), ahead = Cross(right, kUp);
+            right.y = ahead.y = 0;
+            if (Dot(ahead, Self().Forward()) < 0) ahead = -ahead;
+            drag_ -= Normalized(right) * delta.x + Normalized(ahead) * delta.y;
+        }
+    }
+    CameraController::OnFrame();
 }
 
 } // namespace chirpo::Racing

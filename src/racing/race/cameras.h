@@ -20,12 +20,13 @@ protected:
     virtual void Follow(float dt) = 0;
     Node* FirstHuman() const;
 
+    void OnFrame() override;
+
     Ref<Camera> camera_;
     Ref<Node> target_;
 
 private:
     void OnPhysicsStep() override;
-    void OnFrame() override;
     void OnLateFrame() override;
 };
 
@@ -67,9 +68,15 @@ public:
     float DragSpeed = 2, Height = 35, XOffset = 0, ZOffset = -35;
 
     bool IsSinglePlayerCamera() const override { return true; }
+    /// How far a finger's drags have moved the view, on the ground.
+    Vec3 DragOffset() const { return drag_; }
 
 private:
     void Follow(float dt) override;
+    void OnFrame() override;
+
+    Vec3 drag_;
+    bool dragging_ = false;
 };
 
 } // namespace chirpo::Racing

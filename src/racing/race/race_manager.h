@@ -197,6 +197,9 @@ public:
     void RightButtonReleased() { Each(&BaseController::RightReleased); }
     void UpButtonPressed() { Each(&BaseController::UpPressed); }
     void DownButtonPressed() { Each(&BaseController::DownPressed); }
+    void MobileJoystickPosition(Vec2 value) {
+        if (BaseController* car = Player(0)) car->MobileJoystickPosition(value);
+    }
     void RespawnActionButtonPressed(BaseController& car) { car.RespawnActionPressed(); }
 
 private:

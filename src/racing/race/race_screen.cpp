@@ -1,5 +1,7 @@
 #include "racing/race/race_screen.h"
 
+#include "racing/race/touch_controls.h"
+
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "engine/time/tween.h"
@@ -59,6 +61,21 @@ Button& AddPedal(Node& parent, const std::string& name, Vec2 at, const std::stri
     return button;
 }
 
+/// A steering knob above the steering buttons, for a child who would rather slide than press.
+void AddJoystick(Node& pedals, InputManager& input) {
+    Node& pad = AddGroup(pedals, "Joystick", {200, 300}, {190, 190});
+    AddBox(pad, {.size = {190, 190}, .color = kWhite.WithAlpha(0.55f)});
+    AddBox(pad, {.size = {150, 150}, .color = kSky.WithAlpha(0.35f)});
+    Node& knob = AddGroup(pad, "Knob", {}, {84, 84});
+    AddBox(knob, {.at = {0, -5}, .size = {84, 84}, .color = kShadow});
+    AddBox(knob, {.size = {84, 84}, .color = kWhite});
+    AddBox(knob, {.size = {64, 64}, .color = kSky.Lighter(0.2f), .below = kSky});
+    RFTouchJoystick& joystick = pad.Add<RFTouchJoystick>();
+    joystick.Knob = knob;
+    joystick.VerticalAxisEnabled = false;
+    joystick.JoystickValue.Add(&input, [&input](Vec2 value) { input.MobileJoystickPosition(value); });
+}
+
 void AddPedals(Node& ui, InputManager& input) {
     Node& pedals = AddGroup(ui, "Pedals");
     AddPedal(pedals, "LeftButton", {110, 120}, "⬅", kSky, Key::Left, input, &InputManager::LeftButtonPressed,
@@ -69,6 +86,7 @@ void AddPedals(Node& ui, InputManager& input) {
              &InputManager::AltActionButtonReleased);
     AddPedal(pedals, "GasButton", {1170, 140}, "⚡", kGood, Key::Up, input, &InputManager::MainActionButtonPressed,
              &InputManager::MainActionButtonReleased);
+    AddJoystick(pedals, input);
     input.MobileTouchControls = pedals;
 }
 
@@ -111,7 +129,32 @@ void AddEndPanel(Node& ui, RaceManager& race) {
     });
 }
 
+/// A thin strip under the ranking that fills from the left as the player's car passes checkpoints, up to the flag.
+void AddProgress(Node& board, RaceManager& race) {
+    constexpr Vec2 size{250, 26};
+    Node& strip = AddGroup(board, "Progress", {-20, -140}, size);
+    AddBox(strip, {.size = size + 10.f, .color = kWhite});
+    AddBox(strip, {.size = size, .color = kTrack});
+    Node& foreground = AddGroup(strip, "ForegroundBar", {-size.x / 2, 0});
+    AddBox(foreground,
+           {.at = {size.x / 2, 0}, .size = size, .color = kGood.Lighter(0.2f), .radius = 8, .below = kGood});
+    AddIcon(strip, "🏁", {size.x / 2 + 30, 0}, 44);
+    ProgressBar& bar = strip.Add<ProgressBar>();
+    bar.ForegroundBar = foreground;
+    bar.UpdateBar(0, 0, 1);
+    RaceProgress& progress = strip.Add<RaceProgress>();
+    progress.Race = race;
+    progress.Bar = bar;
+}
+
 } // namespace
+
+void RaceProgress::OnFrame() {
+    if (!Race || !Bar) return;
+    const float whole = static_cast<float>(std::max<size_t>(1, Race->Checkpoints.size()) * std::max(1, Race->Laps));
+    for (const auto& [position, car] : Race->Players)
+        if (car && car->Name == "Player") Bar->UpdateBar(std::min(static_cast<float>(car->Score()), whole), 0, whole);
+}
 
 void AddRaceScreen(Node& scene, RaceManager& race, SoundManager& sounds) {
     Node& canvas = AddCanvas(scene, "Canvas");
@@ -133,6 +176,7 @@ void AddRaceScreen(Node& scene, RaceManager& race, SoundManager& sounds) {
     column("ScoreText1", 972, 40, Align::Centre);
     column("ScoreText2", 1068, 150, Align::Left);
     column("ScoreText3", 1202, 120, Align::Left);
+    AddProgress(board, race);
 
     Node& time = AddGroup(ui, "Time", {640, 650}, {200, 90});
     AddPill(time, "Clock", "⏰", {}, 200);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "racing/cars/sound_manager.h"
+#include "racing/race/display_helpers.h"
 #include "racing/race/race_manager.h"
 
 namespace chirpo::Racing {
@@ -30,8 +31,18 @@ private:
     std::string shown_;
 };
 
-/// The race canvas: countdown, ranking, clock, the pedals and the steering buttons (the arrow keys stand for fingers
-/// on them), the back, respawn and camera buttons, and the end panel.
+/// How much of the race the player's car has done, on a bar under the ranking.
+class RaceProgress : public Component {
+public:
+    Ref<RaceManager> Race;
+    Ref<ProgressBar> Bar;
+
+private:
+    void OnFrame() override;
+};
+
+/// The race canvas: countdown, ranking, the player's progress, clock, the pedals and the steering buttons (the arrow
+/// keys stand for fingers on them), the back, respawn and camera buttons, and the end panel.
 void AddRaceScreen(Node& scene, RaceManager& race, SoundManager& sounds);
 
 } // namespace chirpo::Racing

@@ -383,24 +383,61 @@ Node* MakeCar(Node& scene, const TrackDef& def, const std::string& resource) {
     robot.FullThrottle = def.robotPace;
     robot.SmallThrottle = 0.45f * def.robotPace;
     car.Add<VehicleInformation>().LobbyName = kRobotNames[index % 6];
+    const Look look = LookOf(def.look);
     CarBehaviour& looks = car.Add<CarBehaviour>();
     looks.CarBody = model.FindBelow("CarBody");
-    looks.EngineSound = LoadSound("racing/engine");
-    looks.CrashSound = LoadSound("racing/crash");
-    Node& smoke = car.AddChild("Smoke", {0, -0.6f, -1.8f});
-    looks.Smoke = smoke.Add<Particles>(ParticleDef{.rate = 0,
-                                                   .life = {0.4f, 0.7f},
-                                                   .speed = {0.5f, 1.2f},
-                                                   .size = {0.5f, 0.9f},
-                                                   .growth = 1.8f,
-                                                   .colors = {Color(0xFFFFFF).WithAlpha(0.7f)}});
-    looks.Sparkles = car.AddChild("Sparkles", {0, 0, 1.6f})
-                         .Add<Particles>(ParticleDef{.picture = "fx/star",
-                                                     .life = {0.25f, 0.45f},
-                                                     .speed = {3, 6},
-                                                     .size = {0.25f, 0.4f},
-                                                     .spin = 500,
-                                                     .colors = {kSun, kWhite, 0xFF8A2A}});
+    // Dust at the back wheels, with a trail under each while the wheels are turned hard, and grit off the verges.
+    looks.EmitRocksOnlyOffRoad = true;
+    for (const float side : {-1.f, 1.f}) {
+        Node& dust = car.AddChild(side < 0 ? "SmokeLeft" : "SmokeRight", {side * 0.82f, -0.68f, -1.25f});
+        Ref<Particles> puffs =
+            dust.Add<Particles>(ParticleDef{.rate = 5,
+                                            .life = {0.35f, 0.6f},
+                                            .speed = {0.4f, 0.9f},
+                                            .size = {0.18f, 0.3f},
+                                            .growth = 2.2f,
+                                            .direction = -kForward + kUp,
+                                            .spread = 40,
+                                            .colors = {Lerp(look.verge, kWhite, 0.75f).WithAlpha(0.75f)}});
+        Ref<Particles> rocks =
+            dust.AddChild("Rocks").Add<Particles>(ParticleDef{.rate = 26,
+                                                              .life = {0.4f, 0.7f},
+                                                              .speed = {2.5f, 4.5f},
+                                                              .size = {0.07f, 0.13f},
+                                                              .direction = -kForward + kUp * 1.4f + kRight * side,
+                                                              .spread = 30,
+                                                              .gravity = {0, -14, 0},
+                                                              .spin = 300,
+                                                              .colors = {look.verge.Darker(0.4f), Color(0x7A7268)},
+                                                              .playsOnEnable = false});
+        (side < 0 ? looks.SmokeLeft : looks.SmokeRight) = puffs;
+        (side < 0 ? looks.RocksLeft : looks.RocksRight) = rocks;
+    }
+
+    SolidSoundBehaviour& engine = car.Add<SolidSoundBehaviour>();
+    engine.EngineSound = LoadSound("racing/engine");
+    engine.CrashSound = LoadSound("racing/crash");
+    engine.EngineVolume = 0.35f;
+    engine.SpeedFactor = 0.09f;
+
+    Node& exhaust = car.AddChild("Smoke", {0, -0.6f, -1.8f});
+    car.Add<SolidSmokesBehaviour>().Smokes =
+        exhaust.Add<Particles>(ParticleDef{.rate = 12,
+                                           .life = {0.4f, 0.7f},
+                                           .speed = {0.5f, 1.2f},
+                                           .size = {0.5f, 0.9f},
+                                           .growth = 1.8f,
+                                           .colors = {Color(0xFFFFFF).WithAlpha(0.7f)}});
+    car.Add<SolidObstacleParticlesEmitter>().Sparkles =
+        car.AddChild("Sparkles", {0, 0, 1.6f})
+            .Add<Particles>(ParticleDef{.picture = "fx/star",
+                                        .burst = 14,
+                                        .life = {0.25f, 0.45f},
+                                        .speed = {3, 6},
+                                        .size = {0.25f, 0.4f},
+                                        .spin = 500,
+                                        .colors = {kSun, kWhite, 0xFF8A2A},
+                                        .playsOnEnable = false});
     return &car;
 }
 
@@ -429,6 +466,9 @@ void AddCameras(Node& scene, RaceManager& race, const Track& track) {
     auto& parallel = high.Add<ParallelCamera>();
     parallel.Height = 24;
     parallel.ZOffset = -22;
+    // A finger on the road slides the view, a screen's width for half the track's breadth.
+    parallel.MouseController = true;
+    parallel.DragSpeed = 40;
     AddCamera(high, {.fov = 45, .name = "View"});
 
     std::vector<Ref<CameraController>> all{third, isometric, parallel};

@@ -1,0 +1,20 @@
+#include "racing/race/display_helpers.h"
+
+#include "engine/ui/controls.h"
+#include "racing/race/race_manager.h"
+
+namespace chirpo::Racing {
+
+void ProgressBar::UpdateBar(float currentValue, float minValue, float maxValue) {
+    if (ForegroundBar) ForegroundBar->SetScale({Remap(currentValue, minValue, maxValue, 0, 1), 1, 1});
+}
+
+void FocusOnShow::OnEnable() {
+    if (TextField* field = Self().Get<TextField>()) field->Focus();
+}
+
+float ExtensionMethods::Remap(float value, float from1, float to1, float from2, float to2) {
+    return (value - from1) / (to1 - from1) * (to2 - from2) + from2;
+}
+
+} // namespace chirpo::Racing
