@@ -1,6 +1,7 @@
 // The chat services, answered by the rule-based chatbot with the brain that ships in data/chatbot.
 
 #include "engine/base/log.h"
+#include "engine/base/per_run.h"
 #include "platform/aiml.h"
 #include "platform/stand_ins.h"
 
@@ -11,11 +12,20 @@
 namespace chirpo::StandIns {
 namespace {
 
-/// The server's one bot, and what it has learnt of the child since the app started.
+/// The server's one bot, and what it has learnt of the child since the app started. Each launch starts afresh, also
+/// when one process launches the app twice, so that the same taps get the same answers.
 struct Chatbot {
     std::mutex turn;
     std::unique_ptr<Aiml::Bot> bot;
     Aiml::User user{"chat"};
+
+    Chatbot() {
+        OnEachRun([this] {
+            const std::lock_guard held(turn);
+            bot.reset();
+            user = Aiml::User{"chat"};
+        });
+    }
 
     std::string Answer(const std::string& question) {
         const std::lock_guard held(turn);
