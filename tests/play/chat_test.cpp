@@ -197,7 +197,9 @@ TEST(Chat, TheLivingRoomsPetTellsWhatTheEncyclopediaKnowsAndOwnsUpToWhatItDoesNo
     };
     ask("tell me about a banana", "curved fruit");
     EXPECT_TRUE(ears.isDoAction);
+    EXPECT_TRUE(ears.StopActionButton->Self().IsActive());
     EXPECT_TRUE(app.Until([&] { return !ears.isDoAction && SpeechRecogniser::IsListening(); }, 15)) << "listens again";
+    EXPECT_FALSE(ears.StopActionButton->Self().IsActive());
     ask("tell me about the moon", "Sorry, I do not know.");
 }
 

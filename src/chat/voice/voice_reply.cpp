@@ -47,7 +47,11 @@ void VoiceReply::Delivered() {
     if (id_ == Listener->storyId) {
         if (auto* story = dynamic_cast<TallStory*>(Listener->actionDefinition.Get())) return story->TellNext();
     }
-    if (id_ == Listener->wikiId) Listener->isDoAction = false;
+    if (id_ == Listener->wikiId) {
+        // Once read, the encyclopedia's answer is over, and so is what the stop button would stop.
+        Listener->isDoAction = false;
+        Listener->SetStopButtonState(false);
+    }
     // The wait is over whenever nothing else follows, so that the pet listens again.
     if (!Listener->isDoAction) Listener->EndOfAction();
 }
