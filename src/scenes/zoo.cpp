@@ -175,7 +175,7 @@ void WireSceneZoo(Node& scene) {
     outdoors.ShadowCentre = {0, 0, 3};
     outdoors.FogStart = 22;
     AddModel(scene, "zoo/yard", {.still = true});
-    AddStoredOutfit(AddPet(scene, {.at = {-1.3f, 0, 3.7f}, .yaw = 150, .scale = 0.72f, .start = "idle"}));
+    AddStoredOutfit(AddPet(scene, {.at = {-1.05f, 0, 3.7f}, .yaw = 150, .scale = 0.72f, .start = "idle"}));
     AddMusic(scene, "zoo/tune");
 
     ZooController& zoo = scene.AddChild("Zoo").Add<ZooController>();
