@@ -124,6 +124,35 @@ Model Garden() {
            FlowerBed({3, 2}, 10, 0, 5).At(1.4f, 0, 5.6f);
 }
 
+/// A low grassy knoll: its ground is one sheet, for feet to stand on, and its flowers are apart.
+constexpr float kKnollHeight = 0.3f;
+constexpr Vec2 kKnollRadii{1.2f, 0.95f};
+
+/// A point of the knoll, by its angle and its share of the way out from the top. Its rim sinks just into the lawn.
+Vec3 OnKnoll(float angle, float share) {
+    const float reach = share * (1 + 0.07f * std::sin(3 * angle + 1)), fall = 1 - share * share;
+    return {std::cos(angle) * kKnollRadii.x * reach, kKnollHeight * fall * fall - 0.015f,
+            std::sin(angle) * kKnollRadii.y * reach};
+}
+
+Mesh Knoll() {
+    return Sheet(32, 10, [](float u, float v) { return OnKnoll(-2 * kPi * u, v); }).Paint([](Vec3 p) {
+        const float clover = 0.5f + 0.5f * Noise(p * 9.f);
+        return Lerp(Lerp(Color(0x78C447), Color(0xB2E26C), p.y / kKnollHeight), Color(0x8FD65A), 0.35f * clover);
+    });
+}
+
+Mesh KnollFlowers() {
+    const std::array colors{kWhite, kSun, kWhite, kPink};
+    Rng rng(4);
+    Mesh flowers;
+    for (int i = 0; i < 18; ++i)
+        flowers += Flower(colors[i % colors.size()])
+                       .Turn(0, rng.Range(-40, 40), 0)
+                       .At(OnKnoll(rng.Range(0, 2 * kPi), std::sqrt(rng.Range(0.1f, 0.8f))) - kUp * 0.01f);
+    return flowers;
+}
+
 /// All that moves by itself: the swing, the duck, the windmill and two butterflies.
 Model Life() {
     Model life;
@@ -212,6 +241,8 @@ const Recipes kYard([](Book& book) {
     book.AddModel("yard/clouds", Clouds);
     book.AddModel("yard/sun", Sun);
     book.AddModel("yard/night", Night);
+    book.AddModel("yard/knoll", Knoll);
+    book.AddModel("yard/knoll_flowers", KnollFlowers);
     book.AddPicture("fx/note", Note);
 });
 

@@ -71,7 +71,7 @@ SoundControl& AddTracks(const Room& room) {
     player.targetName = room.pet->Name;
     player.animatorcontroller = PetDanceMachine();
     player.lastanimatorcontroller = PetMachine();
-    player.FullIKSet = room.pet->Need<HitReaction>();
+    player.FullIKSet = room.pet->Need<FullBodyIk>();
     for (const Track& track : kTracks) {
         SoundSource& source = AddMusic(player.Self(), track.tune);
         source.PlaysOnEnable = false;

@@ -10,6 +10,8 @@ namespace chirpo {
 namespace {
 
 constexpr Vec3 kMouth{-0.02f, 0.97f, -0.46f};
+/// The bear's yard has a knoll behind the pet, under the beehive.
+constexpr Vec3 kKnollAt{-0.1f, 0, 4.2f};
 
 Node& Hidden(Node& node) {
     node.SetActive(false);
@@ -223,6 +225,8 @@ void AddBearProps(Room& yard, const PetRig& rig) {
     run.Player = Hidden(*twin.root);
     run.Aniset = twin.animator;
     run.PlayerMain = rig.skin->Self();
+    run.IKSet = twin.body;
+    twin.body->SetEnabled(false);
     run.AimIKSet = twin.aim;
     Node& target = yard.root.AddChild("HoneyScent");
     auto& follow = target.Add<AimMove>();
@@ -237,6 +241,9 @@ void AddBearProps(Room& yard, const PetRig& rig) {
     run.Path1 = {{-0.8f, 0, 1}, {-0.4f, 0, 2.4f}, {1, 0, 3.4f}};
     run.Path2 = {{0.2f, 0, 2.6f}, {-1, 0, 3.2f}, {-0.4f, 0, 4.6f}, {0.9f, 0, 4.4f}, {1.5f, 0, 2.6f}, {0.4f, 0, 1.2f}};
     run.Honeycomb = Hidden(AddModel(yard.root, "props/hive", {.at = {0.6f, 2.1f, 4.2f}, .scale = 1.3f}));
+    // The second run goes over the knoll under the hive, up and down again on its feet.
+    AddModel(yard.root, "yard/knoll", {.at = kKnollAt, .ground = true, .still = true});
+    AddModel(yard.root, "yard/knoll_flowers", {.at = kKnollAt, .still = true, .castsShadow = false});
     // It chases the double round the lawn.
     Node& bee = Hidden(AddModel(*twin.root, "props/bee", {.at = {0.2f, 1.5f, -0.45f}, .scale = 1.6f}));
     Tween::MoveLocal(bee, {-0.2f, 1.7f, -0.6f}, 0.35f).With(Ease::InOutSine).Loop();

@@ -1,3 +1,4 @@
+#include "engine/anim/full_body_ik.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "rooms/dance/camera_switcher.h"
@@ -22,6 +23,8 @@ TEST(Dance, ThePetDancesToEachTuneAndNoPauseLeavesItFrozen) {
     const Animator& pet = *music.playeranimator;
     EXPECT_TRUE(SoundControl::IsDancing());
     EXPECT_EQ(ui.repeatSet->currentState(), RepeatStateMachine::RepeatStates::Stop);
+    EXPECT_EQ(music.FullIKSet.Get(), static_cast<Component*>(pet.Self().Get<FullBodyIk>()));
+    EXPECT_FALSE(music.FullIKSet->IsEnabled()) << "the dance's own steps stand as they are";
     const Vec3 firstView = Camera::Main()->Self().Position();
     EXPECT_TRUE(app.Until([&] { return pet.Current().name == "dance2"; }, 8));
     EXPECT_GT(Distance(Camera::Main()->Self().Position(), firstView), 1);

@@ -1,3 +1,5 @@
+#include "engine/anim/full_body_ik.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
@@ -163,6 +165,38 @@ TEST(SpeciesProps, TheBearStoppedWithTheAppleInItsPawLetsGoAndShutsItsMouth) {
     EXPECT_EQ(apple.ChildItem->Parent(), apple.ParentSet.Get());
     EXPECT_FALSE(apple.ChildItem->IsActiveSelf());
     EXPECT_FALSE(apple.AimIKSet->IsEnabled());
+}
+
+TEST(SpeciesProps, TheBearsDoubleRunsItsSecondPathOverTheKnollOnItsOwnFeet) {
+    Driver app({.pet = "Bear", .ads = false, .scene = "GameScene"});
+    app.Wait(3);
+    const auto& run = *Find<MovePlayer>();
+    const auto& body = dynamic_cast<const FullBodyIk&>(*run.IKSet);
+    StartAction(app, 3);
+    app.Wait(3);
+    EXPECT_FALSE(body.IsEnabled()) << "not while it watches, nor on the first path";
+    ASSERT_TRUE(app.Until([&] { return body.IsEnabled(); }, 3));
+
+    // The lower foot's height over the ground under it, on the lawn and on the knoll.
+    std::vector<float> lawn, knoll;
+    EXPECT_TRUE(app.Until(
+        [&] {
+            float clearance = 1, ground = 0;
+            for (const FullBodyIk::Leg& leg : body.Legs) {
+                const Vec3 sole = leg.Bones.End->ToWorld(leg.Sole);
+                const std::optional<RayHit> hit = Raycast({sole + kUp, -kUp}, 2, MaskOf("Ground"));
+                clearance = std::min(clearance, sole.y - (hit ? hit->point.y : 0));
+                ground = std::max(ground, hit ? hit->point.y : 0);
+            }
+            (ground > 0.1f ? knoll : lawn).push_back(clearance);
+            return !body.IsEnabled();
+        },
+        4.5f));
+    ASSERT_GT(knoll.size(), 20u) << "it runs over the knoll";
+    EXPECT_GT(std::ranges::min(knoll), -0.03f) << "its feet do not sink into it";
+    EXPECT_LT(std::ranges::max(knoll), std::ranges::max(lawn) + 0.03f) << "nor float over it";
+    EXPECT_FALSE(run.IsMove);
+    EXPECT_FALSE(run.Player->IsActive());
 }
 
 TEST(SpeciesProps, APropWithNoPetStaysIdle) {

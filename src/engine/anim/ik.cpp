@@ -16,17 +16,32 @@ void PointAt(Node& bone, const Node& child, Vec3 point) {
 
 } // namespace
 
+void AimBone(Node& bone, Vec3 origin, Vec3 axis, Vec3 target, float maxAngle, float weight) {
+    if (weight <= 0) return;
+    const Quat posed = bone.Rotation();
+    const Quat aimed = FromToRotation(posed * axis, target - bone.ToWorld(origin)) * posed;
+    bone.SetRotation(Slerp(posed, RotateTowards(posed, aimed, maxAngle), Clamp01(weight)));
+}
+
 void AimIk::OnIk() {
     if (!Bone) return;
     easedIn_ += Time::Delta();
-    const Quat posed = Bone->Rotation();
-    const Quat aimed = FromToRotation(posed * Axis, Target - Bone->ToWorld(Origin)) * posed;
-    const float weight = Clamp01(Weight) * SmoothStep(0, kEaseInSeconds, easedIn_);
-    Bone->SetRotation(Slerp(posed, RotateTowards(posed, aimed, MaxAngle), weight));
+    AimBone(*Bone, Origin, Axis, Target, MaxAngle, Clamp01(Weight) * SmoothStep(0, kEaseInSeconds, easedIn_));
 }
 
 void Limb::Reach(Vec3 target, float weight) const {
-    if (!Upper || !Lower || !End || weight <= 0) return;
+    if (!Upper || !End || weight <= 0) return;
+    if (!Lower) {
+        const Vec3 from = Upper->Position();
+        const float rest = Distance(from, End->Position()), distance = Distance(from, target);
+        if (std::min(rest, distance) < 1e-5f) return;
+        const Quat turn = Upper->LocalRotation();
+        const Vec3 along = End->LocalPosition();
+        PointAt(*Upper, *End, target);
+        Upper->SetLocalRotation(Slerp(turn, Upper->LocalRotation(), Clamp01(weight)));
+        End->SetLocalPosition(along * Lerp(1, Clamp(distance / rest, std::min(Squash, 1.f), Stretch), weight));
+        return;
+    }
     const Vec3 shoulder = Upper->Position();
     const auto lengths = [&] {
         return Vec2(Distance(shoulder, Lower->Position()), Distance(Lower->Position(), End->Position()));

@@ -23,13 +23,20 @@ private:
     float easedIn_ = 0;
 };
 
-/// Three bones, each the child of the one before: an arm or a leg.
+/// Turns a bone so that a line of it points at a world point, by at most `maxAngle` degrees and by a weight of 0..1.
+/// The line runs from `origin` along `axis`, both in the bone's own space.
+void AimBone(Node& bone, Vec3 origin, Vec3 axis, Vec3 target, float maxAngle, float weight);
+
+/// Three bones, each the child of the one before: an arm or a leg. A limb with no middle joint, such as a short leg,
+/// leaves `Lower` empty: its upper bone turns and its end slides along it.
 struct Limb {
     Ref<Node> Upper, Lower, End;
     /// The side that the elbow points to, in the space of the upper bone's parent.
     Vec3 Elbow = -kUp;
     /// How many times its length it may grow to get there.
     float Stretch = 1;
+    /// How short a limb with no middle joint may get, as a share of its length.
+    float Squash = 1;
 
     /// Brings the end to a world point, or as near as it can. A weight of 0 leaves the pose alone.
     void Reach(Vec3 target, float weight = 1) const;

@@ -90,10 +90,13 @@ std::optional<RayHit> CapsuleCollider::CastLocal(const Ray& ray) const {
 }
 
 Bounds MeshCollider::LocalBounds() const {
-    Bounds bounds;
+    if (measured_ == Mesh && measuredAt_ == Centre) return bounds_;
+    bounds_ = {};
     if (Mesh)
-        for (const Vec3& point : Mesh->points) bounds.Add(Centre + point);
-    return bounds;
+        for (const Vec3& point : Mesh->points) bounds_.Add(Centre + point);
+    measured_ = Mesh;
+    measuredAt_ = Centre;
+    return bounds_;
 }
 
 std::optional<RayHit> MeshCollider::CastLocal(const Ray& ray) const {

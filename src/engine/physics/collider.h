@@ -97,6 +97,11 @@ public:
 
 private:
     std::optional<RayHit> CastLocal(const Ray& ray) const override;
+
+    /// Measured again only when `Mesh` or `Centre` changes, since every ray asks.
+    mutable std::shared_ptr<const TriangleMesh> measured_;
+    mutable Vec3 measuredAt_;
+    mutable Bounds bounds_;
 };
 
 /// Orders the physics worlds and their contacts, so that a run can be repeated.

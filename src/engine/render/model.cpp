@@ -4,6 +4,20 @@
 #include "engine/physics/collider.h"
 
 namespace chirpo {
+namespace {
+
+void AddGround(Node& part, const std::vector<Model::Surface>& surfaces) {
+    auto triangles = std::make_shared<TriangleMesh>();
+    for (const Model::Surface& surface : surfaces) {
+        const auto first = static_cast<uint32_t>(triangles->points.size());
+        for (const Vertex& vertex : surface.mesh->Vertices) triangles->points.push_back(vertex.position);
+        for (const uint32_t index : surface.mesh->Indices) triangles->triangles.push_back(first + index);
+    }
+    part.Layer = LayerNamed("Ground");
+    part.Add<MeshCollider>(std::move(triangles));
+}
+
+} // namespace
 
 const Clip* Model::FindClip(std::string_view clipName) const {
     for (const Clip& clip : clips)
@@ -92,6 +106,7 @@ Node& AddModel(Node& parent, const std::string& name, const ModelDef& def) {
             renderer.Surfaces.push_back({surface.mesh, surface.material});
         renderer.Still = def.still;
         renderer.CastsShadow = def.castsShadow;
+        if (def.ground) AddGround(*nodes[i], part.surfaces);
     }
     if (!model->clips.empty()) root.Add<Animator>(model, std::move(nodes));
     if (def.touchable && !model->parts.empty()) {

@@ -80,6 +80,8 @@ struct ModelDef {
     std::string name;
     /// Adds a box collider around it, so that the node's pointer signals fire.
     bool touchable = false;
+    /// Makes each of its parts a mesh collider of its own triangles, on the layer "Ground", for feet to stand on.
+    bool ground = false;
     /// See `Renderer::Still`.
     bool still = false;
     bool castsShadow = true;

@@ -8,11 +8,26 @@ namespace {
 
 constexpr Vec3 kHeadCentre{0, 0.33f, 0.03f};
 constexpr int kWorriedShape = 1, kSurprisedShape = 2;
+/// The legs have no knees: each shortens to bend, down to this share of its length, and may grow a little.
+constexpr float kLegSquash = 0.45f, kLegStretch = 1.15f;
 
 Node& Touchable(Node& node) {
     node.Layer = LayerNamed("AniPlayer");
     node.Tag = "Player";
     return node;
+}
+
+/// Both feet, standing where the pet stands.
+void FitLegs(Node& pet, FullBodyIk& body) {
+    body.Hips = pet.Child("Hips");
+    body.Ground = MaskOf("Ground");
+    for (const char* side : {"L", "R"}) {
+        Node& foot = pet.Child(std::string("Foot") + side);
+        const Vec3 ankle = foot.Position();
+        const Vec3 sole = foot.ToLocal({ankle.x, pet.Position().y, ankle.z});
+        body.Legs.push_back(
+            {{pet.Child(std::string("Leg") + side), {}, foot, kForward, kLegStretch, kLegSquash}, sole});
+    }
 }
 
 void AddColliders(Node& pet) {
@@ -48,6 +63,7 @@ PetRig AddPet(Node& parent, PetDef def) {
                .mouth = pet.Add<PetMouth>(),
                .head = pet.Child("Head"),
                .lips = pet.Child("Mouth"),
+               .body = pet.Add<FullBodyIk>(),
                .aim = pet.AddChild("Aim").Add<AimIk>(),
                .hand = pet.Add<HandInteraction>(),
                .hitReaction = pet.Add<HitReaction>(),
@@ -65,6 +81,7 @@ PetRig AddPet(Node& parent, PetDef def) {
     rig.aim->SetEnabled(false);
     rig.hand->Arm = {pet.Child("ArmR"), pet.Child("ForearmR"), pet.Child("HandR"), {1, -1, -0.3f}, 1.5f};
     rig.hand->Mouth = rig.lips;
+    FitLegs(pet, *rig.body);
     rig.hitReaction->Bones = {rig.head, pet.Child("Spine"), pet.Child("LegL"), pet.Child("LegR")};
     AddColliders(pet);
     return rig;

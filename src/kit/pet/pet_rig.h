@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/anim/animator.h"
+#include "engine/anim/full_body_ik.h"
 #include "engine/anim/hand_interaction.h"
 #include "engine/anim/hit_reaction.h"
 #include "kit/pet/pet_face.h"
@@ -40,6 +41,8 @@ struct PetRig {
     Ref<PetMouth> mouth;
     /// The head bone, and a marker at the lips that follows it.
     Ref<Node> head, lips;
+    /// Keeps its feet on the colliders of the layer "Ground", and does nothing on a flat floor. It is enabled.
+    Ref<FullBodyIk> body;
     /// Turns the head. It is on a node of its own, and disabled until needed.
     Ref<AimIk> aim;
     /// The right one.
