@@ -4,9 +4,11 @@
 #include "chat/chat_control.h"
 #include "engine/base/log.h"
 #include "engine/time/time.h"
+#include "engine/time/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/widget.h"
 #include "kit/keyboard.h"
+#include "platform/prefs.h"
 
 namespace chirpo {
 namespace {
@@ -220,6 +222,27 @@ void Chat::SpectrumVis::OnFrame() {
         scale.y = Clamp(scale.y, kLowestBar, kHighestBar);
         bar.SetScale(scale);
     }
+}
+
+// ---- RewardAdOffer
+
+void RewardAdOffer::OnFrame() {
+    if (!Button) return;
+    const MobileAdsManager* ads = MobileAdsManager::Instance.Get();
+    const int count = Prefs::GetInt(Chat::AIManager::kMessageCount);
+    const bool offered = Brain && Brain->CanShowRewardAds() && ads && ads->IsCanShowReward() && count != pressedAt_;
+    if (offered == Button->IsActiveSelf()) return;
+    Button->SetActive(offered);
+    if (!offered) return;
+    Button->SetScale(0.6f);
+    Tween::Scale(*Button, 1, 0.35f).With(Ease::OutBack).Unscaled();
+}
+
+void RewardAdOffer::Press() {
+    if (!Brain) return;
+    pressedAt_ = Prefs::GetInt(Chat::AIManager::kMessageCount);
+    SetActive(Button, false);
+    Brain->ShowRewardAds();
 }
 
 // ---- UISelectPrompt

@@ -8,6 +8,10 @@
 /// belong to the persistent chat object (`ChatControl`); the chat brain (`Chat::AIManager`) fills them.
 namespace chirpo {
 
+namespace Chat {
+class AIManager;
+}
+
 /// The room UI that hosts the chat owner's panels. Look it up afresh after a scene change.
 class UIChat : public Component {
 public:
@@ -149,6 +153,21 @@ private:
     void EndOfEdit();
 
     bool editing_ = false;
+};
+
+/// Offers a rewarded ad for a message point: its button shows while the chat brain allows one (`CanShowRewardAds`)
+/// and an ad is ready, and a press plays it. The button then stays away until the message count has moved on.
+class RewardAdOffer : public Component {
+public:
+    Ref<Chat::AIManager> Brain;
+    Ref<Node> Button;
+
+    void Press();
+
+private:
+    void OnFrame() override;
+
+    int pressedAt_ = -1;
 };
 
 /// The prompt-type toggles. The third change may come with an interstitial, after which the selection applies.
