@@ -91,6 +91,10 @@ void UIGiraffe::Dock() {
         if (std::ranges::none_of(Seats, [part](const Seat& seat) { return seat.part.Get() == part; })) hide(*part);
     for (const Seat& seat : Seats) {
         if (!seat.part) continue;
+        if (seat.hides) {
+            hide(*seat.part);
+            continue;
+        }
         undock_.push_back([part = seat.part, was = seat.part->LocalPosition()] {
             if (part) part->SetLocalPosition(was);
         });

@@ -36,11 +36,11 @@ protected:
 class UIGiraffe : public UIChat {
 public:
     /// A part of the chat panel, and where it sits in its parent while docked. A part that `shows` is shown then;
-    /// the others keep coming and going as the chat shows them.
+    /// the others keep coming and going as the chat shows them. A part that `hides` stays where it is, and away.
     struct Seat {
         Ref<Node> part;
         Vec2 at;
-        bool shows = false;
+        bool shows = false, hides = false;
     };
     Vec2 DockAt, DockSize{200, 200};
     std::vector<Seat> Seats;

@@ -26,9 +26,9 @@ constexpr Vec2 kCard{680, 604}, kCardAt{360, 312};
 constexpr float kTop = kCard.y / 2, kBottom = -kCard.y / 2;
 constexpr float kListWidth = 640, kListHeight = 252, kListY = 46, kBubbleWidth = 440;
 constexpr float kTalkSize = 150;
-constexpr Vec2 kTalkAt{-232, kBottom + 108};
+constexpr Vec2 kTalkAt{-222, kBottom + 114};
 /// Beside the talk button: the hint over the typing row. The microphone's bars take the hint's place.
-constexpr Vec2 kHintAt{46, kBottom + 174}, kHintSize{384, 64};
+constexpr Vec2 kHintAt{58, kBottom + 176}, kHintSize{368, 64};
 constexpr float kTypingY = kBottom + 76;
 /// By the pet's head, over the card.
 constexpr Vec2 kCloudAt{226, 650};
@@ -209,7 +209,7 @@ void AddTalkButton(Node& card, AIManager& brain, Vec2 at) {
 }
 
 void AddTypingRow(Node& card, ChatControl& owner, float y) {
-    TextField& field = AddTextField(card, "ChatText", {34, y}, 340, "Type here");
+    TextField& field = AddTextField(card, "ChatText", {46, y}, 324, "Type here");
     field.Self().Add<FocusInputField>().Field = field;
     // The card rises over the keys by itself, so the keys leave it be.
     field.Self().Need<OnScreenKeyboard>().Lifted = nullptr;
@@ -307,7 +307,11 @@ void AddBathChat(const Room& bathroom) {
     ui.DockSize = kBathDock;
     ui.Seats = {{card->FindChild("BathDock"), {}, true}, {card->FindChild("Talk"), {}}};
     if (Node* cloud = card->FindChild("Info_Thinking")) ui.Seats.push_back({*cloud, kBathCloudAt - kBathDockAt});
-    if (Node* bars = card->FindBelow("Spectrum")) ui.Seats.push_back({*bars, kBathBarsAt});
+    if (Node* bars = card->FindBelow("Spectrum")) {
+        ui.Seats.push_back({*bars, kBathBarsAt});
+        // The bars' backing covers the hint, which the bath does not show; it would cover the giraffe's face.
+        if (Node* back = bars->FindChild("Back")) ui.Seats.push_back({.part = *back, .hides = true});
+    }
     if (Node* prompt = owner->Panel_Prompt ? owner->Panel_Prompt->FindChild("PromptBubble") : nullptr)
         ui.Seats.push_back({*prompt, kBathPromptAt});
 }
