@@ -41,6 +41,12 @@ void UIChat::ShowPanel(const std::string& panelName) {
     if (ChatControl::Instance) ChatControl::Instance->ShowChat();
 }
 
+void UIChat::ShowChatScreen() {
+    ShowPanel("Chat");
+    Chat::AIManager* brain = ChatControl::Instance ? ChatControl::Instance->_AIManager.Get() : nullptr;
+    if (brain && brain->Content && brain->Content->Children().empty()) brain->OfferPrompt();
+}
+
 void UIChat::HidePanel(const std::string& panelName) {
     if (panelName == "Chat") SetActive(Panel_Chat, false);
 }

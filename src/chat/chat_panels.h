@@ -21,6 +21,9 @@ public:
     virtual void ShowPanel(const std::string& panelName);
     virtual void HidePanel(const std::string& panelName);
     virtual void PlayAction(const std::string&) {}
+    /// For a button that opens the chat: on an empty list the pet offers a prompt at once, so that the screen never
+    /// opens blank.
+    void ShowChatScreen();
 
 protected:
     void OnStart() override;

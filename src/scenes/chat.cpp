@@ -341,14 +341,7 @@ void AddYardChat(UIOutDoor& screen, const Room& yard, Vec2 chatAt, Vec2 talkAt) 
 
     // The room UI follows the yard's menu, so that another room's takes over while the yard is not shown.
     UIChat& ui = menu.Add<UIChat>();
-    AddButton(menu, "ShowChatScreen", {chatAt, "💬", kSky, 96}, [ui = Ref(ui)] {
-        if (!ui) return;
-        ui->ShowPanel("Chat");
-        // An empty screen opens with the pet offering something to ask, which a press on its bubble asks.
-        const ChatControl* owner = ChatControl::Instance.Get();
-        AIManager* brain = owner ? owner->_AIManager.Get() : nullptr;
-        if (brain && brain->Content && brain->Content->Children().empty()) brain->OfferPrompt();
-    });
+    AddButton(menu, "ShowChatScreen", {chatAt, "💬", kSky, 96}, Bind(ui, &UIChat::ShowChatScreen));
 }
 
 } // namespace chirpo

@@ -59,6 +59,19 @@ TEST(ChatScreen, OpensWithThePetOfferingAQuestionInSightOfItsFaceAndClearOfTheBa
     EXPECT_EQ(list.Children().size(), 3u) << "a screen with bubbles opens as it was left";
 }
 
+TEST(ChatScreen, APromptPressedOverTheYardOpensTheScreenWithThatQuestionAndNoOther) {
+    Driver app{{.ads = false, .scene = "GameScene"}};
+    app.UntilReachable("SendMessageByPrompt", 45);
+    const Chat::PromptArray& set = Brain().Prompts.at(static_cast<size_t>(Brain().currentPromptArray));
+    const std::string question = set.Question.at(static_cast<size_t>(Brain().currentPromptIndex));
+    app.Tap("SendMessageByPrompt");
+    EXPECT_TRUE(IsShown("Panel_Chat"));
+    ASSERT_TRUE(app.Until([] { return Brain().Content->Children().size() == 2; }, 10)) << "the question and its answer";
+    const Message& asked = *Brain().Content->Children()[0]->Get<Message>();
+    EXPECT_TRUE(asked.FromChild);
+    EXPECT_EQ(asked.textMessage, question);
+}
+
 TEST(ChatScreen, OffersARewardedAdAtTheTenthMessageAndPutsTheButtonAwayOncePressed) {
     Driver app{{.scene = "GameScene"}};
     Prefs::SetInt(Chat::AIManager::kMessageCount, 9);
