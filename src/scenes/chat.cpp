@@ -95,6 +95,9 @@ Node& AddSpeakingWaves(Node& parent, const std::string& name, Vec2 at) {
 
 Node& AddBubble(Node& list, bool fromChild) {
     Node& node = AddGroup(list, fromChild ? "MessageME" : "MessageAI", {}, {kListWidth - 40, 100});
+    // Each bubble pops in.
+    node.SetScale(0.6f);
+    Tween::Scale(node, 1, 0.3f).With(Ease::OutBack).Unscaled();
     Message& message = node.Add<Message>();
     message.BgWidth = message.MaxTextWidth = kBubbleWidth;
     message.AddWidth = 48;
