@@ -88,6 +88,8 @@ public:
     void ShowChat();
     void RestartChat() { CurrentState(AIState::Null); }
     void SelectPrompt(const std::string& type);
+    /// Offers a prompt now, as twenty idle seconds would: a bubble while the list is shown, else the prompt panel.
+    void OfferPrompt() { ShowPrompt(); }
     bool CurrentPromptHaveAction() const;
     std::string CurrentPromptAction() const;
     bool CanShowNativeAds() const { return canShowNative; }

@@ -4,9 +4,11 @@
 #include "chat/chat_control.h"
 #include "engine/base/log.h"
 #include "engine/time/time.h"
+#include "engine/time/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/widget.h"
 #include "kit/keyboard.h"
+#include "platform/prefs.h"
 
 namespace chirpo {
 namespace {
@@ -37,6 +39,12 @@ void UIChat::ShowPanel(const std::string& panelName) {
     SetActive(Panel_Prompt, false);
     SetActive(Panel_Chat, true);
     if (ChatControl::Instance) ChatControl::Instance->ShowChat();
+}
+
+void UIChat::ShowChatScreen() {
+    ShowPanel("Chat");
+    Chat::AIManager* brain = ChatControl::Instance ? ChatControl::Instance->_AIManager.Get() : nullptr;
+    if (brain && brain->Content && brain->Content->Children().empty()) brain->OfferPrompt();
 }
 
 void UIChat::HidePanel(const std::string& panelName) {
@@ -89,6 +97,10 @@ void UIGiraffe::Dock() {
         if (std::ranges::none_of(Seats, [part](const Seat& seat) { return seat.part.Get() == part; })) hide(*part);
     for (const Seat& seat : Seats) {
         if (!seat.part) continue;
+        if (seat.hides) {
+            hide(*seat.part);
+            continue;
+        }
         undock_.push_back([part = seat.part, was = seat.part->LocalPosition()] {
             if (part) part->SetLocalPosition(was);
         });
@@ -220,6 +232,27 @@ void Chat::SpectrumVis::OnFrame() {
         scale.y = Clamp(scale.y, kLowestBar, kHighestBar);
         bar.SetScale(scale);
     }
+}
+
+// ---- RewardAdOffer
+
+void RewardAdOffer::OnFrame() {
+    if (!Button) return;
+    const MobileAdsManager* ads = MobileAdsManager::Instance.Get();
+    const int count = Prefs::GetInt(Chat::AIManager::kMessageCount);
+    const bool offered = Brain && Brain->CanShowRewardAds() && ads && ads->IsCanShowReward() && count != pressedAt_;
+    if (offered == Button->IsActiveSelf()) return;
+    Button->SetActive(offered);
+    if (!offered) return;
+    Button->SetScale(0.6f);
+    Tween::Scale(*Button, 1, 0.35f).With(Ease::OutBack).Unscaled();
+}
+
+void RewardAdOffer::Press() {
+    if (!Brain) return;
+    pressedAt_ = Prefs::GetInt(Chat::AIManager::kMessageCount);
+    SetActive(Button, false);
+    Brain->ShowRewardAds();
 }
 
 // ---- UISelectPrompt

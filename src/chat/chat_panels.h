@@ -8,6 +8,10 @@
 /// belong to the persistent chat object (`ChatControl`); the chat brain (`Chat::AIManager`) fills them.
 namespace chirpo {
 
+namespace Chat {
+class AIManager;
+}
+
 /// The room UI that hosts the chat owner's panels. Look it up afresh after a scene change.
 class UIChat : public Component {
 public:
@@ -17,6 +21,9 @@ public:
     virtual void ShowPanel(const std::string& panelName);
     virtual void HidePanel(const std::string& panelName);
     virtual void PlayAction(const std::string&) {}
+    /// For a button that opens the chat: on an empty list the pet offers a prompt at once, so that the screen never
+    /// opens blank.
+    void ShowChatScreen();
 
 protected:
     void OnStart() override;
@@ -32,11 +39,11 @@ protected:
 class UIGiraffe : public UIChat {
 public:
     /// A part of the chat panel, and where it sits in its parent while docked. A part that `shows` is shown then;
-    /// the others keep coming and going as the chat shows them.
+    /// the others keep coming and going as the chat shows them. A part that `hides` stays where it is, and away.
     struct Seat {
         Ref<Node> part;
         Vec2 at;
-        bool shows = false;
+        bool shows = false, hides = false;
     };
     Vec2 DockAt, DockSize{200, 200};
     std::vector<Seat> Seats;
@@ -149,6 +156,21 @@ private:
     void EndOfEdit();
 
     bool editing_ = false;
+};
+
+/// Offers a rewarded ad for a message point: its button shows while the chat brain allows one (`CanShowRewardAds`)
+/// and an ad is ready, and a press plays it. The button then stays away until the message count has moved on.
+class RewardAdOffer : public Component {
+public:
+    Ref<Chat::AIManager> Brain;
+    Ref<Node> Button;
+
+    void Press();
+
+private:
+    void OnFrame() override;
+
+    int pressedAt_ = -1;
 };
 
 /// The prompt-type toggles. The third change may come with an interstitial, after which the selection applies.

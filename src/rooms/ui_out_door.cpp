@@ -4,12 +4,12 @@
 #include "ads/mobile_ads_manager.h"
 #include "core/hud/ui_hud.h"
 #include "core/prefs/player_prefs_key.h"
-#include "engine/base/text.h"
 #include "engine/math/random.h"
 #include "engine/time/time.h"
 #include "platform/desktop.h"
 #include "platform/product.h"
 #include "rooms/dance/ui_dance.h"
+#include "rooms/ui_more_app.h"
 
 namespace chirpo {
 namespace {
@@ -56,6 +56,7 @@ void UIOutDoor::OnFrame() {
     if (!Input::KeyPressed(Key::Back)) return;
     UIHUD* hud = UIHUD::instance;
     if (PlacesPanel && PlacesPanel->IsActive()) ClosePlaces();
+    else if (MoreAppList && MoreAppList->IsActive()) MoreAppList->SetActive(false);
     else if (MoreAppPanel->IsActive()) CloseMoreApp();
     else if (RatePanel->IsActive()) CloseRatePanel();
     else if (ExitPanel->IsActive()) HideExitPanel();
@@ -132,10 +133,7 @@ void UIOutDoor::CloseMoreApp() {
     SetRepeat(RepeatStateMachine::RepeatStates::Restart);
 }
 
-void UIOutDoor::ClickMoreApp(const std::string& ButtonName) {
-    const int index = ParseInt(ButtonName).value_or(-1);
-    if (index >= 0 && index < std::ssize(moreApp)) Desktop::OpenLink(moreApp[index]);
-}
+void UIOutDoor::ClickMoreApp(const std::string& ButtonName) { OpenLinkNamed(moreApp, ButtonName); }
 
 void UIOutDoor::ShowRatePanel() { SetPausingPanel(*RatePanel, true); }
 void UIOutDoor::CloseRatePanel() { SetPausingPanel(*RatePanel, false); }

@@ -18,6 +18,8 @@ public:
     Ref<Node> MenuPanel, MoreAppPanel, RatePanel, ExitPanel, PropsPanel, CoinObj;
     /// The picture map of the places that the yard leads to; optional.
     Ref<Node> PlacesPanel;
+    /// The longer list of our apps, over the more-apps panel; optional.
+    Ref<Node> MoreAppList;
     Ref<Label> CoinLabel;
     /// Links to the store pages of our other apps.
     std::vector<std::string> moreApp;

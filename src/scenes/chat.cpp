@@ -21,9 +21,19 @@ namespace {
 
 using Chat::AIManager;
 
-constexpr Vec2 kCard{680, 1120};
-constexpr float kListWidth = 620, kListHeight = 500, kBubbleWidth = 440;
+/// The card sits low, so that the pet's face stays in sight over it while they talk.
+constexpr Vec2 kCard{680, 604}, kCardAt{360, 312};
+constexpr float kTop = kCard.y / 2, kBottom = -kCard.y / 2;
+constexpr float kListWidth = 640, kListHeight = 252, kListY = 46, kBubbleWidth = 440;
 constexpr float kTalkSize = 150;
+constexpr Vec2 kTalkAt{-222, kBottom + 114};
+/// Beside the talk button: the hint over the typing row. The microphone's bars take the hint's place.
+constexpr Vec2 kHintAt{58, kBottom + 176}, kHintSize{368, 64};
+constexpr float kTypingY = kBottom + 76;
+/// By the pet's head, over the card.
+constexpr Vec2 kCloudAt{226, 650};
+/// The backdrop stays light, for the pet behind it is the one who talks.
+constexpr float kBackdropDim = 0.35f;
 /// The giraffe's bath docks the chat over the mirror, clear of its face and of the bath tools, with the thinking cloud
 /// by its head, the microphone's bars under the talk button and the offered question over the giraffe's horns.
 constexpr Vec2 kBathDock{196, 196}, kBathDockAt{108, 900}, kBathCloudAt{560, 960}, kBathBarsAt{0, -150};
@@ -85,6 +95,9 @@ Node& AddSpeakingWaves(Node& parent, const std::string& name, Vec2 at) {
 
 Node& AddBubble(Node& list, bool fromChild) {
     Node& node = AddGroup(list, fromChild ? "MessageME" : "MessageAI", {}, {kListWidth - 40, 100});
+    // Each bubble pops in.
+    node.SetScale(0.6f);
+    Tween::Scale(node, 1, 0.3f).With(Ease::OutBack).Unscaled();
     Message& message = node.Add<Message>();
     message.BgWidth = message.MaxTextWidth = kBubbleWidth;
     message.AddWidth = 48;
@@ -128,13 +141,12 @@ constexpr std::array<PromptSet, 3> kPromptToggles{{
 }};
 
 void AddPromptToggles(Node& card, ChatControl& owner) {
-    Node& row = AddGroup(card, "PromptTypes", {0, kCard.y / 2 - 250});
+    Node& row = AddGroup(card, "PromptTypes", {-kCard.x / 2 + 70, kTop - 68});
     UISelectPrompt& select = row.Add<UISelectPrompt>();
     for (size_t i = 0; i < kPromptToggles.size(); ++i) {
         const PromptSet& set = kPromptToggles[i];
         Toggle& toggle = AddToggle(
-            row, set.type,
-            {.at = {-150.f + 150.f * static_cast<float>(i), 0}, .icon = set.icon, .color = set.color, .size = 104},
+            row, set.type, {.at = {104.f * static_cast<float>(i), 0}, .icon = set.icon, .color = set.color, .size = 96},
             set.icon, false);
         select.ToggleList.push_back(toggle);
         // One type at a time: the others go off as one comes on.
@@ -148,9 +160,33 @@ void AddPromptToggles(Node& card, ChatControl& owner) {
     (void)owner;
 }
 
+/// Says, and shows with a nudging hand, that the microphone is held down to talk.
+void AddTalkHint(Node& card) {
+    Node& hint = AddCard(card, {.at = kHintAt, .size = kHintSize, .color = kWhite, .name = "TalkHint"});
+    const float left = -kHintSize.x / 2;
+    Image& hand = AddIcon(hint, "👈", {left + 44, 0}, 52);
+    Tween::MoveLocal(hand.Self(), hand.Self().LocalPosition() - Vec3(14, 0, 0), 0.45f)
+        .With(Ease::InOutSine)
+        .Loop()
+        .Unscaled();
+    AddLabel(hint, "Hold to talk", {.at = {left + 236, 0}, .size = {280, 48}, .fontSize = 34, .align = Align::Left});
+}
+
+/// Beside the prompt types, while a rewarded ad may be watched.
+void AddRewardAdOffer(Node& card, AIManager& brain) {
+    Node& holder = AddGroup(card, "RewardAd", {kCard.x / 2 - 218, kTop - 68});
+    auto& offer = holder.Add<RewardAdOffer>();
+    offer.Brain = brain;
+    Button& button = AddButton(holder, "ShowRewardAds",
+                               {.icon = "🎞", .color = kGrape, .size = 96, .width = 236, .text = "Watch ad"},
+                               Bind(offer, &RewardAdOffer::Press));
+    offer.Button = button.Self();
+    button.Self().SetActive(false);
+}
+
 void AddTalkButton(Node& card, AIManager& brain, Vec2 at) {
     Node& holder = AddGroup(card, "Talk", at);
-    brain.Info_TalkRunning = AddListeningRing(holder, "Info_TalkRunning", {}, kTalkSize + 60);
+    brain.Info_TalkRunning = AddListeningRing(holder, "Info_TalkRunning", {}, kTalkSize + 40);
     brain.Info_TalkWaiting = AddSpinner(holder, "Info_TalkWaiting", {}, kTalkSize + 30, kSky);
     Button& talk = AddButton(holder, "StartRecoed", {.icon = "🎤", .color = kCoral, .size = kTalkSize});
     talk.Pressed.Add(&brain, &AIManager::StartRecoed);
@@ -162,7 +198,9 @@ void AddTalkButton(Node& card, AIManager& brain, Vec2 at) {
     speaker.Self().SetActive(false);
     brain.Talk_Speaker = speaker.Self();
 
-    Node& bars = AddGroup(holder, "Spectrum", {-kTalkSize - 60, 0});
+    // The bars cover the hint while the child talks.
+    Node& bars = AddGroup(holder, "Spectrum", kHintAt - at);
+    AddBox(bars, {.size = kHintSize + Vec2(8), .color = kWhite, .name = "Back"});
     auto& spectrum = bars.Add<Chat::SpectrumVis>();
     for (int i = 0; i < 10; ++i) {
         Image& bar = AddBox(bars, {.at = {-99.f + 22.f * static_cast<float>(i), 0}, .size = {14, 30}, .color = kCoral});
@@ -170,11 +208,11 @@ void AddTalkButton(Node& card, AIManager& brain, Vec2 at) {
     }
     bars.SetParent(brain.Info_TalkRunning.Get());
     brain.Spectrum = spectrum;
-    brain.Info_Thinking = AddThinkingCloud(card, "Info_Thinking", at + Vec2(190, 40));
+    brain.Info_Thinking = AddThinkingCloud(card, "Info_Thinking", kCloudAt);
 }
 
 void AddTypingRow(Node& card, ChatControl& owner, float y) {
-    TextField& field = AddTextField(card, "ChatText", {-70, y}, 460, "Type here");
+    TextField& field = AddTextField(card, "ChatText", {46, y}, 324, "Type here");
     field.Self().Add<FocusInputField>().Field = field;
     // The card rises over the keys by itself, so the keys leave it be.
     field.Self().Need<OnScreenKeyboard>().Lifted = nullptr;
@@ -189,17 +227,18 @@ void AddTypingRow(Node& card, ChatControl& owner, float y) {
         typed->Blur();
     };
     field.Submitted.Add(&field, send);
-    AddButton(card, "SendTyped", {.at = {250, y}, .icon = Icons::kNext, .color = kGrass, .size = 96}, send);
+    AddButton(card, "SendTyped", {.at = {266, y}, .icon = Icons::kNext, .color = kGrass, .size = 96}, send);
 }
 
 void AddChatPanel(Node& chat, ChatControl& owner, AIManager& brain) {
-    const Panel panel = AddPanel(chat, "Panel_Chat", {kCard, "💬", "Let's talk", kSky});
+    const Panel panel = AddPanel(chat, "Panel_Chat", {.size = kCard, .accent = kSky, .at = kCardAt});
     owner.Panel_Chat = panel.root;
+    if (Node* backdrop = panel.root.FindChild("Backdrop"))
+        backdrop->Need<Image>().Tint = backdrop->Need<Image>().Tint.WithAlpha(kBackdropDim);
     AddCloseButton(panel, "HideChat", Bind(owner, &ChatControl::HideChat));
 
-    const float listY = 10;
-    AddBox(panel.card, {.at = {0, listY}, .size = {kListWidth + 16, kListHeight + 16}, .color = kTrack, .radius = 40});
-    ScrollList& list = AddScrollList(panel.card, "Messages", {0, listY}, {kListWidth, kListHeight});
+    AddBox(panel.card, {.at = {0, kListY}, .size = {kListWidth + 16, kListHeight + 16}, .color = kTrack, .radius = 40});
+    ScrollList& list = AddScrollList(panel.card, "Messages", {0, kListY}, {kListWidth, kListHeight});
     list.Content->Add<MessageStack>().Width = kListWidth;
     brain.Content = list.Content;
     brain.Scrollrect = list;
@@ -207,6 +246,7 @@ void AddChatPanel(Node& chat, ChatControl& owner, AIManager& brain) {
     brain.MessagePrefabAI = [](Node& parent) -> Node& { return AddBubble(parent, false); };
 
     AddPromptToggles(panel.card, owner);
+    AddRewardAdOffer(panel.card, brain);
     // The giraffe's bath shows this small card in place of the panel's, under the talk button. While the talk
     // button is away for an answer, the card shows that the giraffe is thinking.
     if (Product::Pet() == "Giraffe") {
@@ -214,8 +254,9 @@ void AddChatPanel(Node& chat, ChatControl& owner, AIManager& brain) {
         AddIcon(dock, "💭", {}, 104);
         dock.SetActive(false);
     }
-    AddTalkButton(panel.card, brain, {0, -kCard.y / 2 + 232});
-    AddTypingRow(panel.card, owner, -kCard.y / 2 + 84);
+    AddTalkHint(panel.card);
+    AddTalkButton(panel.card, brain, kTalkAt);
+    AddTypingRow(panel.card, owner, kTypingY);
 }
 
 /// A bubble over the yard that offers a question now and then, with a button that asks it.
@@ -269,7 +310,11 @@ void AddBathChat(const Room& bathroom) {
     ui.DockSize = kBathDock;
     ui.Seats = {{card->FindChild("BathDock"), {}, true}, {card->FindChild("Talk"), {}}};
     if (Node* cloud = card->FindChild("Info_Thinking")) ui.Seats.push_back({*cloud, kBathCloudAt - kBathDockAt});
-    if (Node* bars = card->FindBelow("Spectrum")) ui.Seats.push_back({*bars, kBathBarsAt});
+    if (Node* bars = card->FindBelow("Spectrum")) {
+        ui.Seats.push_back({*bars, kBathBarsAt});
+        // The bars' backing covers the hint, which the bath does not show; it would cover the giraffe's face.
+        if (Node* back = bars->FindChild("Back")) ui.Seats.push_back({.part = *back, .hides = true});
+    }
     if (Node* prompt = owner->Panel_Prompt ? owner->Panel_Prompt->FindChild("PromptBubble") : nullptr)
         ui.Seats.push_back({*prompt, kBathPromptAt});
 }
@@ -299,9 +344,7 @@ void AddYardChat(UIOutDoor& screen, const Room& yard, Vec2 chatAt, Vec2 talkAt) 
 
     // The room UI follows the yard's menu, so that another room's takes over while the yard is not shown.
     UIChat& ui = menu.Add<UIChat>();
-    AddButton(menu, "ShowChatScreen", {chatAt, "💬", kSky, 96}, [ui = Ref(ui)] {
-        if (ui) ui->ShowPanel("Chat");
-    });
+    AddButton(menu, "ShowChatScreen", {chatAt, "💬", kSky, 96}, Bind(ui, &UIChat::ShowChatScreen));
 }
 
 } // namespace chirpo

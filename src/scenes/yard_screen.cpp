@@ -2,6 +2,7 @@
 #include "kit/panels.h"
 #include "platform/product.h"
 #include "rooms/mute_beep.h"
+#include "rooms/ui_more_app.h"
 #include "rooms/ui_out_door.h"
 #include "scenes/ads.h"
 #include "scenes/chat.h"
@@ -100,21 +101,59 @@ void AddActionButtons(UIOutDoor& screen) {
     }
 }
 
-void AddMoreAppPanel(UIOutDoor& screen) {
-    const Panel panel = AddPanel(screen.Self(), "MoreAppPanel", {{620, 800}, "🐾", "More friends"});
-    const std::vector<Advert> pets = OtherPetAdverts();
-    const int count = static_cast<int>(pets.size());
+/// All our apps, a tile and a name each, in a list that scrolls. The more-apps panel opens it.
+Node& AddMoreAppList(UIOutDoor& screen, const std::vector<OurApp>& apps) {
+    constexpr Vec2 kSize{660, 1120}, kPitch{204, 236};
+    constexpr float kTile = 156;
+    const Panel panel = AddPanel(screen.Self(), "MoreAppList", {kSize, "🐾", "Even more friends", kGrape});
+    UIMoreApp& more = panel.root.Add<UIMoreApp>();
+    ScrollList& list = AddScrollList(panel.card, "Apps", {0, -84}, {620, 860});
+    const int count = static_cast<int>(apps.size());
     for (int i = 0; i < count; ++i) {
+        const OurApp& app = apps[static_cast<size_t>(i)];
         const std::string index = std::to_string(i);
-        screen.moreApp.push_back(StoreLink(pets[i].packageId));
-        const Vec2 at = GridCell(i, count, 3, {186, 186}) - Vec2(0, 74);
+        more.moreApp.push_back(StoreLink(app.packageId));
+        Node& cell = AddGroup(*list.Content, "App" + index, GridCell(i, count, 3, kPitch), kPitch - Vec2(8));
+        Button& tile = AddButton(cell, "ClickMoreApp:" + index,
+                                 {.at = {0, 28}, .icon = app.icon, .color = app.color, .size = kTile, .radius = 44},
+                                 Bind(more, &UIMoreApp::ClickMoreApp, index));
+        tile.Self().Child("Icon").SetScale(1.3f);
+        AddLabel(cell, app.animal, {.at = {0, -84}, .size = {kPitch.x - 8, 44}, .fontSize = 32});
+    }
+    AddCloseButton(panel, "CloseMoreAppList", [root = Ref(panel.root)] { root->SetActive(false); });
+    screen.MoreAppList = panel.root;
+    return panel.root;
+}
+
+void AddMoreAppPanel(UIOutDoor& screen) {
+    constexpr Vec2 kSize{620, 1060}, kPitch{180, 170};
+    const std::vector<OurApp> apps = OurApps();
+    const Panel panel = AddPanel(screen.Self(), "MoreAppPanel", {kSize, "🐾", "More friends"});
+    const int count = std::min(kYardApps, static_cast<int>(apps.size()));
+    for (int i = 0; i < count; ++i) {
+        const OurApp& app = apps[static_cast<size_t>(i)];
+        const std::string index = std::to_string(i);
+        screen.moreApp.push_back(StoreLink(app.packageId));
+        const Vec2 at = GridCell(i, count, 3, kPitch) - Vec2(0, 10);
         Button& button = AddButton(panel.card, "ClickMoreApp:" + index,
-                                   {.at = at, .icon = pets[i].icon, .color = pets[i].color, .size = 172, .radius = 44},
+                                   {.at = at, .icon = app.icon, .color = app.color, .size = 156, .radius = 44},
                                    Bind(screen, &UIOutDoor::ClickMoreApp, index));
-        button.Self().Child("Icon").SetScale(1.35f);
+        button.Self().Child("Icon").SetScale(1.3f);
     }
     AddCloseButton(panel, "CloseMoreApp", Bind(screen, &UIOutDoor::CloseMoreApp));
     screen.MoreAppPanel = panel.root;
+    // The rest of our apps, at the foot.
+    Ref<Node> list = AddMoreAppList(screen, apps);
+    AddButton(panel.card, "ShowMoreAppList",
+              {.at = {0, -kSize.y / 2 + 98},
+               .icon = Icons::kPlus,
+               .color = kGrape,
+               .size = 104,
+               .width = 280,
+               .text = "More"},
+              [list] {
+                  if (list) list->SetActive(true);
+              });
 }
 
 void AddRatePanel(UIOutDoor& screen) {

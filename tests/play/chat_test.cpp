@@ -95,13 +95,14 @@ TEST(Chat, TheChatScreenTakesTypedAndPickedQuestionsAndClosesAgain) {
     app.Tap("ChatText");
     app.Type("what is your name");
     app.Tap("SendTyped");
-    ASSERT_TRUE(app.Until([] { return Brain().Content->Children().size() == 2; }, 10));
+    // After the prompt that the pet offers as the screen opens.
+    ASSERT_TRUE(app.Until([] { return Brain().Content->Children().size() == 3; }, 10));
 
     app.Tap("Animals");
-    ASSERT_TRUE(app.Until([] { return Brain().Content->Children().size() == 3; }, 2));
+    ASSERT_TRUE(app.Until([] { return Brain().Content->Children().size() == 4; }, 2));
     app.Wait(1);
-    app.Tap("PostQuestion");
-    ASSERT_TRUE(app.Until([] { return Brain().Content->Children().size() == 5; }, 10));
+    app.Tap("Messages/Content/MessageAI/PostQuestion");
+    ASSERT_TRUE(app.Until([] { return Brain().Content->Children().size() == 6; }, 10));
 
     app.Tap("HideChat");
     EXPECT_TRUE(app.Until([] { return !ChatControl::Instance->Panel_Chat->IsActive(); }, 2));
@@ -137,8 +138,8 @@ TEST(Chat, TheChatCardRisesOverTheKeysOnceAndTypingLastsUntilSent) {
     EXPECT_TRUE(NodeNamed("ChatText").Need<TextField>().HasFocus()) << "a press elsewhere does not end typing";
     EXPECT_FLOAT_EQ(panel.LocalPosition().y - home, risen);
     app.Tap("SendTyped");
-    ASSERT_TRUE(app.Until([] { return Brain().Content->Children().size() >= 1; }, 10));
-    EXPECT_EQ(Brain().Content->Children()[0]->Get<Message>()->textMessage, "Hi");
+    ASSERT_TRUE(app.Until([] { return Brain().Content->Children().size() >= 2; }, 10));
+    EXPECT_EQ(Brain().Content->Children()[1]->Get<Message>()->textMessage, "Hi");
     app.Step();
     EXPECT_FLOAT_EQ(panel.LocalPosition().y, home);
     EXPECT_EQ(adapt.lastkeyboardHeight, 0);

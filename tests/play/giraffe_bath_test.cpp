@@ -50,6 +50,7 @@ TEST(GiraffeBath, TheGiraffeAnswersInItsBathAndTheBathStaysInReach) {
     const Vec3 talk = ChatPanel().FindBelow("StartRecoed")->Position();
     EXPECT_LT(talk.x, 200);
     EXPECT_GT(talk.y, 800);
+    EXPECT_FALSE(ChatPanel().FindBelow("Spectrum")->Child("Back").IsActiveSelf()) << "it would cover the face";
     EXPECT_EQ(Brain().CurrentState(), AIState::Null);
 
     bath.Ask("what is your name");
@@ -82,6 +83,7 @@ TEST(GiraffeBath, LeavingTheBathLeavesTheChatToTheRoomSwitchAndTheYardsPanelWhol
     EXPECT_TRUE(Modal::Any());
     EXPECT_TRUE(ChatPanel().Child("Backdrop").IsActive());
     EXPECT_TRUE(ChatPanel().FindBelow("ChatText")->IsActive());
+    EXPECT_TRUE(ChatPanel().FindBelow("Spectrum")->Child("Back").IsActiveSelf());
     EXPECT_NE(ChatPanel().Child("Card").Position(), centre);
 
     // Back in the bath the docked panel comes again, from the yard's panel left open.

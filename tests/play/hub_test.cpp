@@ -5,6 +5,7 @@
 #include "platform/ad_stage.h"
 #include "platform/desktop.h"
 #include "platform/files.h"
+#include "rooms/ui_more_app.h"
 #include "rooms/ui_out_door.h"
 #include "scenes/rooms.h"
 #include "tests/support/play.h"
@@ -246,6 +247,45 @@ TEST(Hub, AParentRatesSharesAndFindsMoreFriends) {
     EXPECT_NE(ReadFile(opened[1]).value().find(opened[0]), std::string::npos);
     EXPECT_EQ(opened[2], StoreLink(OtherPetAdverts()[2].packageId));
     EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST(Hub, TheMoreFriendsPanelLeadsToAScrollingListOfAllOurApps) {
+    Driver app({.ads = false, .scene = "GameScene"});
+    std::vector<std::string> opened;
+    const Object listener;
+    Desktop::Requested.Add(&listener, [&](const std::string& what) { opened.push_back(what); });
+    for (const char* button : {"ShowRatePanel", "ShowMoreApp", "ShowMoreAppList"}) {
+        app.UntilReachable(button, 2);
+        app.Wait(0.4f); // the panel has popped up
+        app.Tap(button);
+    }
+    const UIOutDoor& yard = *UIOutDoor::instance;
+    const UIMoreApp& more = NodeNamed("MoreAppList").Need<UIMoreApp>();
+    ASSERT_EQ(yard.moreApp.size(), 11u);
+    ASSERT_EQ(more.moreApp.size(), 17u);
+    EXPECT_TRUE(std::equal(yard.moreApp.begin(), yard.moreApp.end(), more.moreApp.begin())) << "the yard's come first";
+    EXPECT_EQ(std::ranges::count(more.moreApp, StoreLink("com.chirpo.labrador")), 0) << "not this app";
+
+    // The last entry lies below the list's edge until the child scrolls down to it.
+    const std::string last = "MoreAppList/Card/Apps/Content/App16/ClickMoreApp:16";
+    app.Wait(0.4f);
+    EXPECT_ANY_THROW(app.Tap(last));
+    app.Drag("360,500", "360,1000", 0.5f);
+    app.Wait(1);
+    app.UntilReachable(last, 2);
+    app.Tap(last);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], StoreLink("com.chirpo.warthog"));
+    for (const char* name : {"17", "-1", "x", "", "3a"}) NodeNamed("MoreAppList").Need<UIMoreApp>().ClickMoreApp(name);
+    EXPECT_EQ(opened.size(), 1u) << "no such entry";
+
+    app.PressKey(Key::Back);
+    app.Step();
+    EXPECT_FALSE(IsShown("MoreAppList"));
+    EXPECT_TRUE(IsShown("MoreAppPanel")) << "the back key closes the longer list first";
+    app.PressKey(Key::Back);
+    app.Step();
+    EXPECT_FALSE(IsShown("MoreAppPanel"));
 }
 
 TEST(Hub, TheYardLeadsToTheOtherScenes) {
