@@ -12,7 +12,8 @@ namespace {
 
 constexpr float kRim = 7;
 
-/// Sinks under the finger, springs back, and pales while its button cannot be used.
+/// Sinks under the finger, springs back, pales while its button cannot be used, and breathes while it is the selected
+/// control, the one that the enter key presses.
 class ButtonFeel : public Component {
 public:
     ButtonFeel(Button& button, Node& body) : button_(button), body_(body) {
@@ -25,7 +26,13 @@ public:
     }
 
 private:
+    static constexpr float kBreath = 0.08f;
+
     void OnLateFrame() override {
+        const bool breathing = button_->IsSelected() && !button_->IsDown();
+        if (breathing) body_->SetScale(1 + kBreath * (0.5f + 0.5f * std::sin(Time::Unscaled() * 5)));
+        else if (std::exchange(breathing_, false)) body_->SetScale(1);
+        breathing_ = breathing;
         if (std::exchange(usable_, button_->Usable) == button_->Usable) return;
         for (Widget* part : body_->AllInChildren<Widget>(true)) {
             const bool isContent = part->Self().Name == "Icon" || part->Self().Name == "Label";
@@ -36,7 +43,7 @@ private:
 
     Ref<Button> button_;
     Ref<Node> body_;
-    bool usable_ = true;
+    bool usable_ = true, breathing_ = false;
 };
 
 class RollingBall : public Component {
@@ -58,25 +65,9 @@ void AddRimAndShadow(Node& parent, Vec2 size, float radius) {
 
 template <class T, class... Args>
 T& AddPressable(Node& parent, const std::string& name, const ButtonDef& def, Args... args) {
-    const Vec2 size(std::max(def.width, def.size), def.size), inner = size - 2 * kRim;
-    const float lip = std::round(def.size * 0.06f), radius = def.radius - kRim;
-    Node& node = AddGroup(parent, name, def.at, size);
-    Node& body = AddGroup(node, "Body");
-    AddRimAndShadow(body, size, def.radius);
-    AddBox(body, {.size = inner, .color = def.color.Darker(0.22f), .radius = radius, .name = "Lip"});
-    AddBox(body, {{0, lip / 2}, inner - Vec2(lip / 2, lip), def.color.Lighter(0.22f), radius, def.color, 0, "Face"});
-    const float iconRoom = def.icon.empty() ? 0 : def.size * 0.66f;
-    if (!def.icon.empty())
-        AddIcon(body, def.icon, {def.text.empty() ? 0 : (def.size - size.x) / 2 + 6, lip / 3}, def.size * 0.58f);
-    if (!def.text.empty())
-        AddLabel(body, def.text,
-                 {.at = {iconRoom / 2, lip / 3},
-                  .size = {size.x - iconRoom - def.size * 0.35f, def.size * 0.62f},
-                  .fontSize = def.size * 0.42f,
-                  .color = kWhite,
-                  .outline = def.color.Darker(0.45f)});
+    Node& node = AddButtonLook(parent, name, def);
     T& button = node.Add<T>(args...);
-    node.Add<ButtonFeel>(button, body);
+    node.Add<ButtonFeel>(button, node.Child("Body"));
     return button;
 }
 
@@ -125,6 +116,27 @@ Label& AddLabel(Node& parent, std::string text, const LabelDef& def) {
     label.Outline = def.outline ? def.fontSize * 0.085f : 0;
     label.OutlineColor = def.outline.value_or(kInk);
     return label;
+}
+
+Node& AddButtonLook(Node& parent, const std::string& name, const ButtonDef& def) {
+    const Vec2 size(std::max(def.width, def.size), def.size), inner = size - 2 * kRim;
+    const float lip = std::round(def.size * 0.06f), radius = def.radius - kRim;
+    Node& node = AddGroup(parent, name, def.at, size);
+    Node& body = AddGroup(node, "Body");
+    AddRimAndShadow(body, size, def.radius);
+    AddBox(body, {.size = inner, .color = def.color.Darker(0.22f), .radius = radius, .name = "Lip"});
+    AddBox(body, {{0, lip / 2}, inner - Vec2(lip / 2, lip), def.color.Lighter(0.22f), radius, def.color, 0, "Face"});
+    const float iconRoom = def.icon.empty() ? 0 : def.size * 0.66f;
+    if (!def.icon.empty())
+        AddIcon(body, def.icon, {def.text.empty() ? 0 : (def.size - size.x) / 2 + 6, lip / 3}, def.size * 0.58f);
+    if (!def.text.empty())
+        AddLabel(body, def.text,
+                 {.at = {iconRoom / 2, lip / 3},
+                  .size = {size.x - iconRoom - def.size * 0.35f, def.size * 0.62f},
+                  .fontSize = def.size * 0.42f,
+                  .color = kWhite,
+                  .outline = def.color.Darker(0.45f)});
+    return node;
 }
 
 Button& AddButton(Node& parent, const std::string& name, const ButtonDef& def, Callback action) {

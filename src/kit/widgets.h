@@ -54,6 +54,8 @@ struct ButtonDef {
 /// Named after the operation it is bound to, then its argument: "StartGame", "LoadSmallGames:GameMemory".
 /// Its children are "Body", and under that "Face", "Icon" and "Label".
 Button& AddButton(Node& parent, const std::string& name, const ButtonDef& def, Callback action = {});
+/// A button's look alone, for a control of a game's own that answers the finger in its own way.
+Node& AddButtonLook(Node& parent, const std::string& name, const ButtonDef& def);
 /// Always top left. Give a `drop` of `kBannerHeight` on a screen with a top banner.
 Button& AddBackButton(Node& canvas, const std::string& name, Callback action, float drop = 0);
 /// Lets the back key press the button too, while nothing covers it. For screens with no other use for that key.

@@ -2,8 +2,10 @@
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/controls.h"
 #include "racing/menus/racer_menu.h"
 #include "racing/race/race_manager.h"
+#include "racing/race/touch_controls.h"
 #include "racing/race/track.h"
 #include "tests/support/play.h"
 
@@ -25,6 +27,8 @@ int DriveToTheEnd(Driver& app, const TrackDef& def) {
     bool gas = false;
     size_t next = 0;
     Ref<RaceManager> race = Find<RaceManager>();
+    Ref<RFTouchButton> pedal = FindNode("GasButton")->Get<RFTouchButton>();
+    int pedalFrames = 0;
     for (int frame = 0; frame < 60 * 240 && race && !race->EndGamePanel->IsActive(); frame += 3) {
         if (BaseController* car = PlayerCar(); car && car->IsPlaying()) {
             // The pedal counts only from "GO !", as a child finds out.
@@ -45,7 +49,10 @@ int DriveToTheEnd(Driver& app, const TrackDef& def) {
             }
         }
         app.Step(3);
+        if (pedal && pedal->State() == TouchState::ButtonPressed) pedalFrames += 3;
     }
+    // The keys went through the gas pedal on the screen, not around it.
+    EXPECT_GT(pedalFrames, 60 * 3);
     if (held != Key::Count) Input::QueueKey(held, false);
     Input::QueueKey(Key::Up, false);
     app.Step();
@@ -129,6 +136,8 @@ TEST_P(EveryTrack, ABotWinsItThroughTheOnScreenControls) {
     EXPECT_EQ(Prefs::GetInt("Racer_Coin"), 50);
     // The way back comes after the race-end pause.
     app.UntilReachable("BackToMenuButton/ReturnToMenu", 8);
+    EXPECT_EQ(Control::Selected(), FindNode("EndGameCanvas")->Child("BackToMenuButton/ReturnToMenu").Get<Control>())
+        << "for the enter key";
     app.Tap("BackToMenuButton/ReturnToMenu");
     app.UntilScene("RacerMenu", 2);
 }

@@ -15,9 +15,11 @@ SolidController& Player() {
     throw std::runtime_error("no player's car");
 }
 
-int TempAudios() {
+/// The crash sounds playing in the world now, and all that were ever made for them.
+int TempAudios(bool madeToo = false) {
+    Node* shots = FindNode("SoundManager")->FindChild("OneShots");
     int count = 0;
-    for (Node* sound : FindNode("SoundManager")->Children()) count += sound->Name == "TempAudio";
+    for (Node* sound : shots ? shots->Children() : std::vector<Node*>{}) count += madeToo || sound->IsActive();
     return count;
 }
 
@@ -70,6 +72,13 @@ TEST(CarLooks, AKnockOnTheGroundIsSilentAndAFastOneElsewhereCrashesAndSparks) {
     race.car->Collided.Raise(8.f, OnLayer("Ground", false), node.Position());
     EXPECT_EQ(TempAudios(), before + 1);
     EXPECT_EQ(sparks->Sparkles->Count(), 0) << "a slow car makes no sparks";
+    // Once its clip has played, the crash's place in the world rests, and the next crash takes it again.
+    const int made = TempAudios(true);
+    race.app.Wait(node.Get<SolidSoundBehaviour>()->CrashSound->Seconds() + 0.1f);
+    EXPECT_EQ(TempAudios(), before);
+    race.car->Collided.Raise(8.f, OnLayer("Ground", false), node.Position());
+    EXPECT_EQ(TempAudios(), before + 1);
+    EXPECT_EQ(TempAudios(true), made);
 
     race.car->RigidBody().Velocity = node.Forward() * 12.f;
     const Vec3 point = node.Position() + node.Forward() * 1.5f;

@@ -1,4 +1,5 @@
 #include "core/prefs/player_prefs_key.h"
+#include "engine/render/particles.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "racing/menus/racer_menu.h"
@@ -171,6 +172,23 @@ TEST(RaceRules, ACarThatFallsOutOfTheWorldIsPutBackOnTheRoad) {
     player.Self().SetPosition({20, -14, 20});
     app.Step(3);
     EXPECT_LT(Length(player.Self().Position() - start), 1.5f);
+    // Where it fell, a puff, which rests once it has burst and is the one shown at the next fall.
+    Node& puffs = *FindNode("Puffs");
+    const auto shown = [&] {
+        std::vector<Node*> active;
+        for (Node* puff : puffs.Children())
+            if (puff->IsActive()) active.push_back(puff);
+        return active;
+    };
+    ASSERT_FALSE(shown().empty());
+    EXPECT_GT(shown().front()->Need<Particles>().Count(), 0);
+    app.Wait(1.2f);
+    EXPECT_TRUE(shown().empty());
+    const size_t made = puffs.Children().size();
+    player.Self().SetPosition({-20, -14, 20});
+    app.Step(3);
+    EXPECT_FALSE(shown().empty());
+    EXPECT_EQ(puffs.Children().size(), made);
 }
 
 TEST(RaceRules, TheLiveRankingHasPlacesNamesAndLaps) {

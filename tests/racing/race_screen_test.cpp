@@ -37,9 +37,11 @@ TEST(RaceHelpers, AShuffleKeepsEveryItemAndDealsEveryOrderAlike) {
     EXPECT_EQ(one, std::vector<int>{4});
 }
 
-TEST(RaceHelpers, TheBarStretchesItsForegroundAndAShownFieldTakesTheKeyboard) {
+TEST(RaceHelpers, TheBarStretchesItsForegroundAndAShownButtonIsSelectedForTheEnterKey) {
     Ref<ProgressBar> bar;
     Ref<TextField> field;
+    Ref<Node> panel, cover;
+    int again = 0, home = 0;
     Driver app({.ads = false, .wire = [&](Node& scene) {
                     Node& canvas = AddCanvas(scene, "Canvas");
                     bar = canvas.Add<ProgressBar>();
@@ -47,6 +49,12 @@ TEST(RaceHelpers, TheBarStretchesItsForegroundAndAShownFieldTakesTheKeyboard) {
                     field = AddTextField(canvas, "Name", {0, -120}, 400, "Name");
                     field->Self().Add<FocusOnShow>();
                     field->Self().SetActive(false);
+                    panel = AddGroup(canvas, "Panel", {360, 640});
+                    AddButton(*panel, "Home", {.at = {120, 0}}, [&] { ++home; }).Self().Add<FocusOnShow>();
+                    AddButton(*panel, "Again", {.at = {-120, 0}}, [&] { ++again; }).Self().Add<FocusOnShow>();
+                    panel->SetActive(false);
+                    cover = &AddButton(canvas, "Cover", {.at = {240, 640}, .size = 200}).Self();
+                    cover->SetActive(false);
                 }});
     bar->UpdateBar(30, 20, 40);
     EXPECT_EQ(bar->ForegroundBar->Scale(), Vec3(0.5f, 1, 1));
@@ -56,6 +64,19 @@ TEST(RaceHelpers, TheBarStretchesItsForegroundAndAShownFieldTakesTheKeyboard) {
     EXPECT_FALSE(field->HasFocus());
     field->Self().SetActive(true);
     EXPECT_TRUE(field->HasFocus());
+    app.Tap(Vec2{600, 1200});
+    EXPECT_FALSE(field->HasFocus());
+
+    // The last shown is the selected one, and the enter key (or space) taps it while nothing covers it.
+    panel->SetActive(true);
+    EXPECT_EQ(Control::Selected(), FindNode("Again")->Get<Control>());
+    app.PressKey(Key::Enter);
+    app.PressKey(Key::Space);
+    EXPECT_EQ(again, 2);
+    cover->SetActive(true);
+    app.PressKey(Key::Enter);
+    EXPECT_EQ(again, 2) << "covered";
+    EXPECT_EQ(home, 0);
 }
 
 TEST(RaceScreen, TheProgressBarFillsAsThePlayerPassesCheckpoints) {

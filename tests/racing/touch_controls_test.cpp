@@ -1,3 +1,5 @@
+#include "engine/input/input.h"
+#include "engine/scene/scenes.h"
 #include "kit/widgets.h"
 #include "racing/race/race_manager.h"
 #include "racing/race/touch_controls.h"
@@ -34,6 +36,41 @@ TEST(TouchControls, APadDimsWhileHeldAndRaisesItsEventsThroughItsStates) {
     EXPECT_EQ(heard[1], "-1");
     EXPECT_EQ(heard.back(), "up");
     EXPECT_EQ(std::count(heard.begin(), heard.end(), "first"), 1);
+}
+
+TEST(TouchControls, TheRacePedalsDimUnderAFingerOrItsKeyAndHoldTheCarsInputsUntilTheLastLetsGo) {
+    Driver app({.ads = false, .scene = "Map1_Level1"});
+    ASSERT_TRUE(app.Until([] { return Find<RaceManager>()->isPlaying; }, 6));
+    BaseController& car = *InputManager::Instance->Player(0);
+    RFTouchButton& gas = FindNode("GasButton")->Need<RFTouchButton>();
+    RFTouchAxis& left = FindNode("LeftButton")->Need<RFTouchAxis>();
+    const auto opacity = [](const RFTouchControl& pad) { return pad.Self().Need<Widget>().Opacity; };
+
+    app.Down(std::string("GasButton"));
+    EXPECT_FLOAT_EQ(car.CurrentGasPedalAmount(), 1);
+    EXPECT_FLOAT_EQ(opacity(gas), gas.PressedOpacity);
+    app.Up();
+    EXPECT_FLOAT_EQ(car.CurrentGasPedalAmount(), 0);
+    EXPECT_FLOAT_EQ(opacity(gas), 1);
+
+    // The arrow keys are fingers on the pads: the gas's key and the mouse on it at once, then the key alone.
+    Input::QueueKey(Key::Up, true);
+    Input::QueueKey(Key::Left, true);
+    app.Step(2);
+    EXPECT_EQ(gas.State(), TouchState::ButtonPressed);
+    EXPECT_FLOAT_EQ(opacity(gas), gas.PressedOpacity);
+    EXPECT_FLOAT_EQ(car.CurrentSteeringAmount, left.AxisValue);
+    app.Down(std::string("GasButton"));
+    app.Up();
+    EXPECT_FLOAT_EQ(car.CurrentGasPedalAmount(), 1) << "the key still holds it";
+    Input::QueueKey(Key::Up, false);
+    Input::QueueKey(Key::Left, false);
+    app.Step(1);
+    EXPECT_FLOAT_EQ(car.CurrentGasPedalAmount(), 0);
+    EXPECT_FLOAT_EQ(car.CurrentSteeringAmount, 0);
+    EXPECT_FLOAT_EQ(opacity(left), 1);
+    app.Step(1);
+    EXPECT_EQ(gas.State(), TouchState::Off);
 }
 
 TEST(TouchControls, TheRaceJoystickSteersWithinItsRangeAndLetsTheButtonsSteerWhenLetGo) {

@@ -146,11 +146,13 @@ std::vector<UiItem> VisibleUi() {
     std::vector<UiItem> items;
     ForEachNode([&](Node& node) {
         const Widget* widget = node.Get<Widget>();
-        const char* kind = node.Get<Button>()      ? "button"
-                           : node.Get<Slider>()    ? "slider"
-                           : node.Get<TextField>() ? "field"
-                           : node.Get<Label>()     ? "label"
-                                                   : nullptr;
+        // A game's own pads are pressed as buttons are; what takes drags, such as a list, is not one.
+        const Control* control = node.Get<Control>();
+        const char* kind = node.Get<Slider>()                  ? "slider"
+                           : node.Get<TextField>()             ? "field"
+                           : control && !control->TakesDrags() ? "button"
+                           : node.Get<Label>()                 ? "label"
+                                                               : nullptr;
         if (!kind || !widget || widget->VisibleRect().IsEmpty()) return;
         items.push_back({node.Path(), kind, LabelBelow(node), widget->ScreenRect(), ReachWidget(*widget).has_value()});
     });

@@ -86,6 +86,7 @@ void PointerEvents::Deliver() {
         else if (touch.delta != Vec2(0)) Move(grip, touch);
         if (!touch.IsDown()) End(std::exchange(grip, {}), touch);
     }
+    Control::DeliverKeys();
 }
 
 void PointerEvents::Reset() { grips.clear(); }

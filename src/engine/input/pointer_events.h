@@ -6,7 +6,8 @@ namespace chirpo {
 
 class Node;
 
-/// Turns this frame's touches into the events of controls and of nodes with colliders.
+/// Turns this frame's touches, and the keys that stand for fingers, into the events of controls and of nodes with
+/// colliders.
 namespace PointerEvents {
 
 /// How far a finger moves, in logical pixels, before its press becomes a drag.

@@ -7,6 +7,9 @@ namespace chirpo {
 namespace {
 
 Ref<TextField> focused;
+Ref<Control> selected;
+/// Every control made, so that the keys find theirs without walking the scene; the gone ones are pruned each frame.
+std::vector<Ref<Control>> controls;
 
 Control* Nearest(const Widget* widget, bool takingDrags) {
     for (Node* node = widget ? &widget->Self() : nullptr; node; node = node->Parent()) {
@@ -18,8 +21,49 @@ Control* Nearest(const Widget* widget, bool takingDrags) {
 
 } // namespace
 
+Control::Control() { controls.emplace_back(this); }
+
 Control* Control::Of(const Widget* widget) { return Nearest(widget, false); }
 Control* Control::DraggerOf(const Widget* widget) { return Nearest(widget, true); }
+
+void Control::Select(Control* control) { selected = control; }
+Control* Control::Selected() { return selected; }
+
+void Control::DeliverKeys() {
+    std::erase_if(controls, [](const Ref<Control>& control) { return !control; });
+    const auto reachable = [](Control& control) {
+        const Widget* area = control.IsLive() ? control.Self().Get<Widget>() : nullptr;
+        return area && Of(Canvas::WidgetAt(area->ScreenRect().Centre())) == &control;
+    };
+    const auto finger = [](Control& control, Touch::Phase phase) {
+        const Vec2 middle = control.Area().ScreenRect().Centre();
+        return Touch{.id = -1, .phase = phase, .position = middle, .start = middle};
+    };
+    // By index, since a press may make controls.
+    for (size_t i = 0; i < controls.size(); ++i) {
+        const Ref<Control> control = controls[i];
+        if (!control || !control->StandIn) continue;
+        const Key key = *control->StandIn;
+        const bool down = Input::KeyHeld(key) && reachable(*control);
+        if (std::exchange(control->keyDown_, down) == down || !control->IsLive()) continue;
+        Guarded(control, [&] {
+            if (down) return control->OnPointerDown(finger(*control, Touch::Began));
+            const Touch lifted = finger(*control, Touch::Ended);
+            control->OnPointerUp(lifted);
+            if (Input::KeyReleased(key)) control->OnClick(lifted);
+        });
+    }
+    // The selected control, unless a field is taking the keys as text.
+    Control* chosen = selected;
+    if (!chosen || TextField::Focused() || !reachable(*chosen)) return;
+    if (!Input::KeyPressed(Key::Enter) && !Input::KeyPressed(Key::Space)) return;
+    Guarded(chosen, [&] {
+        const Touch tap = finger(*chosen, Touch::Ended);
+        chosen->OnPointerDown(finger(*chosen, Touch::Began));
+        chosen->OnPointerUp(tap);
+        chosen->OnClick(tap);
+    });
+}
 
 void Button::OnPointerDown(const Touch&) {
     if (Usable && fingers_++ == 0) Pressed.Raise();
@@ -33,17 +77,7 @@ void Button::OnClick(const Touch&) {
     if (Usable && IsLive()) Clicked.Raise();
 }
 
-void Button::OnFrame() {
-    if (!StandIn) return;
-    const bool down = Input::KeyHeld(*StandIn) && Of(Canvas::WidgetAt(Area().ScreenRect().Centre())) == this;
-    if (std::exchange(keyDown_, down) == down) return;
-    if (down) return OnPointerDown({});
-    OnPointerUp({});
-    if (Input::KeyReleased(*StandIn)) OnClick({});
-}
-
 void Button::OnDisable() {
-    keyDown_ = false;
     if (std::exchange(fingers_, 0) > 0) Released.Raise();
 }
 

@@ -7,11 +7,28 @@
 namespace chirpo {
 
 /// Behaviour for the widget on its node, which it makes block the pointer. Presses on widgets below reach it too.
+///
+/// One control at a time is the selected one, which the enter and space keys press and click while nothing covers it:
+/// a panel selects its first button as it shows, so a keyboard or a game pad can answer it.
 class Control : public Component {
 public:
+    /// A key that stands for a finger on this control while nothing covers its middle, for games that need two
+    /// fingers and have one mouse. Letting go of the key clicks, as lifting the finger would.
+    std::optional<Key> StandIn;
+
+    Control();
+
     /// The nearest enabled control at or above a widget, and the nearest that takes drags.
     static Control* Of(const Widget* widget);
     static Control* DraggerOf(const Widget* widget);
+
+    /// Null to select none. A control that goes away is no longer selected.
+    static void Select(Control* control);
+    static Control* Selected();
+    bool IsSelected() const { return Selected() == this; }
+
+    /// For the engine, after the fingers: the keys' presses, on the controls that they stand for or have selected.
+    static void DeliverKeys();
 
     virtual bool TakesDrags() const { return false; }
     virtual void OnPointerDown(const Touch&) {}
@@ -24,6 +41,9 @@ public:
 protected:
     void OnCreate() override { Area().BlocksPointer = true; }
     Widget& Area() const { return Self().Need<Widget>(); }
+
+private:
+    bool keyDown_ = false;
 };
 
 class Button : public Control {
@@ -31,8 +51,6 @@ public:
     Signal<> Clicked, Pressed, Released;
     /// An unusable button still swallows presses.
     bool Usable = true;
-    /// A key that stands for a finger on this button, for games that need two.
-    std::optional<Key> StandIn;
 
     bool IsDown() const { return fingers_ > 0; }
 
@@ -40,11 +58,9 @@ private:
     void OnPointerDown(const Touch&) override;
     void OnPointerUp(const Touch&) override;
     void OnClick(const Touch&) override;
-    void OnFrame() override;
     void OnDisable() override;
 
     int fingers_ = 0;
-    bool keyDown_ = false;
 };
 
 class Toggle : public Button {

@@ -12,7 +12,10 @@ void SoundManager::PlaySound(const SoundPtr& clip, bool isOneShot) {
 }
 
 chirpo::SoundSource& SoundManager::Spatial(Node& node, const SoundPtr& clip, float maxDistance) {
-    auto& source = node.Add<chirpo::SoundSource>();
+    return Spatial(node.Add<chirpo::SoundSource>(), clip, maxDistance);
+}
+
+chirpo::SoundSource& SoundManager::Spatial(chirpo::SoundSource& source, const SoundPtr& clip, float maxDistance) {
     source.Clip = clip;
     source.Volume = SfxVolume;
     source.Spatial = true;
@@ -23,11 +26,24 @@ chirpo::SoundSource& SoundManager::Spatial(Node& node, const SoundPtr& clip, flo
 
 chirpo::SoundSource* SoundManager::PlaySound(const SoundPtr& sfx, Vec3 location, bool shouldDestroyAfterPlay) {
     if (!SfxOn || !sfx) return nullptr;
+    if (shouldDestroyAfterPlay) {
+        if (!oneShots_) {
+            oneShots_ = Self().AddChild("OneShots").Add<NodePool>([](Node& parent) -> Node& {
+                Node& temp = parent.AddChild("TempAudio");
+                temp.Add<chirpo::SoundSource>();
+                return temp;
+            });
+        }
+        Node& temp = oneShots_->Take(location);
+        chirpo::SoundSource& source = Spatial(temp.Need<chirpo::SoundSource>(), sfx, 50);
+        source.Play();
+        oneShots_->Return(temp, sfx->Seconds());
+        return &source;
+    }
     Node& temp = Self().AddChild("TempAudio");
     temp.SetPosition(location);
     chirpo::SoundSource& source = Spatial(temp, sfx, 50);
     source.Play();
-    if (shouldDestroyAfterPlay) temp.Destroy(sfx->Seconds());
     return &source;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/sound_source.h"
+#include "engine/scene/node_pool.h"
 
 /// Every sound of a racing scene goes through its one `SoundManager`: the interface clicks, the cars' engines and
 /// crashes, and the music.
@@ -28,8 +29,11 @@ public:
 
 private:
     chirpo::SoundSource& Spatial(Node& node, const SoundPtr& clip, float maxDistance);
+    chirpo::SoundSource& Spatial(chirpo::SoundSource& source, const SoundPtr& clip, float maxDistance);
 
     Ref<chirpo::SoundSource> music_;
+    /// The places of the one-shots in the world, used again: crashes come many a lap.
+    Ref<NodePool> oneShots_;
 };
 
 /// Hands its looping clip to the scene's sound manager when the scene starts.

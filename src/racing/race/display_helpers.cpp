@@ -1,5 +1,6 @@
 #include "racing/race/display_helpers.h"
 
+#include "engine/base/log.h"
 #include "engine/ui/controls.h"
 #include "racing/race/race_manager.h"
 
@@ -10,7 +11,10 @@ void ProgressBar::UpdateBar(float currentValue, float minValue, float maxValue) 
 }
 
 void FocusOnShow::OnEnable() {
-    if (TextField* field = Self().Get<TextField>()) field->Focus();
+    Control* control = Self().Get<Control>();
+    if (!control) return Log::Warn("{}: nothing here to select as it shows", Self().Path());
+    Control::Select(control);
+    if (auto* field = dynamic_cast<TextField*>(control)) field->Focus();
 }
 
 float ExtensionMethods::Remap(float value, float from1, float to1, float from2, float to2) {

@@ -16,7 +16,8 @@ public:
     void UpdateBar(float currentValue, float minValue, float maxValue);
 };
 
-/// Gives its text field the keyboard whenever it is shown.
+/// Makes its control the selected one whenever it is shown, so that the enter key answers it; a text field also gets
+/// the keyboard.
 class FocusOnShow : public Component {
 private:
     void OnEnable() override;

@@ -383,8 +383,9 @@ void RaceManager::AdsCall() {
 
 void RaceManager::DelayEndCall() {
     if (!EndGamePanel) return;
-    if (Node* restart = EndGamePanel->FindChild("RestartButton")) restart->SetActive(EndType == 1 || EndType == 2);
+    // The way home first, so that a restart beside it, shown last, is the one that a panel selects as it shows.
     if (Node* back = EndGamePanel->FindChild("BackToMenuButton")) back->SetActive(true);
+    if (Node* restart = EndGamePanel->FindChild("RestartButton")) restart->SetActive(EndType == 1 || EndType == 2);
 }
 
 void RaceManager::ReturnToMenu() { Scenes::Load("RacerMenu"); }

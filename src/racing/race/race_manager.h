@@ -200,7 +200,15 @@ public:
     void MobileJoystickPosition(Vec2 value) {
         if (BaseController* car = Player(0)) car->MobileJoystickPosition(value);
     }
+    void HorizontalPosition(float value) {
+        if (BaseController* car = Player(0)) car->HorizontalPosition(value);
+    }
+    void VerticalPosition(float value) {
+        if (BaseController* car = Player(0)) car->VerticalPosition(value);
+    }
     void RespawnActionButtonPressed(BaseController& car) { car.RespawnActionPressed(); }
+    void RespawnActionButtonDown(BaseController& car) { car.RespawnActionDown(); }
+    void RespawnActionButtonReleased(BaseController& car) { car.RespawnActionReleased(); }
 
 private:
     void OnCreate() override { Instance = this; }

@@ -51,14 +51,34 @@ void TestScri::Bind() {
 
 namespace {
 
-/// A round button that holds while a finger (or its key) is on it.
-Button& AddPedal(Node& parent, const std::string& name, Vec2 at, const std::string& icon, Color color, Key key,
-                 InputManager& input, void (InputManager::*press)(), void (InputManager::*release)()) {
-    Button& button = AddButton(parent, name, {.at = at, .icon = icon, .color = color, .size = 150});
-    button.StandIn = key;
-    button.Pressed.Add(&input, [&input, press] { (input.*press)(); });
-    button.Released.Add(&input, [&input, release] { (input.*release)(); });
-    return button;
+/// A round pad in the look of a button that dims, rather than sinks, while a finger (or its key) is on it, and clicks
+/// as the finger lands.
+template <class Pad>
+Pad& AddPad(Node& parent, const std::string& name, Vec2 at, const std::string& icon, Color color, Key key) {
+    Node& node = AddButtonLook(parent, name, {.at = at, .icon = icon, .color = color, .size = 150});
+    Pad& pad = node.Add<Pad>();
+    pad.StandIn = key;
+    pad.ButtonPressedFirstTime.Add([] { PlaySound(Sounds::kTap); });
+    return pad;
+}
+
+/// A pedal: its first frame presses the car's action, every held frame holds it, and lifting lets it go.
+void AddPedal(Node& parent, const std::string& name, Vec2 at, const std::string& icon, Color color, Key key,
+              InputManager& input, void (InputManager::*down)(), void (InputManager::*pressed)(),
+              void (InputManager::*released)()) {
+    RFTouchButton& pedal = AddPad<RFTouchButton>(parent, name, at, icon, color, key);
+    pedal.ButtonPressedFirstTime.Add(&input, [&input, down] { (input.*down)(); });
+    pedal.ButtonPressed.Add(&input, [&input, pressed] { (input.*pressed)(); });
+    pedal.ButtonReleased.Add(&input, [&input, released] { (input.*released)(); });
+}
+
+/// A steering pad, one end of the wheel's axis: held, it turns the wheel to `value`; lifted, back to the middle.
+void AddSteeringPad(Node& parent, const std::string& name, Vec2 at, const std::string& icon, Key key, float value,
+                    InputManager& input, void (InputManager::*released)()) {
+    RFTouchAxis& pad = AddPad<RFTouchAxis>(parent, name, at, icon, kSky, key);
+    pad.AxisValue = value;
+    pad.ButtonPressed.Add(&input, [&input](float steering) { input.HorizontalPosition(steering); });
+    pad.ButtonReleased.Add(&input, [&input, released] { (input.*released)(); });
 }
 
 /// A steering knob above the steering buttons, for a child who would rather slide than press.
@@ -78,14 +98,12 @@ void AddJoystick(Node& pedals, InputManager& input) {
 
 void AddPedals(Node& ui, InputManager& input) {
     Node& pedals = AddGroup(ui, "Pedals");
-    AddPedal(pedals, "LeftButton", {110, 120}, "⬅", kSky, Key::Left, input, &InputManager::LeftButtonPressed,
-             &InputManager::LeftButtonReleased);
-    AddPedal(pedals, "RightButton", {290, 120}, "➡", kSky, Key::Right, input, &InputManager::RightButtonPressed,
-             &InputManager::RightButtonReleased);
-    AddPedal(pedals, "BrakeButton", {990, 110}, "🛑", kLow, Key::Down, input, &InputManager::AltActionButtonPressed,
-             &InputManager::AltActionButtonReleased);
-    AddPedal(pedals, "GasButton", {1170, 140}, "⚡", kGood, Key::Up, input, &InputManager::MainActionButtonPressed,
-             &InputManager::MainActionButtonReleased);
+    AddSteeringPad(pedals, "LeftButton", {110, 120}, "⬅", Key::Left, -1, input, &InputManager::LeftButtonReleased);
+    AddSteeringPad(pedals, "RightButton", {290, 120}, "➡", Key::Right, 1, input, &InputManager::RightButtonReleased);
+    AddPedal(pedals, "BrakeButton", {990, 110}, "🛑", kLow, Key::Down, input, &InputManager::AltActionButtonDown,
+             &InputManager::AltActionButtonPressed, &InputManager::AltActionButtonReleased);
+    AddPedal(pedals, "GasButton", {1170, 140}, "⚡", kGood, Key::Up, input, &InputManager::MainActionButtonDown,
+             &InputManager::MainActionButtonPressed, &InputManager::MainActionButtonReleased);
     AddJoystick(pedals, input);
     input.MobileTouchControls = pedals;
 }
@@ -106,11 +124,12 @@ void AddEndPanel(Node& ui, RaceManager& race) {
     Label& reward = AddPill(end, "Reward", Icons::kCoin, {0, -95}, 220);
     Ref<Node> pill = *reward.Self().Parent();
     pill->SetActive(false);
+    // Whichever shows last is selected, for the enter key: the way home after a win, another go after a loss.
     Node& restart = AddGroup(end, "RestartButton", {-120, -200}, {130, 130});
-    AddButton(restart, "RestartGame", {.icon = Icons::kAgain, .color = kSun, .size = 120});
+    AddButton(restart, "RestartGame", {.icon = Icons::kAgain, .color = kSun, .size = 120}).Self().Add<FocusOnShow>();
     restart.SetActive(false);
     Node& back = AddGroup(end, "BackToMenuButton", {120, -200}, {130, 130});
-    AddButton(back, "ReturnToMenu", {.icon = Icons::kHome, .color = kGood, .size = 120});
+    AddButton(back, "ReturnToMenu", {.icon = Icons::kHome, .color = kGood, .size = 120}).Self().Add<FocusOnShow>();
     back.SetActive(false);
     // A win shows confetti and a fanfare; a loss stays gentle.
     race.RaceEnded.Add(&race, [&race, pill, label = Ref<Label>(reward), back = Ref<Node>(back)] {

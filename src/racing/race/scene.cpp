@@ -7,6 +7,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/scene/layers.h"
+#include "engine/scene/node_pool.h"
 #include "engine/scene/scenes.h"
 #include "engine/time/tween.h"
 #include "kit/effects.h"
@@ -215,17 +216,22 @@ void AddRoad(Node& scene, const Track& track, const Look& look) {
     // Whatever falls out of the world is put back on the road, in a puff.
     Node& below = scene.AddChild("DeathGround", {0, -15, 0});
     below.Add<BoxCollider>(Vec3(600, 10, 600)).IsTrigger = true;
-    below.Add<DeathGround>().Explosion = [&scene](Vec3 at) {
-        Node& puff = scene.AddChild("Puff", at);
+    // A puff bursts as its copy is shown, and rests again once its last speck has gone.
+    const auto makePuff = [](Node& parent) -> Node& {
+        Node& puff = parent.AddChild("Puff");
         puff.Add<Particles>(ParticleDef{.burst = 24,
                                         .life = {0.4f, 0.7f},
                                         .speed = {2, 5},
                                         .size = {0.6f, 1.2f},
                                         .growth = 0.5f,
                                         .drag = 3,
-                                        .colors = {kWhite, kSun, kCoral}})
-            .Play();
-        puff.Destroy(1);
+                                        .colors = {kWhite, kSun, kCoral}});
+        return puff;
+    };
+    NodePool& puffs = scene.AddChild("Puffs").Add<NodePool>(makePuff, 2);
+    below.Add<DeathGround>().Explosion = [puffs = Ref(puffs)](Vec3 at) {
+        if (!puffs) return;
+        puffs->Return(puffs->Take(at), 1);
     };
     Node& ground = scene.AddChild("Ground", {0, -0.27f, 0});
     ground.Tag = "OffRoad";

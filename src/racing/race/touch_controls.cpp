@@ -3,15 +3,21 @@
 namespace chirpo::Racing {
 
 void RFTouchControl::OnPointerDown(const Touch&) {
-    if (state_ == TouchState::ButtonDown || state_ == TouchState::ButtonPressed) return;
+    if (fingers_++ > 0) return;
     state_ = TouchState::ButtonDown;
     opacity_ = Area().Opacity;
     Area().Opacity = PressedOpacity;
     ButtonPressedFirstTime.Raise();
 }
 
-void RFTouchControl::OnPointerUp(const Touch&) { Lift(); }
-void RFTouchControl::OnDisable() { Lift(); }
+void RFTouchControl::OnPointerUp(const Touch&) {
+    if (fingers_ > 0 && --fingers_ == 0) Lift();
+}
+
+void RFTouchControl::OnDisable() {
+    fingers_ = 0;
+    Lift();
+}
 
 void RFTouchControl::Lift() {
     if (state_ != TouchState::ButtonDown && state_ != TouchState::ButtonPressed) return;

@@ -8,7 +8,8 @@ namespace chirpo::Racing {
 enum class TouchState { Off = 0, ButtonDown = 1, ButtonPressed = 2, ButtonUp = 3 };
 
 /// A pad that dims while a finger is on it. It raises `ButtonPressedFirstTime` as the finger lands, its pressed event
-/// on every frame that the finger stays and `ButtonReleased` as it lifts.
+/// on every frame that the finger stays and `ButtonReleased` as it lifts. A second finger, or the key that stands for
+/// one (`StandIn`), keeps it held until the last lets go.
 class RFTouchControl : public Control {
 public:
     float PressedOpacity = 0.5f;
@@ -28,6 +29,7 @@ private:
     void Lift();
 
     TouchState state_ = TouchState::Off;
+    int fingers_ = 0;
     float opacity_ = 1;
 };
 
