@@ -60,6 +60,18 @@ TEST_F(Touching, APanelCancelsThePressUnderWayHidesNewOnesAndWorksWhilePaused) {
     EXPECT_EQ(story, "press yes ");
 }
 
+TEST_F(Touching, AStillFingerTapsAButtonThatMovedFromUnderItButASlideOffDoesNot) {
+    Button& button = AddButton(*screen, "Grows", {.at = {120, 200}}, Say("click "));
+    app.Down("120,200");
+    button.Self().SetPosition({120, 500, 0});
+    app.Up();
+    EXPECT_EQ(story, "click ");
+    app.Down("Grows");
+    app.Move("300,500");
+    app.Up();
+    EXPECT_EQ(story, "click ");
+}
+
 TEST_F(Touching, AListScrollsInsteadOfClickingAndHidesWhatIsCutOff) {
     ScrollList& list = AddScrollList(*screen, "List", {100, 400}, {150, 300});
     for (int i = 0; i < 6; ++i) AddButton(*list.Content, "Row" + std::to_string(i), {.at = {0, -120 * i}}, Say("row "));

@@ -56,7 +56,11 @@ void Move(Grip& grip, const Touch& touch) {
 
 void End(const Grip& grip, const Touch& touch) {
     const bool released = touch.phase == Touch::Ended;
-    const bool onControl = released && grip.control && Control::Of(Canvas::WidgetAt(touch.position)) == grip.control;
+    // A finger that has not moved taps what it pressed, even when that has moved from under it, as a button on a
+    // panel that is still popping up does.
+    const bool onControl = released && grip.control &&
+                           (Control::Of(Canvas::WidgetAt(touch.position)) == grip.control ||
+                            (!grip.dragging && grip.control->Self().IsActive()));
     const bool onNode = released && grip.node && PointerEvents::ColliderNodeAt(touch.position) == grip.node;
     Tell(grip.control, &Control::OnPointerUp, touch);
     if (grip.dragging) Tell(grip.dragger, &Control::OnDragEnd, touch);
