@@ -180,14 +180,14 @@ TEST(RaceRules, ACarThatFallsOutOfTheWorldIsPutBackOnTheRoad) {
             if (puff->IsActive()) active.push_back(puff);
         return active;
     };
-    ASSERT_FALSE(shown().empty());
+    ASSERT_EQ(shown().size(), 1u) << "a car falls once, whichever of its colliders enter";
     EXPECT_GT(shown().front()->Need<Particles>().Count(), 0);
     app.Wait(1.2f);
     EXPECT_TRUE(shown().empty());
     const size_t made = puffs.Children().size();
     player.Self().SetPosition({-20, -14, 20});
     app.Step(3);
-    EXPECT_FALSE(shown().empty());
+    EXPECT_EQ(shown().size(), 1u);
     EXPECT_EQ(puffs.Children().size(), made);
 }
 

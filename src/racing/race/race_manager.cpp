@@ -500,7 +500,9 @@ void InputManager::OnFrame() {
 void DeathGround::OnTriggerEnter(Collider& other) {
     Body* body = other.Self().GetInParents<Body>();
     BaseController* car = body ? body->Self().Get<BaseController>() : nullptr;
-    if (!car) return;
+    if (!car || (lastCar_ == car && lastFrame_ == Time::Frame())) return;
+    lastCar_ = car;
+    lastFrame_ = Time::Frame();
     if (Explosion) Explosion(car->Self().Position());
     car->Respawn();
 }

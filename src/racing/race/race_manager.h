@@ -234,6 +234,10 @@ public:
 
 private:
     void OnTriggerEnter(Collider& other) override;
+
+    /// A car enters with each of its colliders in one step; it falls once.
+    Ref<BaseController> lastCar_;
+    int64_t lastFrame_ = -1;
 };
 
 /// (x − A) / (B − A) × (D − C) + C, without clamping.
