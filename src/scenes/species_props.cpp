@@ -3,7 +3,13 @@
 #include "engine/render/particles.h"
 #include "kit/widgets.h"
 #include "platform/product.h"
+#include "rooms/props/basset_props.h"
 #include "rooms/props/bear_props.h"
+#include "rooms/props/cat_props.h"
+#include "rooms/props/giraffe_props.h"
+#include "rooms/props/labrador_props.h"
+#include "rooms/props/lion_props.h"
+#include "rooms/props/seal_props.h"
 
 // Where things are: the pet stands at the origin facing the camera, which looks along +z from z = -5, so +x is the
 // screen's right and the pet's left. Its mouth is about (0, 0.97, -0.45) and the top of its head about 1.6 up.
