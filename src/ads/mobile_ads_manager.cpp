@@ -249,4 +249,9 @@ void HideBanners() {
     if (MobileAdsManager::Instance) MobileAdsManager::Instance->HideBannerAds();
 }
 
+void LoadSceneAfterAd(const std::string& scene) {
+    if (MobileAdsManager::Instance) MobileAdsManager::Instance->ShowInterstitialAds(scene);
+    else Scenes::Load(scene);
+}
+
 } // namespace chirpo

@@ -104,5 +104,7 @@ private:
 /// These do nothing without a manager.
 void ShowBanner(Anchor anchor);
 void HideBanners();
+/// Goes to the scene by way of an ad if one is ready; without a manager, straight away.
+void LoadSceneAfterAd(const std::string& scene);
 
 } // namespace chirpo

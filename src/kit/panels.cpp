@@ -79,6 +79,16 @@ Panel AddConfirmPanel(Node& parent, const std::string& name, const std::string& 
     return panel;
 }
 
+Panel AddPausePanel(Node& parent, const std::string& name, const PauseDef& def) {
+    const Panel panel = AddPanel(parent, name, {.size = {620, 360}, .icon = def.icon, .accent = def.accent});
+    AddButton(panel.card, def.home.name, {.at = {-198, -38}, .icon = Icons::kHome, .size = 128}, def.home.action);
+    AddButton(panel.card, def.resume.name, {.at = {0, -38}, .icon = Icons::kPlay, .color = kGrass, .size = 180},
+              def.resume.action);
+    AddButton(panel.card, def.again.name, {.at = {198, -38}, .icon = Icons::kAgain, .color = kSun, .size = 128},
+              def.again.action);
+    return panel;
+}
+
 void ResultPanel::SetWon(bool won) const {
     PopUp& popUp = root.Need<PopUp>();
     popUp.Jingle = won ? Sounds::kWin : Sounds::kLose;

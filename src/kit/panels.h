@@ -38,6 +38,14 @@ struct Choice {
 Panel AddConfirmPanel(Node& parent, const std::string& name, const std::string& icon, const std::string& question,
                       Choice yes, Choice no);
 
+/// A paused round's panel: home on the left, the big play button in the middle and a fresh round on the right.
+struct PauseDef {
+    std::string icon;
+    Color accent = kSky;
+    Choice home, resume, again;
+};
+Panel AddPausePanel(Node& parent, const std::string& name, const PauseDef& def);
+
 struct ResultDef {
     std::string title = "Well done!";
     /// A win has a fanfare and confetti; a loss is gentle.

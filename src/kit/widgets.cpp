@@ -73,6 +73,11 @@ T& AddPressable(Node& parent, const std::string& name, const ButtonDef& def, Arg
 
 } // namespace
 
+Node& StartHidden(Node& node) {
+    node.SetActive(false);
+    return node;
+}
+
 Node& AddCanvas(Node& parent, const std::string& name, int order) {
     Node& node = parent.AddChild(name);
     node.SetPosition({});

@@ -7,6 +7,9 @@
 /// parent's centre.
 namespace chirpo {
 
+/// Deactivates a node as it is made, for what shows only later: `field.sell = StartHidden(AddModel(...))`.
+Node& StartHidden(Node& node);
+
 Node& AddCanvas(Node& parent, const std::string& name = "Screen", int order = kScreenOrder);
 /// Draws nothing; its `Widget` can fade all that is under it.
 Node& AddGroup(Node& parent, const std::string& name, Vec2 at = {}, Vec2 size = {});

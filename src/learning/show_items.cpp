@@ -72,8 +72,7 @@ void ShowItems::BackToPrevious() {
     CloseOpenCard();
     std::string previous = Prefs::GetString("PreviousScene", kDefaultPrevious);
     if (previous.empty()) previous = kDefaultPrevious;
-    if (MobileAdsManager::Instance) MobileAdsManager::Instance->ShowInterstitialAds(previous);
-    else Scenes::Load(previous);
+    LoadSceneAfterAd(previous);
 }
 
 } // namespace chirpo

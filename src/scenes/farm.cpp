@@ -13,6 +13,7 @@
 #include "rooms/farm/farm.h"
 #include "rooms/farm/farm_house.h"
 #include "scenes/dress_up.h"
+#include "scenes/wallet.h"
 
 namespace chirpo {
 namespace {
@@ -23,11 +24,6 @@ constexpr int kFields = 6, kCoinsOfAField = 3;
 constexpr float kTopRow = 1204;
 
 std::string Crop(int kind) { return std::string("farm/") + kKinds[kind]; }
-
-Node& Hidden(Node& node) {
-    node.SetActive(false);
-    return node;
-}
 
 Vec2 OnScreen(const Camera& camera, Vec3 world) {
     const Vec3 at = camera.ToScreen(world);
@@ -74,7 +70,7 @@ ParticleDef Stars(float rate, int burst, Vec2 speed, Color color) {
 Node& AddTool(Node& bed, const std::string& name, Vec3 at, Vec3 mouth, ParticleDef shower) {
     Node& tool = AddModel(bed, "farm/" + name, {.at = at});
     AddSpray(tool, mouth, std::move(shower));
-    return Hidden(tool);
+    return StartHidden(tool);
 }
 
 void AddToolsAndEffects(FarmField& field) {
@@ -87,17 +83,17 @@ void AddToolsAndEffects(FarmField& field) {
         AddTool(bed, "sprayer", {0.8f, 1.1f, 0}, {-0.35f, 0.3f, 0},
                 Shower({-1, -0.4f, 0}, {0.25f, 0.5f}, 1, {kGrape.WithAlpha(0.4f), kWhite.WithAlpha(0.5f)}));
     field.sunlight = AddTool(bed, "sun", {0, 1.9f, 0}, {0, -0.4f, 0}, Shower(-kUp, {0.1f, 0.22f}, 2, {kSun, 0xFFF2A0}));
-    field.sell = Hidden(AddModel(bed, "farm/basket", {.at = {0, 0.3f, 0}, .scale = 1.2f}));
-    field.effect_upgrade1 = Hidden(AddSpray(bed, kUp * 0.3f, Stars(30, 4, {0.8f, 1.6f}, 0x9BF05A)));
-    field.effect_upgrade2 = Hidden(AddSpray(bed, kUp * 0.3f, Stars(30, 20, {1.5f, 2.8f}, kSun)));
-    field.effect_ripe = Hidden(AddSpray(bed, kUp * 1.1f, Stars(5, 10, {0.2f, 0.6f}, kSun)));
-    field.clickcoineffect = Hidden(AddSpray(bed, {},
-                                            {.picture = "fx/star",
-                                             .burst = 12,
-                                             .size = {0.2f, 0.35f},
-                                             .growth = 0.2f,
-                                             .drag = 2,
-                                             .colors = {kSun, kWhite}}));
+    field.sell = StartHidden(AddModel(bed, "farm/basket", {.at = {0, 0.3f, 0}, .scale = 1.2f}));
+    field.effect_upgrade1 = StartHidden(AddSpray(bed, kUp * 0.3f, Stars(30, 4, {0.8f, 1.6f}, 0x9BF05A)));
+    field.effect_upgrade2 = StartHidden(AddSpray(bed, kUp * 0.3f, Stars(30, 20, {1.5f, 2.8f}, kSun)));
+    field.effect_ripe = StartHidden(AddSpray(bed, kUp * 1.1f, Stars(5, 10, {0.2f, 0.6f}, kSun)));
+    field.clickcoineffect = StartHidden(AddSpray(bed, {},
+                                                 {.picture = "fx/star",
+                                                  .burst = 12,
+                                                  .size = {0.2f, 0.35f},
+                                                  .growth = 0.2f,
+                                                  .drag = 2,
+                                                  .colors = {kSun, kWhite}}));
 }
 
 void AddMarkers(FarmField& field, Node& screen, Vec2 at) {
@@ -106,7 +102,7 @@ void AddMarkers(FarmField& field, Node& screen, Vec2 at) {
     const auto add = [&](const char* name, const char* picture, Color color, void (FarmField::*action)()) -> Node& {
         Node& marker = AddButton(markers, name, {.icon = picture, .color = color}, Bind(field, action)).Self();
         marker.Child("Icon").SetScale(1.25f);
-        return Hidden(marker);
+        return StartHidden(marker);
     };
     field.objwater = add("PlantToWatering", "farm/can", kCream, &FarmField::PlantToWatering);
     field.objfertilization = add("PlantToFertilization", "farm/sack", kCream, &FarmField::PlantToFertilization);
@@ -114,7 +110,7 @@ void AddMarkers(FarmField& field, Node& screen, Vec2 at) {
     field.objsunlight = add("PlantToSunlight", "farm/sun", kSky, &FarmField::PlantToSunlight);
     field.objsell = add("SellThePlant", "farm/basket", kSky, &FarmField::SellThePlant);
     AddIcon(*field.objsell, Icons::kCoin, {40, 40}, 52);
-    field.seed = Hidden(AddIcon(screen, "farm/seeds", {}, 84).Self());
+    field.seed = StartHidden(AddIcon(screen, "farm/seeds", {}, 84).Self());
 }
 
 FarmField& AddField(Farm& farm, Node& screen, const Camera& camera, int index) {
@@ -137,7 +133,7 @@ FarmField& AddField(Farm& farm, Node& screen, const Camera& camera, int index) {
                      {.at = {0.66f * static_cast<float>(i - 1), 0.6f, -0.45f}, .name = "Coin" + std::to_string(i + 1)});
         coin.Add<SphereCollider>(0.38f);
         OnTouch(coin, Bind(field, &FarmField::ClickCoin, &coin));
-        field.coins.push_back(Hidden(coin));
+        field.coins.push_back(StartHidden(coin));
     }
 
     field.clipseed = LoadSound("farm/sow");
@@ -191,13 +187,7 @@ void AddExperience(Farm& farm, UIFarm& ui) {
     AddIcon(alarm, Icons::kStar, {220, 36}, 112);
     for (const float x : {-114.f, 114.f}) AddIcon(alarm, Icons::kNext, {x, 36}, 56).Tint = kCoral;
     AddLabel(alarm, "Grow and sell to earn stars!", {.at = {0, -72}, .size = {640, 60}, .fontSize = 42});
-    ui.labelalarm = Hidden(alarm);
-}
-
-void AddWallet(Node& screen) {
-    GameCoinLabel& coins = screen.Add<GameCoinLabel>();
-    coins.coinLabel = AddPill(screen, "Coins", Icons::kCoin, {616, kTopRow + 16}, 180);
-    PlayerPrefsKey::CoinsChanged.Add(&coins, &GameCoinLabel::Show);
+    ui.labelalarm = StartHidden(alarm);
 }
 
 } // namespace
@@ -237,7 +227,7 @@ void WireSceneFarm(Node& scene) {
     OnTouch(sign, Bind(farm, &Farm::OpenNewField));
     sign.Pressed.Add([&sign] { Tween::Punch(sign, {0.15f, -0.15f, 0}, 0.5f); });
     farm.nextfarmfieldsige = sign;
-    farm.openfarmfield = Hidden(AddSpray(scene, {}, Stars(40, 30, {2, 4}, kPink)));
+    farm.openfarmfield = StartHidden(AddSpray(scene, {}, Stars(40, 30, {2, 4}, kPink)));
 
     AnswersBackKey(AddBackButton(screen, "ButtonClose", Bind(ui, &UIFarm::ButtonClose)));
     AddButton(screen, "ButtonFarmHouse", {.at = {648, 1090}, .icon = "farm/beets_bunch", .color = kSun},
@@ -248,7 +238,7 @@ void WireSceneFarm(Node& scene) {
     Node& barn = scene.AddChild("Barn", {0.9f, 1, 6.4f});
     barn.Add<BoxCollider>(Vec3(2.2f, 2, 1.5f));
     OnTouch(barn, Bind(ui, &UIFarm::ButtonFarmHouse));
-    AddWallet(screen);
+    AddWalletPill(screen, {616, kTopRow + 16}, 180);
     AddExperience(farm, ui);
 }
 

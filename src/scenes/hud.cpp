@@ -6,6 +6,7 @@
 #include "kit/panels.h"
 #include "scenes/level_panels.h"
 #include "scenes/rooms.h"
+#include "scenes/wallet.h"
 
 namespace chirpo {
 namespace {
@@ -79,11 +80,7 @@ void AddFullSleepOffer(UIHUD& hud) {
 
 /// Outside what the HUD hides, since the furniture picker needs both the balance and the panel.
 void AddWallet(UIHUD& hud) {
-    GameCoinLabel& coins = hud.Self().Add<GameCoinLabel>();
-    coins.coinLabel = AddPill(hud.Self(), "Coins", Icons::kCoin, kCoinsAt, 250);
-    Node& pill = *coins.coinLabel->Self().Parent();
-    PlayerPrefsKey::CoinsChanged.Add(&coins, &GameCoinLabel::Show);
-    PlayerPrefsKey::CoinsChanged.Add(&pill, [&pill] { Tween::Punch(pill, Vec3(0.15f), 0.5f).Unscaled(); });
+    Node& pill = *AddWalletPill(hud.Self(), kCoinsAt, 250).coinLabel->Self().Parent();
 
     Node& more = AddGroup(pill, "ShowAdsPanel", {}, {260, 96});
     MakeButton(more, Bind(hud, &UIHUD::ShowAdsPanel));

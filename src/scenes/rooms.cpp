@@ -3,7 +3,6 @@
 #include "ads/mobile_ads_manager.h"
 #include "core/view/camera_adjust.h"
 #include "core/view/night_window.h"
-#include "engine/scene/scenes.h"
 #include "kit/widgets.h"
 #include "platform/product.h"
 #include "scenes/dress_up.h"
@@ -90,10 +89,7 @@ PetRig AddRoomPet(Room& room, const PetDef& def, bool repeats) {
 }
 
 void AddWayBack(UIHUD& hud) {
-    const auto leave = [] {
-        if (MobileAdsManager::Instance) MobileAdsManager::Instance->ShowInterstitialAds("GameScene");
-        else Scenes::Load("GameScene");
-    };
+    const auto leave = [] { LoadSceneAfterAd("GameScene"); };
     AnswersBackKey(AddBackButton(*hud._game_obj, "BackToOutDoor", leave, kHudBackDrop));
 }
 

@@ -1,8 +1,15 @@
 #include "scenes/species_props.h"
 
 #include "engine/render/particles.h"
+#include "kit/widgets.h"
 #include "platform/product.h"
+#include "rooms/props/basset_props.h"
 #include "rooms/props/bear_props.h"
+#include "rooms/props/cat_props.h"
+#include "rooms/props/giraffe_props.h"
+#include "rooms/props/labrador_props.h"
+#include "rooms/props/lion_props.h"
+#include "rooms/props/seal_props.h"
 
 // Where things are: the pet stands at the origin facing the camera, which looks along +z from z = -5, so +x is the
 // screen's right and the pet's left. Its mouth is about (0, 0.97, -0.45) and the top of its head about 1.6 up.
@@ -13,11 +20,6 @@ constexpr Vec3 kMouth{-0.02f, 0.97f, -0.46f};
 /// The bear's yard has a knoll behind the pet, under the beehive.
 constexpr Vec3 kKnollAt{-0.1f, 0, 4.2f};
 
-Node& Hidden(Node& node) {
-    node.SetActive(false);
-    return node;
-}
-
 template <class Prop> Prop& AddProp(Room& yard, const PetRig& rig, const std::string& name, int action) {
     Prop& prop = yard.root.AddChild(name).Add<Prop>();
     prop.playerControl = rig.root->Need<PlayerAniController>();
@@ -27,7 +29,7 @@ template <class Prop> Prop& AddProp(Room& yard, const PetRig& rig, const std::st
 
 /// A prop's own model, hidden until its action, under the prop or under a part of the pet.
 Node& AddItem(Node& parent, const std::string& model, Vec3 at = {}, Vec3 turn = {}, float scale = 1) {
-    return Hidden(AddModel(parent, model, {.at = at, .turn = turn, .scale = scale, .castsShadow = true}));
+    return StartHidden(AddModel(parent, model, {.at = at, .turn = turn, .scale = scale, .castsShadow = true}));
 }
 
 void AddSounds(Room& yard, const PetRig& rig, int action, std::vector<MoveSounds::Cue> cues) {
@@ -153,7 +155,7 @@ void AddSealProps(Room& yard, const PetRig& rig) {
                                       .area = {1, 0.05f, 1},
                                       .gravity = {0, -6, 0},
                                       .colors = {0xBFEFFF, kWhite, 0x7FD8FF}});
-    pool.WaterEffect = Hidden(splash);
+    pool.WaterEffect = StartHidden(splash);
     pool.ShowTime = 0.7f;
     pool.HideTime = 4.2f;
     pool.MoveTime = 4.6f;
@@ -185,7 +187,7 @@ void AddGiraffeProps(Room& yard, const PetRig& rig) {
 
     auto& mirror = AddProp<MoveGiraffeMirror>(yard, rig, "Mirror", 5);
     // Up beside its face on its right, where its paw holds it; the glass faces the giraffe.
-    mirror.ChildItem = Hidden(rig.lips->AddChild("MirrorPlace", {0.3f, -0.38f, 0.16f}));
+    mirror.ChildItem = StartHidden(rig.lips->AddChild("MirrorPlace", {0.3f, -0.38f, 0.16f}));
     mirror.ChildItem->SetScale(0.85f);
     mirror.Template = [](Node& parent) -> Node& {
         return AddModel(parent, "props/hand_mirror", {.turn = {0, 235, -12}, .name = "HandMirror"});
@@ -222,7 +224,7 @@ void AddBearProps(Room& yard, const PetRig& rig) {
 
     auto& run = AddProp<MovePlayer>(yard, rig, "HoneyRun", 3);
     const PetRig twin = AddPet(yard.root, {.species = "Bear", .name = "BearDouble", .start = "idle"});
-    run.Player = Hidden(*twin.root);
+    run.Player = StartHidden(*twin.root);
     run.Aniset = twin.animator;
     run.PlayerMain = rig.skin->Self();
     run.IKSet = twin.body;
@@ -240,12 +242,12 @@ void AddBearProps(Room& yard, const PetRig& rig) {
     // The runs are as long as the run's stride covers in their time, so its feet do not slide.
     run.Path1 = {{-0.8f, 0, 1}, {-0.4f, 0, 2.4f}, {1, 0, 3.4f}};
     run.Path2 = {{0.2f, 0, 2.6f}, {-1, 0, 3.2f}, {-0.4f, 0, 4.6f}, {0.9f, 0, 4.4f}, {1.5f, 0, 2.6f}, {0.4f, 0, 1.2f}};
-    run.Honeycomb = Hidden(AddModel(yard.root, "props/hive", {.at = {0.6f, 2.1f, 4.2f}, .scale = 1.3f}));
+    run.Honeycomb = StartHidden(AddModel(yard.root, "props/hive", {.at = {0.6f, 2.1f, 4.2f}, .scale = 1.3f}));
     // The second run goes over the knoll under the hive, up and down again on its feet.
     AddModel(yard.root, "yard/knoll", {.at = kKnollAt, .ground = true, .still = true});
     AddModel(yard.root, "yard/knoll_flowers", {.at = kKnollAt, .still = true, .castsShadow = false});
     // It chases the double round the lawn.
-    Node& bee = Hidden(AddModel(*twin.root, "props/bee", {.at = {0.2f, 1.5f, -0.45f}, .scale = 1.6f}));
+    Node& bee = StartHidden(AddModel(*twin.root, "props/bee", {.at = {0.2f, 1.5f, -0.45f}, .scale = 1.6f}));
     Tween::MoveLocal(bee, {-0.2f, 1.7f, -0.6f}, 0.35f).With(Ease::InOutSine).Loop();
     run.Bee = bee;
     AddSounds(yard, rig, 3, {At(3.5f, "ui/whoosh"), At(5.5f, "props/buzz"), At(6.8f, "props/buzz")});

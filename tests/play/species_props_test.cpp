@@ -4,6 +4,9 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
 #include "rooms/props/bear_props.h"
+#include "rooms/props/giraffe_props.h"
+#include "rooms/props/labrador_props.h"
+#include "rooms/props/seal_props.h"
 #include "tools/driver/driver.h"
 
 #include <gtest/gtest.h>

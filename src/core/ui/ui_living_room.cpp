@@ -16,8 +16,7 @@ void UILivingRoom::HideButtons() {
 
 void UILivingRoom::GoToSmallGame() {
     Prefs::SetString("PreviousScene", Scenes::ActiveName());
-    if (MobileAdsManager::Instance) MobileAdsManager::Instance->ShowInterstitialAds("SmallGamesScene");
-    else Scenes::Load("SmallGamesScene");
+    LoadSceneAfterAd("SmallGamesScene");
 }
 
 } // namespace chirpo

@@ -115,8 +115,6 @@ void Mixer::Close() {
 
 bool Mixer::IsOpen() { return loopback != nullptr; }
 
-Mixer::OutputFormat Mixer::CurrentOutput() { return running; }
-
 void Mixer::ResetOutput() {
     if (!device || running == OutputFormat{}) return;
     SDL_CloseAudioDevice(std::exchange(device, 0));

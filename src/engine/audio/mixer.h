@@ -26,8 +26,6 @@ struct OutputFormat {
     int channels = 2, rate = kRate, bufferFrames = 512;
     bool operator==(const OutputFormat&) const = default;
 };
-/// What the device runs at; the standard format without a device.
-OutputFormat CurrentOutput();
 /// Puts the device back to the standard format, opening it afresh only if it runs at another one. Sounds keep playing.
 void ResetOutput();
 

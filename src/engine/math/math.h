@@ -56,7 +56,6 @@ inline float Repeat(float value, float length) { return Clamp(value - std::floor
 inline float PingPong(float value, float length) { return length - std::abs(Repeat(value, 2 * length) - length); }
 /// The shortest turn from one angle to another, in -180..180.
 inline float DeltaAngle(float from, float to) { return Repeat(to - from + 180, 360) - 180; }
-inline float LerpAngle(float from, float to, float t) { return from + DeltaAngle(from, to) * Clamp01(t); }
 
 /// Moves by at most `step` and stops exactly on the target.
 float MoveTowards(float from, float to, float step);

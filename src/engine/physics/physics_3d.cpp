@@ -584,10 +584,6 @@ void Body::AddForceAt(Vec3 force, Vec3 point) {
     AddTorque(Cross(point - WorldCentreOfMass(), force));
 }
 
-Vec3 Body::VelocityAt(Vec3 point) const {
-    return Velocity + Cross(AngularVelocity * Radians(1), point - WorldCentreOfMass());
-}
-
 namespace Physics3D {
 
 void SetGravity(Vec3 gravity) { Current::Get().Gravity = gravity; }

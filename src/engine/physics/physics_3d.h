@@ -50,8 +50,6 @@ public:
     }
 
     Vec3 WorldCentreOfMass() const { return Self().ToWorld(CentreOfMass); }
-    /// Of a point in the world that moves with the body.
-    Vec3 VelocityAt(Vec3 point) const;
     /// It has come to rest and sleeps until something touches or wakes it.
     bool IsResting() const { return resting_; }
 

@@ -129,6 +129,4 @@ TexturePtr TextTexture(std::string_view text, int pixels, Color color, Typeface 
     return std::make_shared<Texture>(std::move(bitmap));
 }
 
-TexturePtr EmojiTexture(std::string_view emoji) { return std::make_shared<Texture>(Font::Emoji(DecodeUtf8(emoji)[0])); }
-
 } // namespace chirpo

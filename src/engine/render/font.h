@@ -34,8 +34,7 @@ Bitmap Emoji(char32_t letter);
 
 } // namespace Font
 
-/// A line of text, or a colour icon such as "🍎", as a picture for a `Sprite` or a material.
+/// A line of text as a picture for a `Sprite` or a material.
 TexturePtr TextTexture(std::string_view text, int pixels, Color color = kWhite, Typeface face = Typeface::Round);
-TexturePtr EmojiTexture(std::string_view emoji);
 
 } // namespace chirpo

@@ -220,12 +220,6 @@ void Node::SetRotation(Quat rotation) {
     SetLocalRotation(parent_ ? Inverse(parent_->Rotation()) * rotation : rotation);
 }
 
-void Node::RotateAround(Vec3 point, Vec3 axis, float degrees) {
-    const Quat turn = AngleAxis(degrees, axis);
-    SetPosition(point + turn * (Position() - point));
-    SetRotation(turn * Rotation());
-}
-
 void Node::LookAt(Vec3 point, Vec3 up) {
     if (point != Position()) SetRotation(LookRotation(point - Position(), up));
 }

@@ -133,7 +133,6 @@ public:
     void Move(Vec3 worldOffset) { SetPosition(Position() + worldOffset); }
     /// About the node's own axes.
     void Rotate(Vec3 degrees) { SetLocalRotation(rotation_ * FromEuler(degrees)); }
-    void RotateAround(Vec3 point, Vec3 axis, float degrees);
     void LookAt(Vec3 point, Vec3 up = kUp);
 
 private:

@@ -19,7 +19,6 @@ struct Pause {
 };
 
 inline Pause Wait(float seconds) { return {Pause::Scaled, seconds}; }
-inline Pause WaitUnscaled(float seconds) { return {Pause::Unscaled, seconds}; }
 inline Pause NextFrame() { return {Pause::Unscaled, 0}; }
 /// After the frame has been drawn.
 inline Pause EndOfFrame() { return {Pause::FrameEnd, 0}; }

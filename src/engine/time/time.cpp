@@ -13,7 +13,7 @@ constexpr float kMaxScale = 100;
 struct Clock {
     int64_t ticks = 0, frames = 0, steps = 0;
     int ticksPerFrame = 1, ticksOwed = 0;
-    double scaled = 0, sceneStart = 0;
+    double scaled = 0;
     float scale = 1, delta = 0, unscaledDelta = 0;
     bool inStep = false;
 } game;
@@ -26,7 +26,6 @@ float Time::Delta() { return game.inStep ? kPhysicsStep : game.delta; }
 float Time::UnscaledDelta() { return game.unscaledDelta; }
 float Time::Now() { return static_cast<float>(PreciseNow()); }
 float Time::Unscaled() { return static_cast<float>(PreciseUnscaled()); }
-float Time::SinceSceneLoad() { return static_cast<float>(game.scaled - game.sceneStart); }
 int64_t Time::Frame() { return game.frames; }
 float Time::Scale() { return game.scale; }
 void Time::SetScale(float scale) { game.scale = scale > 0 ? std::min(scale, kMaxScale) : 0; }
@@ -38,10 +37,7 @@ double Time::PreciseNow() { return game.inStep ? static_cast<double>(game.steps)
 double Time::PreciseUnscaled() { return static_cast<double>(game.ticks) / kTicksPerSecond; }
 void Time::Reset() { game = {}; }
 
-void Time::BeginScene() {
-    game.sceneStart = game.scaled;
-    game.ticksPerFrame = 1;
-}
+void Time::BeginScene() { game.ticksPerFrame = 1; }
 
 bool Time::Tick() {
     ++game.ticks;

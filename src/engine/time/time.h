@@ -15,7 +15,6 @@ float UnscaledDelta();
 /// Scaled time since launch.
 float Now();
 float Unscaled();
-float SinceSceneLoad();
 /// Frames since launch.
 int64_t Frame();
 

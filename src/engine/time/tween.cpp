@@ -183,11 +183,6 @@ void Tween::PauseAll(const Node& node, bool paused) {
         if (tween->node_ == &node) tween->paused_ = paused;
 }
 
-bool Tween::AnyOn(const Node& node) {
-    return std::any_of(tweens.begin(), tweens.end(),
-                       [&](const auto& tween) { return tween->IsAlive() && tween->node_ == &node; });
-}
-
 Tween& Tween::With(Ease ease) {
     ease_ = ease;
     return *this;

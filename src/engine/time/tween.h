@@ -53,7 +53,6 @@ public:
     /// These act on all of a node's tweens. A killed tween stays where it is and does not complete.
     static void KillAll(const Node& node);
     static void PauseAll(const Node& node, bool paused = true);
-    static bool AnyOn(const Node& node);
 
     Tween& With(Ease ease);
     Tween& Delay(float seconds);

@@ -16,7 +16,6 @@ public:
 
     /// From the top, or the left, of the content.
     void ScrollTo(float offset);
-    void ScrollToEnd() { ScrollTo(1e9f); }
     float Offset() const { return offset_; }
     /// How far it can scroll: 0 when everything fits.
     float Range() const { return Span().second; }

@@ -8,10 +8,7 @@ void ShowBottomBanner() { ShowBanner(Anchor::LowerCenter); }
 
 void HideBanners() { chirpo::HideBanners(); }
 
-void ChangeScene(const std::string& scene) {
-    if (MobileAdsManager* ads = MobileAdsManager::Instance) ads->ShowInterstitialAds(scene);
-    else Scenes::Load(scene);
-}
+void ChangeScene(const std::string& scene) { LoadSceneAfterAd(scene); }
 
 void AfterInterstitial(const Object& owner, Callback next) {
     MobileAdsManager* ads = MobileAdsManager::Instance;

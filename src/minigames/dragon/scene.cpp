@@ -294,14 +294,12 @@ void AddPanels(Node& scene, GameManager& game) {
         AddLabel(best.card, "", {.at = {0, -40}, .size = {440, 190}, .fontSize = 160, .name = "Record"});
     AddCloseButton(best, "HideHighScorePanel", Bind(game, &GameManager::HideHighScorePanel));
 
-    const Panel pause = AddPanel(scene, "Panel_Pause", {.size = {620, 380}, .icon = "dragon/tile", .accent = kSky});
-    game.Panel_Pause = pause.root;
-    AddButton(pause.card, "PauseBack", {.at = {-195, -40}, .icon = Icons::kHome, .size = 128},
-              Bind(game, &GameManager::PauseBack));
-    AddButton(pause.card, "HidePause", {.at = {0, -40}, .icon = Icons::kPlay, .color = kGrass, .size = 184},
-              Bind(game, &GameManager::HidePause));
-    AddButton(pause.card, "Again", {.at = {195, -40}, .icon = Icons::kAgain, .color = kCoral, .size = 128},
-              Bind(game, &GameManager::Again));
+    game.Panel_Pause = AddPausePanel(scene, "Panel_Pause",
+                                     {.icon = "dragon/tile",
+                                      .home = {"PauseBack", Bind(game, &GameManager::PauseBack)},
+                                      .resume = {"HidePause", Bind(game, &GameManager::HidePause)},
+                                      .again = {"Again", Bind(game, &GameManager::Again)}})
+                           .root;
 
     const ResultPanel lose = AddResultPanel(scene, "Panel_Lose",
                                             {.title = "Yummy!",

@@ -164,17 +164,6 @@ Node& AddFailedPanel(Node& screen, GameController& game) {
     return strip;
 }
 
-Node& AddPausePanel(Node& scene, GameController& game) {
-    const Panel panel = AddPanel(scene, "PausePanel", {.size = {620, 340}, .icon = "💤", .accent = kSky});
-    AddButton(panel.card, "PauseBackGame", {.at = {-200, -36}, .icon = Icons::kHome, .size = 128},
-              Bind(game, &GameController::PauseBackGame));
-    AddButton(panel.card, "ContinueGame", {.at = {0, -36}, .icon = Icons::kPlay, .color = kGrass, .size = 172},
-              Bind(game, &GameController::ContinueGame));
-    AddButton(panel.card, "RestartGame", {.at = {200, -36}, .icon = Icons::kAgain, .color = kSun, .size = 128},
-              Bind(game, &GameController::RestartGame));
-    return panel.root;
-}
-
 Node& AddSuccessPanel(Node& scene, GameController& game) {
     const ResultPanel panel = AddResultPanel(scene, "SuccessPanel",
                                              {.values = {Icons::kTime, Icons::kCoin},
@@ -207,7 +196,12 @@ void WireScene(Node& scene) {
     game.MainPanel = AddMainPanel(screen, game);
     game.MenuPanel = AddMenuPanel(screen, game);
     game.FailedPanel = AddFailedPanel(screen, game);
-    game.PausePanel = AddPausePanel(scene, game);
+    game.PausePanel = AddPausePanel(scene, "PausePanel",
+                                    {.icon = "💤",
+                                     .home = {"PauseBackGame", Bind(game, &GameController::PauseBackGame)},
+                                     .resume = {"ContinueGame", Bind(game, &GameController::ContinueGame)},
+                                     .again = {"RestartGame", Bind(game, &GameController::RestartGame)}})
+                          .root;
     game.SuccessPanel = AddSuccessPanel(scene, game);
 }
 

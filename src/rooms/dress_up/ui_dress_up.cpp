@@ -2,7 +2,6 @@
 
 #include "ads/mobile_ads_manager.h"
 #include "core/prefs/player_prefs_key.h"
-#include "engine/scene/scenes.h"
 
 namespace chirpo {
 
@@ -36,9 +35,7 @@ void UIDressUp::ButtonSure() {
 
 void UIDressUp::ButtonClose() {
     HideBanners();
-    const std::string hub = PlayerPrefsKey::LoadSceneName();
-    if (MobileAdsManager::Instance) MobileAdsManager::Instance->ShowInterstitialAds(hub);
-    else Scenes::Load(hub);
+    LoadSceneAfterAd(PlayerPrefsKey::LoadSceneName());
 }
 
 } // namespace chirpo

@@ -3,7 +3,6 @@
 #include "ads/mobile_ads_manager.h"
 #include "core/prefs/player_prefs_key.h"
 #include "core/util/ui_mask_event.h"
-#include "engine/scene/scenes.h"
 
 namespace chirpo {
 
@@ -25,10 +24,7 @@ void KitchenUIController::ShowButtons() {
     if (BackOutButton) BackOutButton->SetActive(true);
 }
 
-void KitchenUIController::BackToOutDoor() {
-    if (MobileAdsManager::Instance) MobileAdsManager::Instance->ShowInterstitialAds("GameScene");
-    else Scenes::Load("GameScene");
-}
+void KitchenUIController::BackToOutDoor() { LoadSceneAfterAd("GameScene"); }
 
 void KitchenUIController::ShowExitPanel() {
     Time::SetScale(0);

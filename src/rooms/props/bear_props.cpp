@@ -6,8 +6,6 @@
 namespace chirpo {
 namespace {
 
-constexpr int kMouthShape = 5;
-constexpr Tween::PathOptions kCurved{.curved = true};
 constexpr Tween::PathOptions kRunning{.curved = true, .faceAhead = true};
 
 } // namespace

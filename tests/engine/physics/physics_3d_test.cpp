@@ -116,8 +116,6 @@ TEST(Physics3D, ACentreOfMassTurnsTheBodyAboutItAndForcesAtAPointSpinIt) {
     EXPECT_NEAR(Distance(body.WorldCentreOfMass(), {0.5f, body.WorldCentreOfMass().y, 0}), 0, 1e-3f)
         << "it turns about its centre of mass";
     EXPECT_GT(body.Self().Right().y, 0) << "the far end went up";
-    const Vec3 tip = body.Self().ToWorld({1, 0, 0});
-    EXPECT_GT(body.VelocityAt(tip).y, body.Velocity.y);
 }
 
 TEST(Physics3D, TriggersFollowMovedNodesSwitchesAndLayers) {
