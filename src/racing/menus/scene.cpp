@@ -63,7 +63,7 @@ void AddTopBar(Node& screen, UIRacerMenu& menu) {
     AddIcon(level, Icons::kStar, {-90, 0}, 96);
     menu.LevelText = AddLabel(level, "1", {.at = {-90, -4}, .size = {60, 44}, .fontSize = 34, .color = kInk});
     menu.CoinText = AddPill(screen, "RacerCoins", Icons::kCoin, {680, 660}, 240);
-    AddButton(screen, "ShowPanelAds", {.at = {830, 660}, .icon = Icons::kPlus, .color = kGood, .size = 72},
+    AddButton(screen, "ShowPanelAds", {.at = {862, 660}, .icon = Icons::kPlus, .color = kGood, .size = 96},
               Bind(menu, &UIRacerMenu::ShowPanelAds));
 }
 
@@ -162,22 +162,22 @@ void AddMapsTab(Node& screen, UIRacerMenu& menu, const SoundPtr& click) {
 void AddStatRow(Node& card, UIRacerCars& cars, Stat stat, float y) {
     const auto& [icon, color] = kStatLooks[static_cast<size_t>(stat)];
     UIRacerCars::StatView& view = cars.Stats[static_cast<size_t>(stat)];
-    AddIcon(card, icon, {-210, y}, 64);
-    view.outer = AddBar(card, fmt::format("Bar{}", static_cast<int>(stat)), {-40, y}, {250, 44}, color.Lighter(0.4f));
+    AddIcon(card, icon, {-225, y}, 68);
+    view.outer = AddBar(card, fmt::format("Bar{}", static_cast<int>(stat)), {-50, y}, {250, 44}, color.Lighter(0.4f));
     Node& bar = *view.outer->Self().Parent();
     view.inner = AddBox(bar, {.size = {238, 32}, .color = color.Lighter(0.2f), .below = color, .name = "Current"});
     constexpr std::array kTypes{"Speed", "Handling", "Brake"};
     const std::string type = kTypes[static_cast<size_t>(stat)];
-    Node& button = AddGroup(card, "Upgrade" + type, {175, y});
+    Node& button = AddGroup(card, "Upgrade" + type, {180, y});
     Button& buy = AddButton(button, "Upgrade:" + type,
-                            {.icon = Icons::kCoin, .color = kGood, .size = 76, .width = 150, .text = "0"});
+                            {.icon = Icons::kCoin, .color = kGood, .size = 96, .width = 170, .text = "0"});
     buy.Self().Name = "ButtonUpgrade";
-    Node& upgrade = AddGroup(buy.Self(), "Upgrade:" + type, {}, {150, 76});
+    Node& upgrade = AddGroup(buy.Self(), "Upgrade:" + type, {}, {170, 96});
     MakeButton(upgrade, Bind(cars, &UIRacerCars::Upgrade, type));
     view.cost = buy.Self().Child("Label").Need<Label>();
-    Node& max = AddGroup(button, "Max", {}, {150, 76});
-    AddBox(max, {.size = {140, 64}, .color = kSun, .radius = 32});
-    AddLabel(max, "MAX", {.size = {130, 50}, .fontSize = 36, .color = kInk});
+    Node& max = AddGroup(button, "Max", {}, {170, 96});
+    AddBox(max, {.size = {160, 76}, .color = kSun, .radius = 38, .below = kSun.Darker(0.15f)});
+    AddLabel(max, "MAX", {.size = {140, 56}, .fontSize = 40, .color = kInk});
     max.SetActive(false);
     view.button = button;
 }
@@ -213,15 +213,15 @@ void AddCarsTab(Node& scene, Node& screen, UIRacerMenu& menu, Node& turntable, c
     cars.Panel_Cars = tiles;
 
     Node& info = AddGroup(tab, "CarInfo");
-    AddCard(info, {.at = {kPanelX, 330}, .size = {kPanelWidth, 440}, .radius = 50});
-    Node& rows = AddGroup(info, "Rows", {kPanelX, 330});
-    for (int i = 0; i < 3; ++i) AddStatRow(rows, cars, kStats[i], 120 - 95.f * static_cast<float>(i));
+    AddCard(info, {.at = {kPanelX, 335}, .size = {kPanelWidth, 480}, .radius = 50});
+    Node& rows = AddGroup(info, "Rows", {kPanelX, 335});
+    for (int i = 0; i < 3; ++i) AddStatRow(rows, cars, kStats[i], 165 - 108.f * static_cast<float>(i));
     Button& select =
         AddButton(rows, "SelectForRace",
-                  {.at = {70, -160}, .icon = Icons::kYes, .color = kCoral, .size = 96, .width = 280, .text = "Select"},
+                  {.at = {70, -172}, .icon = Icons::kYes, .color = kCoral, .size = 96, .width = 280, .text = "Select"},
                   Bind(cars, &UIRacerCars::SelectForRace));
     cars.SelectText = select.Self().Child("Label").Need<Label>();
-    AddButton(rows, "ExitCarInfo", {.at = {-190, -160}, .icon = Icons::kBack, .color = kSky, .size = 96},
+    AddButton(rows, "ExitCarInfo", {.at = {-190, -172}, .icon = Icons::kBack, .color = kSky, .size = 96},
               Bind(cars, &UIRacerCars::ExitCarInfo));
     info.SetActive(false);
     cars.Panel_CarInfo = info;
