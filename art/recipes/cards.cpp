@@ -64,14 +64,14 @@ Mesh ShowroomFloor() {
 /// A two-step plinth with gold lips. Its top is tinted glass over an empty well, so that the car's upside-down twin
 /// below it reads as the car's reflection; the floor leaves a hole for the well.
 Mesh Plinth() {
-    Mesh plinth = Lathe({{1.9f, 0}, {1.9f, 0.14f}, {1.6f, 0.14f}}, 48).Paint(kGrape.Darker(0.12f)) +
-                  Lathe({{1.6f, 0.14f}, {1.6f, kPlinthTop}}, 48).Paint(kGrape) +
+    Mesh plinth = Lathe({{1.9f, 0}, {1.9f, 0.14f}, {1.6f, 0.14f}}, 48).Paint(0x3E64B0) +
+                  Lathe({{1.6f, 0.14f}, {1.6f, kPlinthTop}}, 48).Paint(0x4A78D0) +
                   Torus(1.6f, 0.05f, 48, 6).Paint(kSun).At(0, kPlinthTop - 0.02f, 0) +
                   Torus(1.9f, 0.04f, 48, 6).Paint(kSun).At(0, 0.13f, 0);
     plinth = plinth.Glossy(0.7f);
     for (int i = 0; i < 20; ++i)
         plinth += Ball(0.05f, 6).Paint(0xFFF4C0).Unlit().At(0, 0.07f, -1.9f).Turn(0, 18.f * i, 0);
-    return plinth + Lathe({{1.6f, kPlinthTop}, {0, kPlinthTop}}, 48).Paint(0x8C6AC8).Glass(0.7f);
+    return plinth + Lathe({{1.6f, kPlinthTop}, {0, kPlinthTop}}, 48).Paint(0x34406E).Glass(0.66f);
 }
 
 /// The hall's round wall: tall windows on the sky between cream pillars, each pillar with a banner and a plant.
