@@ -142,6 +142,33 @@ Mesh Workshop() {
     return chest.At(9.0f, 0, 4.6f) + bench.At(-4.2f, 0, kBackZ - 0.7f);
 }
 
+Mesh Trophy(float size) {
+    const Mesh cup = Lathe(Rounded({{0, 0},
+                                    {0.28f, 0},
+                                    {0.28f, 0.1f},
+                                    {0.08f, 0.16f},
+                                    {0.07f, 0.42f},
+                                    {0.32f, 0.62f},
+                                    {0.36f, 0.98f},
+                                    {0.3f, 0.98f},
+                                    {0.0f, 0.7f}},
+                                   0.04f, false),
+                           20)
+                         .Paint(kSun)
+                         .Glossy(0.9f);
+    const Mesh handle = Torus(0.14f, 0.035f, 12, 6).Turn(90, 0, 0).At(0.36f, 0.78f, 0).Paint(kSun).Glossy(0.9f);
+    return (cup + handle + handle.Mirrored() + Box({0.5f, 0.14f, 0.5f}, 0.03f).Paint(kCoral).At(0, 0.05f, 0))
+        .Scale(size);
+}
+
+/// A shelf of gold cups high on the wall, left of the door.
+Mesh TrophyShelf() {
+    return Box({5.4f, 0.14f, 0.6f}, 0.04f).Paint(kWood).At(0, 0, 0) +
+           Box({0.12f, 0.4f, 0.5f}, 0.03f).Paint(kWood.Darker(0.2f)).At(2.3f, -0.25f, 0.05f).Mirrored() +
+           Trophy(0.9f).At(-1.7f, 0.07f, 0) + Trophy(1.25f).At(-0.2f, 0.07f, 0) + Trophy(0.8f).At(1.3f, 0.07f, 0) +
+           Box({0.5f, 0.4f, 0.08f}, 0.02f).Paint(kSky).At(2.2f, 0.3f, 0.15f);
+}
+
 /// A lamp that hangs over the turntable, its light falling as a soft cone.
 Mesh HangingLamp(Vec3 at, float drop) {
     const Mesh shade = Lathe({{0.06f, 0.5f}, {0.22f, 0.45f}, {0.55f, 0.05f}, {0.6f, 0}}, 20).Paint(kCoral).TwoSided();
@@ -166,7 +193,7 @@ Model Garage() {
         return Lit(0xFFD08A, p, 0.4f);
     }) + Window({2.2f, 1.8f}, kSky).Turn(0, -90, 0).At(-10.9f, 3.4f, 1.5f);
     return Floor() + BackWall() + RollerDoor().At(kStage.x, 0, kBackZ - 0.3f) + Banners() + ToolWall() + Workshop() +
-           Props() + side;
+           TrophyShelf().At(-3.0f, 4.6f, kBackZ - 0.4f) + Props() + side;
 }
 
 /// The lamps over the turntable; their light cones are see-through, so they stay apart from the still scenery.
