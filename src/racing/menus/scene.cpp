@@ -138,8 +138,10 @@ void AddMapsTab(Node& screen, UIRacerMenu& menu, const SoundPtr& click) {
     UIRacerMaps& maps = holder.Add<UIRacerMaps>();
     maps.clickClip = click;
     for (int i = 0; i < 4; ++i) {
-        maps.Toggles.push_back(AddMapTile(tab, maps, i));
+        Toggle& tile = AddMapTile(tab, maps, i);
+        maps.Toggles.push_back(tile);
         Node& panel = AddGroup(tab, fmt::format("Map{}", i + 1), {kPanelX, 250});
+        tile.Clicked.Add(&panel, [&panel] { Tween::Punch(panel, Vec3(0.05f), 0.3f); });
         auto& levels = panel.Add<UIRacerLevel>();
         levels.MapName = fmt::format("Map{}", i + 1);
         AddCard(panel, {.size = {kPanelWidth, 250}, .color = kMaps[i].color, .radius = 44});
