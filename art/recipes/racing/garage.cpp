@@ -196,7 +196,7 @@ Model Garage() {
            TrophyShelf().At(-3.0f, 4.6f, kBackZ - 0.4f) + Props() + side;
 }
 
-/// The lamps over the turntable; their light cones are see-through, so they stay apart from the still scenery.
+/// The lamps over the turntable, apart from the garage so that their see-through light cones cast no shadow.
 Model GarageLamps() {
     return HangingLamp(kStage + Vec3(-1.6f, 5.4f, 0.4f), 5.3f) + HangingLamp(kStage + Vec3(1.6f, 5.4f, 0.4f), 5.3f);
 }
