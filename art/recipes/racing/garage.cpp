@@ -30,6 +30,12 @@ Mesh Floor() {
             const Color tile = (x + z) % 2 ? Color(0xF6E6C6) : Color(0xE8C894);
             floor += Ground(Vec2(kTile - 0.05f), 2, 2).At(at).Paint([tile](Vec3 p) { return Lit(tile, p, 0.4f); });
         }
+    // A chequered start line painted across the floor in front of the turntable.
+    for (int x = 0; x < 44; ++x)
+        for (int row = 0; row < 2; ++row) {
+            const Vec3 at(-10 + 0.5f * x, 0.006f, kStage.z - 4.2f + 0.5f * row);
+            floor += Ground(Vec2(0.5f)).At(at).Paint(Lit((x + row) % 2 ? Color(0x3A3A44) : Color(0xFFFFFF), at, 0.3f));
+        }
     return floor;
 }
 
