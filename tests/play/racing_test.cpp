@@ -139,21 +139,24 @@ TEST(Racing, TheMenuKeepsTheTurningCarInViewAndItsButtonsApart) {
             const Rect seen = ScreenRectOf(*NodeNamed(car).Children()[0]);
             EXPECT_TRUE(Rect::Between({}, Screen::Size()).Overlap(seen) == seen)
                 << view << ": the car leaves the screen";
-            for (const Widget* widget : NodeNamed("Screen").AllInChildren<Widget>())
-                if (widget->Self().IsActive() && !widget->VisibleRect().IsEmpty())
-                    EXPECT_TRUE(widget->ScreenRect().Overlap(seen).IsEmpty())
-                        << view << ": " << widget->Self().Path() << " covers the car at " << seen.x << "," << seen.y
-                        << " " << seen.width << "x" << seen.height;
+            for (const Widget* widget : NodeNamed("Screen").AllInChildren<Widget>()) {
+                if (!widget->Self().IsActive() || widget->VisibleRect().IsEmpty()) continue;
+                EXPECT_TRUE(widget->ScreenRect().Overlap(seen).IsEmpty())
+                    << view << ": " << widget->Self().Path() << " covers the car";
+            }
         }
         std::vector<UiItem> buttons;
         for (const UiItem& item : VisibleUi())
             if (item.kind == "button" && item.reachable) buttons.push_back(item);
         for (const UiItem& button : buttons) {
             EXPECT_GE(std::min(button.rect.width, button.rect.height), 96) << view << ": " << button.path;
-            for (const UiItem& other : buttons)
-                if (&other != &button && !button.path.starts_with(other.path) && !other.path.starts_with(button.path))
-                    EXPECT_TRUE(button.rect.Overlap(other.rect).IsEmpty())
-                        << view << ": " << button.path << " and " << other.path;
+            for (const UiItem& other : buttons) {
+                // A lock's own button lies inside the level's.
+                if (&other == &button || button.path.starts_with(other.path) || other.path.starts_with(button.path))
+                    continue;
+                EXPECT_TRUE(button.rect.Overlap(other.rect).IsEmpty())
+                    << view << ": " << button.path << " and " << other.path << " overlap";
+            }
         }
     };
     check("maps", "turntable/Current");
