@@ -23,12 +23,13 @@ Color Lit(Color base, Vec3 p, float strength = 0.35f) {
 /// Cream and caramel tiles, lit from above the turntable.
 Mesh Floor() {
     constexpr float kTile = 1.25f;
-    Mesh floor = Ground({34, 24}).Paint(0xB99068).At(0, -0.01f, kBackZ - 12);
+    // Each tile is drawn once, edge to edge: the floor fills much of the screen.
+    Mesh floor;
     for (int x = -13; x <= 13; ++x)
         for (int z = -11; z <= 4; ++z) {
             const Vec3 at(kStage.x + x * kTile, 0, kStage.z + (z + 0.5f) * kTile);
             const Color tile = (x + z) % 2 ? Color(0xF6E6C6) : Color(0xE8C894);
-            floor += Ground(Vec2(kTile - 0.05f), 2, 2).At(at).Paint([tile](Vec3 p) { return Lit(tile, p, 0.4f); });
+            floor += Ground(Vec2(kTile)).At(at).Paint([tile](Vec3 p) { return Lit(tile, p, 0.4f); });
         }
     // A chequered start line painted across the floor in front of the turntable.
     for (int x = 0; x < 44; ++x)
@@ -39,25 +40,38 @@ Mesh Floor() {
     return floor;
 }
 
-/// A painted wall across the back, warm cream above a brick-red band, brightest behind the turntable.
-Mesh BackWall() {
-    const Mesh upper =
-        Sheet(28, 6, [](float u, float v) { return Vec3(-15 + 30 * u, 1.2f + 8 * v, kBackZ); }).Paint([](Vec3 p) {
+/// A piece of the painted wall between two corners, warm cream stripes that are brightest behind the turntable.
+Mesh WallPiece(Vec2 low, Vec2 high) {
+    const int columns = std::max(1, static_cast<int>(high.x - low.x)),
+              rows = std::max(1, static_cast<int>(high.y - low.y));
+    return Sheet(columns, rows,
+                 [=](float u, float v) { return Vec3(Lerp(low.x, high.x, u), Lerp(low.y, high.y, v), kBackZ); })
+        .Paint([](Vec3 p) {
             const bool stripe = static_cast<int>(std::floor((p.x + 15) / 1.5f)) % 2;
             return Lit(stripe ? Color(0xFFE4A8) : Color(0xFFD98E), p * Vec3(1, 0, 1), 0.5f);
         });
-    Mesh lower = Sheet(28, 1, [](float u, float v) {
-                     return Vec3(-15 + 30 * u, 1.2f * v, kBackZ - 0.02f);
-                 }).Paint([](Vec3 p) { return Lit(0xE0765A, p * Vec3(1, 0, 1), 0.3f); });
-    // Bricks in rows on the red band.
+}
+
+/// The wall across the back: painted above a band of red bricks. It leaves holes where the door and the tool board
+/// stand, since every pixel drawn twice costs time.
+Mesh BackWall() {
+    constexpr float kBand = 1.2f;
+    // The door's frame spans these x, and the tool board the next ones to its left.
+    constexpr float kDoorLeft = kStage.x - 3.6f, kDoorRight = kStage.x + 3.6f, kDoorTop = 5.1f;
+    constexpr float kBoardLeft = -4.0f, kBoardLow = 1.8f, kBoardHigh = 4.2f;
+    Mesh wall = WallPiece({-15, kBand}, {kBoardLeft, 9}) + WallPiece({kBoardLeft, kBoardHigh}, {kDoorLeft, 9}) +
+                WallPiece({kBoardLeft, kBand}, {kDoorLeft, kBoardLow}) +
+                WallPiece({kDoorLeft, kDoorTop}, {kDoorRight, 9}) + WallPiece({kDoorRight, kBand}, {15, 9});
+    // Bricks edge to edge, the light behind them showing as mortar; none behind the door.
     for (int row = 0; row < 3; ++row)
-        for (int i = 0; i < 30; ++i) {
-            const float x = -15 + (i + (row % 2) * 0.5f) * 1.0f;
-            lower += Box({0.9f, 0.32f, 0.06f}, 0.03f, 0)
-                         .Paint(Lit(0xEE8A6A, {x, 0, kBackZ}, 0.3f))
-                         .At(x, 0.2f + 0.38f * row, kBackZ - 0.05f);
+        for (int i = 0; i < 31; ++i) {
+            const float x = -15.5f + (i + (row % 2) * 0.5f) * 1.0f;
+            if (x + 0.5f > kDoorLeft && x - 0.5f < kDoorRight) continue;
+            wall += Flat(BoxOutline({0.95f, 0.37f}))
+                        .Paint(Lit(i % 3 ? Color(0xE0765A) : Color(0xEE8A6A), {x, 0, kBackZ}, 0.3f))
+                        .At(x, 0.2f + 0.4f * row, kBackZ - 0.02f);
         }
-    return upper + lower + Box({30, 0.14f, 0.16f}, 0.04f).Paint(0xFFF6E0).At(0, 1.25f, kBackZ - 0.08f);
+    return wall + Box({30, 0.14f, 0.16f}, 0.04f).Paint(0xFFF6E0).At(0, kBand + 0.05f, kBackZ - 0.08f);
 }
 
 /// The big roller door behind the turntable, sky blue, in a deep frame.
@@ -82,7 +96,7 @@ Mesh Banners() {
     Mesh flag;
     for (int x = 0; x < 10; ++x)
         for (int y = 0; y < 4; ++y)
-            flag += Box({0.42f, 0.42f, 0.04f}, 0, 0)
+            flag += Flat(BoxOutline({0.42f, 0.42f}))
                         .Paint((x + y) % 2 ? 0x3A3A44 : 0xFFFFFF)
                         .At(-1.9f + 0.42f * x, 5.7f + 0.42f * y, kBackZ - 0.22f);
     flag += Box({4.5f, 0.12f, 0.1f}, 0.04f).Paint(kSun).At(0.05f, 7.5f, kBackZ - 0.22f) +
@@ -103,12 +117,6 @@ Mesh ToolWall() {
     Mesh wall = Box({3.6f, 2.4f, 0.08f}, 0.04f).Paint(0xE8B878).At(0, 0, 0.02f) +
                 Box({3.8f, 0.14f, 0.14f}, 0.05f).Paint(kWood).At(0, 1.25f, 0) +
                 Box({3.8f, 0.14f, 0.14f}, 0.05f).Paint(kWood).At(0, -1.25f, 0);
-    for (int x = 0; x < 9; ++x)
-        for (int y = 0; y < 6; ++y)
-            wall += Cylinder(0.03f, 0.02f, 0, 6)
-                        .Turn(-90, 0, 0)
-                        .Paint(0xB88A52)
-                        .At(-1.6f + 0.4f * x, -1 + 0.4f * y, -0.02f);
     wall += Wrench(kCoral).Turn(0, 0, 20).At(-1.3f, 0.1f, -0.1f) + Wrench(kSky).Turn(0, 0, -15).At(-0.8f, 0.05f, -0.1f);
     const Mesh hammer = Rod({0, -0.55f, 0}, {0, 0.4f, 0}, 0.07f, 8).Paint(kWood) +
                         Box({0.55f, 0.22f, 0.22f}, 0.06f).Paint(0x8E96A8).Glossy(0.5f).At(0, 0.45f, 0);
@@ -124,8 +132,8 @@ Mesh ToolWall() {
 Mesh TyreStack(int count) {
     Mesh stack;
     for (int i = 0; i < count; ++i)
-        stack += Torus(0.58f, 0.26f, 18, 8).Paint(0x3A3A44).At(0, 0.27f + 0.52f * i, 0) +
-                 Cylinder(0.34f, 0.1f, 0.02f, 14).Paint(kSun).Glossy(0.5f).At(0, 0.22f + 0.52f * i, 0);
+        stack += Torus(0.58f, 0.26f, 14, 6).Paint(0x3A3A44).At(0, 0.27f + 0.52f * i, 0) +
+                 Cylinder(0.34f, 0.1f, 0, 12).Paint(kSun).Glossy(0.5f).At(0, 0.22f + 0.52f * i, 0);
     return stack;
 }
 
@@ -159,7 +167,7 @@ Mesh Trophy(float size) {
                                     {0.3f, 0.98f},
                                     {0.0f, 0.7f}},
                                    0.04f, false),
-                           20)
+                           12)
                          .Paint(kSun)
                          .Glossy(0.9f);
     const Mesh handle = Torus(0.14f, 0.035f, 12, 6).Turn(90, 0, 0).At(0.36f, 0.78f, 0).Paint(kSun).Glossy(0.9f);
