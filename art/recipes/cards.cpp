@@ -105,8 +105,7 @@ Mesh ShowroomWall() {
 /// A round hall with its plinth in the middle, seen from every side as the camera circles it.
 Model CarShowroom() { return ShowroomFloor() + Plinth() + ShowroomWall(); }
 
-/// A ring of little lamp posts around the plinth, and three spotlights that shine down on it. The globes and the
-/// lenses are the finish "Glow", which the showroom colours.
+/// A ring of little lamp posts around the plinth. Their globes are the finish "Glow", which the showroom colours.
 Model ShowroomLamps() {
     Mesh lamps;
     for (int i = 0; i < 8; ++i) {
@@ -114,10 +113,6 @@ Model ShowroomLamps() {
                           Cylinder(0.1f, 0.03f, 0.01f, 10).Paint(0xD8DCE8).Glossy(0.8f) +
                           Ball(0.09f, 12).Paint(kWhite).Unlit().Named("Glow").At(0, 0.36f, 0);
         lamps += lamp.At(0, 0, 2.3f).Turn(0, 22.5f + i * 45.f, 0);
-    }
-    for (int i = 0; i < 3; ++i) {
-        const Mesh beam = Cone(0.9f, 6.5f, 0.2f, 20).Paint(0xFFF6D8).Unlit().Glass(0.06f);
-        lamps += beam.Turn(0, 0, 16).At(0.5f, kPlinthTop, 0).Turn(0, 120.f * i + 30, 0);
     }
     return lamps;
 }

@@ -187,7 +187,7 @@ Mesh TrophyShelf() {
 Mesh HangingLamp(Vec3 at, float drop) {
     const Mesh shade = Lathe({{0.06f, 0.5f}, {0.22f, 0.45f}, {0.55f, 0.05f}, {0.6f, 0}}, 20).Paint(kCoral).TwoSided();
     const Mesh bulb = Ball(0.2f, 12).Paint(0xFFF4C8).Unlit().At(0, 0.02f, 0);
-    const Mesh beam = Cone(2.2f, drop, 0.5f, 24).At(0, -drop, 0).Paint(0xFFF0C0).Unlit().Glass(0.11f);
+    const Mesh beam = Cone(1.6f, drop, 0.45f, 20).At(0, -drop, 0).Paint(0xFFF0C0).Unlit().Glass(0.11f);
     return (Rod({0, 0.5f, 0}, {0, 5, 0}, 0.025f, 5).Paint(0x3A3A44) + shade + bulb + beam).At(at);
 }
 
