@@ -28,34 +28,91 @@ Model Shelves() {
            unit + Rug({1.3f, 0.7f}, {kSun, kCoral, kPink}).At(0, 0, 0.6f);
 }
 
-/// A round stage in a round hall, seen from every side as the camera circles it.
-Model CarShowroom() {
-    Mesh hall = Cylinder(9, 0.04f, 0, 48).Paint(0xC9C2E6).At(0, -0.04f, 0) +
-                Lathe({{9, 0}, {9, 5}}, 48).Paint(0xE3DCFF).TwoSided() +
-                Lathe({{8.98f, 0}, {8.98f, 0.9f}}, 48).Paint(0xCFC6F5).TwoSided();
-    for (int i = 0; i < 12; ++i) {
-        const Mesh window = Box({1.6f, 1.8f, 0.05f}, 0.02f).Paint(0xBDE8FF).Glass(0.8f) +
-                            Box({1.8f, 0.1f, 0.08f}, 0.02f).Paint(kWhite).At(0, -0.95f, 0);
-        hall += window.At(0, 2.4f, 8.9f).Turn(0, 30.f * i, 0);
+constexpr float kHall = 9, kPlinthTop = 0.34f;
+
+/// How much light falls on the floor at a distance from the plinth.
+float StageLight(Vec3 p) { return Clamp01(1.15f - Length(Vec2(p.x, p.z)) / 7.5f); }
+
+/// Rings of warm marble that shine near the plinth and fall towards peach at the walls.
+Mesh ShowroomFloor() {
+    Mesh floor;
+    constexpr int kRings = 9;
+    for (int ring = 0; ring < kRings; ++ring) {
+        const float inner = 1.9f + (kHall - 1.9f) * ring / kRings, outer = 1.9f + (kHall - 1.9f) * (ring + 1) / kRings;
+        const Color tone = ring % 2 ? Color(0xF2C8A4) : Color(0xFFE4C4);
+        floor += Lathe({{outer, 0}, {inner, 0}}, 48).Paint([tone](Vec3 p) {
+            return Lerp(tone.Darker(0.15f), tone.Lighter(0.08f), StageLight(p));
+        });
     }
-    for (int i = 0; i < 24; ++i)
-        hall += Flat(StarOutline(0.25f))
-                    .Paint(kBrights[i % kBrights.size()])
-                    .TwoSided()
-                    .At(0, 4.2f, 8.85f)
-                    .Turn(0, 15.f * i, 0);
-    hall += Cylinder(1.35f, 0.16f, 0.04f, 40).Paint(kCoral) +
-            Torus(1.35f, 0.05f, 40, 8).Paint(kSun).Glossy().At(0, 0.14f, 0);
-    return hall;
+    // Spokes of gold between the rings, and a soft shade round the plinth's foot.
+    for (int i = 0; i < 16; ++i)
+        floor += Flat(BoxOutline({0.06f, kHall - 2.2f}))
+                     .Turn(90, 0, 0)
+                     .Paint(0xF2C46A)
+                     .At(0, 0.004f, 2.1f + (kHall - 2.2f) / 2)
+                     .Turn(0, 22.5f * i, 0);
+    floor += Lathe({{2.6f, 0.006f}, {1.9f, 0.006f}}, 48)
+                 .Paint(0x6A4A5A)
+                 .Edit([](Vertex& v) {
+                     v.color.a = 0.28f * Clamp01((2.6f - Length(Vec2(v.position.x, v.position.z))) / 0.7f);
+                 })
+                 .Glass(1)
+                 .Unlit();
+    return floor.Glossy(0.15f);
 }
 
-/// A ring of lamps on posts around the stage. Their globes are the finish "Glow", which the showroom colours.
+/// A two-step plinth with gold lips. Its top is tinted glass over an empty well, so that the car's upside-down twin
+/// below it reads as the car's reflection; the floor leaves a hole for the well.
+Mesh Plinth() {
+    Mesh plinth = Lathe({{1.9f, 0}, {1.9f, 0.14f}, {1.6f, 0.14f}}, 48).Paint(0x3E64B0) +
+                  Lathe({{1.6f, 0.14f}, {1.6f, kPlinthTop}}, 48).Paint(0x4A78D0) +
+                  Torus(1.6f, 0.05f, 48, 6).Paint(kSun).At(0, kPlinthTop - 0.02f, 0) +
+                  Torus(1.9f, 0.04f, 48, 6).Paint(kSun).At(0, 0.13f, 0);
+    plinth = plinth.Glossy(0.7f);
+    for (int i = 0; i < 20; ++i)
+        plinth += Ball(0.05f, 6).Paint(0xFFF4C0).Unlit().At(0, 0.07f, -1.9f).Turn(0, 18.f * i, 0);
+    return plinth + Lathe({{1.6f, kPlinthTop}, {0, kPlinthTop}}, 48).Paint(0x34406E).Glass(0.66f);
+}
+
+/// The hall's round wall: tall windows on the sky between cream pillars, each pillar with a banner and a plant.
+Mesh ShowroomWall() {
+    constexpr int kBays = 12;
+    Mesh wall = Lathe({{kHall, 0}, {kHall, 0.9f}}, 48).Paint(0xE87A68).TwoSided() +
+                Lathe({{kHall, 0.9f}, {kHall, 6}}, 48).Gradient(0xFFDCC0, 0xFFF3E4).TwoSided() +
+                Lathe({{kHall - 0.06f, 0.9f}, {kHall - 0.06f, 1.0f}}, 48).Paint(kSun).TwoSided();
+    for (int i = 0; i < kBays; ++i) {
+        const float turn = 360.f / kBays * i;
+        const Mesh window = Box({2.2f, 2.8f, 0.05f}, 0.02f).Gradient(0xCFF0FF, 0x7CCBF2).Unlit().At(0, 2.7f, 0) +
+                            Box({2.4f, 0.14f, 0.16f}, 0.04f).Paint(kWhite).At(0, 1.25f, -0.04f) +
+                            Box({2.4f, 0.14f, 0.16f}, 0.04f).Paint(kWhite).At(0, 4.15f, -0.04f) +
+                            Box({0.1f, 2.8f, 0.1f}, 0.02f).Paint(kWhite).At(0, 2.7f, -0.04f) +
+                            Ball({0.5f, 0.22f, 0.02f}, 10).Paint(kWhite).Unlit().At(-0.4f, 3.5f, -0.02f) +
+                            Ball({0.35f, 0.18f, 0.02f}, 10).Paint(kWhite).Unlit().At(0.1f, 3.55f, -0.03f);
+        const Color banner = kBrights[i % kBrights.size()];
+        const Mesh pillar =
+            Box({0.7f, 6, 0.5f}, 0.08f).Paint(0xFFF6E8).At(0, 3, 0) +
+            Extrude({{-0.35f, 0.6f}, {0.35f, 0.6f}, {0.35f, -0.5f}, {0, -0.3f}, {-0.35f, -0.5f}}, 0.04f, 0)
+                .Paint(banner)
+                .At(0, 3.6f, -0.28f) +
+            Flat(StarOutline(0.18f)).Paint(kWhite).At(0, 3.75f, -0.31f) +
+            PotPlant(banner.Darker(0.1f), i).Scale(0.9f).At(0, 0, -0.6f);
+        wall += window.At(0, 0, kHall - 0.12f).Turn(0, turn, 0) +
+                pillar.At(0, 0, kHall - 0.3f).Turn(0, turn + 180.f / kBays, 0);
+    }
+    return wall;
+}
+
+/// A round hall with its plinth in the middle, seen from every side as the camera circles it.
+Model CarShowroom() { return ShowroomFloor() + Plinth() + ShowroomWall(); }
+
+/// A ring of little lamp posts around the plinth. Their globes are the finish "Glow", which the showroom colours.
 Model ShowroomLamps() {
     Mesh lamps;
     for (int i = 0; i < 8; ++i) {
-        const Mesh lamp = Cylinder(0.05f, 0.28f, 0.01f, 10).Paint(0x8E8EA8) +
-                          Ball(0.12f, 14).Paint(kWhite).Unlit().Named("Glow").At(0, 0.36f, 0);
-        lamps += lamp.At(0, 0, 1.65f).Turn(0, 22.5f + i * 45.f, 0);
+        const Mesh lamp = Cylinder(0.035f, 0.3f, 0.01f, 8).Paint(0xD8DCE8).Glossy(0.8f) +
+                          Cylinder(0.1f, 0.03f, 0.01f, 10).Paint(0xD8DCE8).Glossy(0.8f) +
+                          Ball(0.09f, 12).Paint(kWhite).Unlit().Named("Glow").At(0, 0.36f, 0);
+        lamps += lamp.At(0, 0, 2.3f).Turn(0, 22.5f + i * 45.f, 0);
     }
     return lamps;
 }

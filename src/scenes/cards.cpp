@@ -114,6 +114,27 @@ Node& AddWeatherSky(Node& scene, int weather) {
     return sky;
 }
 
+/// Where the showroom's car stands: on its plinth's top, as the showroom's art builds it.
+constexpr float kPlinthTop = 0.34f;
+
+/// The showroom's cars by their colour and their kind, as the car recipes paint them.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 22> kCarTitles{{
+    {"Car_1A", "Red Kart"},      {"Car_2A", "Green Buggy"},   {"Car_2B", "Purple Coupe"},  {"Car_2C", "Blue Buggy"},
+    {"Car_3A", "Yellow Truck"},  {"Car_4A", "Yellow Coupe"},  {"Car_4B", "Pink Coupe"},    {"Car_4C", "Green Coupe"},
+    {"Car_5A", "Purple Kart"},   {"Car_6A", "Red Truck"},     {"Car_6C", "Blue Truck"},    {"Car_7A", "Pink Bubble"},
+    {"Car_8A", "Blue Racer"},    {"Car_8C", "Green Racer"},   {"Car_9A", "Yellow Bubble"}, {"Car_10A", "Blue Kart"},
+    {"Car_10B", "Green Kart"},   {"Car_11A", "Red Buggy"},    {"Car_12A", "Purple Truck"}, {"Car_13A", "Red Coupe"},
+    {"Car_13B", "Green Bubble"}, {"Car_15A", "Purple Racer"},
+}};
+
+/// A car's name for its card; a model that is not one of the cars goes by its own name.
+std::string CarTitle(const std::string& model) {
+    const std::string_view name = std::string_view(model).substr(model.rfind('/') + 1);
+    for (const auto& [car, title] : kCarTitles)
+        if (car == name) return std::string(title);
+    return TitleOf(model);
+}
+
 } // namespace
 
 std::string TitleOf(const std::string& model) {
@@ -221,31 +242,44 @@ void WireSceneWeather(Node& scene) {
 
 void WireSceneCarShowroom(Node& scene) {
     Environment& light = scene.AddChild("Light").Add<Environment>();
-    light.AmbientUp = 0xD8D6E8;
+    light.SkyTop = light.SkyHorizon = light.SkyBelow = 0xFFEBD8;
+    light.SunDirection = {-0.3f, 0.9f, -0.3f};
+    light.AmbientUp = 0xDCD4E4;
+    light.AmbientDown = 0xD8B8A8;
     light.ShadowRadius = 3;
+    light.FogAmount = 0;
     AddModel(scene, "cards/showroom", {.still = true});
     Node& lamps = AddModel(scene, "cards/showroom_lamps", {.castsShadow = false});
     auto& glow = lamps.Add<LightsShowroom>();
     glow.illuminMaterial = glow.lightsMain = lamps;
     glow.parentLights = light;
-    Node& spawn = scene.AddChild("Turntable", {0, 0.16f, 0});
-    Camera& camera = AddCamera(scene, {.at = {0, 1.9f, -5.4f}, .lookAt = {0, 0.5f, 0}, .fov = 40});
+    Node& spawn = scene.AddChild("Turntable", {0, kPlinthTop, 0});
+    Camera& camera = AddCamera(scene, {.at = {0, 2.8f, -7.4f}, .lookAt = {0, 0.55f, 0}, .fov = 40});
     auto& orbit = camera.Self().Add<OrbitCamera>();
-    orbit.target = spawn.AddChild("Aim", {0, 0.35f, 0});
-    orbit.distance = 5.6f;
+    orbit.target = spawn.AddChild("Aim", {0, 0.25f, 0});
+    orbit.distance = 7.6f;
     orbit.xSpeed = 0;
+
+    Node& canvas = AddCanvas(scene);
+    Node& card = AddCard(canvas, {.at = {360, 150}, .size = {360, 112}, .color = kCream, .radius = 40});
+    card.Name = "CarNameCard";
+    Label& name = AddLabel(card, "", {.size = {320, 64}, .fontSize = 44, .name = "CarName"});
 
     scene.AddChild("Cars").Add<VehicleList>();
     auto& showroom = scene.AddChild("Showroom").Add<Showroom>();
     showroom.spawnTransform = spawn;
-    showroom.MakeCar = [](Node& at, const std::string& model) -> Node& {
+    showroom.MakeCar = [name = Ref(name)](Node& at, const std::string& model) -> Node& {
         Node& car = MakeShelfThing(at, model, 1.3f, true);
         // Every car of the showroom tells about cars.
         car.Need<CognizeProps>().ItemName = "Car";
         car.SetLocalEuler({0, 200, 0});
+        // Its likeness in the plinth's glossy top, upside down and without shadow or touch.
+        Node& mirror = AddModel(car, model, {.name = "Reflection", .castsShadow = false});
+        mirror.SetScale({1, -1, 1});
+        if (name) name->Text = CarTitle(model);
+        Tween::Punch(name->Self(), Vec3(0.15f), 0.35f);
         return car;
     };
-    Node& canvas = AddCanvas(scene);
     AddBackButton(canvas, "GoToLivingRoom", Bind(showroom, &Showroom::GoToLivingRoom), kBannerHeight);
     AddButton(canvas, "negativeCarIndex", {{96, 150}, "👈", kSky, 132}, Bind(showroom, &Showroom::negativeCarIndex));
     AddButton(canvas, "positiveCarIndex", {{624, 150}, "👉", kSky, 132}, Bind(showroom, &Showroom::positiveCarIndex));

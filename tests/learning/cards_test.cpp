@@ -246,6 +246,7 @@ TEST(Showroom, CarsWrapBothWaysAndBackWithNoWayStoredGoesToTheLivingRoom) {
     showroom.negativeCarIndex();
     EXPECT_EQ(showroom.carIndex, 2);
     EXPECT_EQ(showroom.currentCar->Name, "cheese");
+    EXPECT_EQ(TextOf("CarNameCard"), "Cheese") << "a model that is not a car goes by its own name";
     showroom.positiveCarIndex();
     EXPECT_EQ(showroom.currentCar->Name, "apple");
     app.Step();
@@ -320,10 +321,13 @@ TEST(Showroom, TheToyCarOpensItAndBackFromTheFirstCarShowsTheLast) {
     const Showroom& showroom = *Showroom::Instance;
     ASSERT_EQ(showroom.playerCars.size(), VehicleList::kNames.size()) << "every car of the list has its model";
     EXPECT_EQ(showroom.currentCar->Name, "Car_1A");
+    EXPECT_EQ(TextOf("CarNameCard"), "Red Kart");
     app.Tap("negativeCarIndex");
     EXPECT_EQ(showroom.currentCar->Name, "Car_15A");
+    EXPECT_EQ(TextOf("CarNameCard"), "Purple Racer");
     app.Tap("positiveCarIndex");
     EXPECT_EQ(showroom.currentCar->Name, "Car_1A");
+    EXPECT_EQ(TextOf("CarNameCard"), "Red Kart");
     app.Tap("GoToLivingRoom");
     app.UntilScene("SceneLivingRoom", 3);
 }

@@ -1,8 +1,11 @@
 #include "core/prefs/player_prefs_key.h"
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/widget.h"
 #include "racing/menus/racer_menu.h"
 #include "racing/race/race_manager.h"
 #include "racing/race/touch_controls.h"
@@ -117,6 +120,60 @@ TEST(Racing, NewPlayersSeeOnlyTheFirstLevelsOpen) {
     EXPECT_TRUE(app.Until([] { return true; }, 1));
     app.Tap("Map1/SelectLevel:Level2/Lock/SelectLevelLocked:Level2");
     EXPECT_EQ(Find<UIRacerMaps>()->Text_Locked->Text, "This level is not unlocked, Pass the previous level to unlock.");
+}
+
+/// Where a car lies on the screen, from the corners of its own box.
+Rect ScreenRectOf(const Node& car) {
+    const Bounds box = BoundsOf(car).Transformed(car.Matrix());
+    Vec2 low(1e9f), high(-1e9f);
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point(corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                         corner & 4 ? box.max.z : box.min.z);
+        const Vec2 at(Camera::Main()->ToScreen(point));
+        low = glm::min(low, at), high = glm::max(high, at);
+    }
+    return Rect::Between(low, high);
+}
+
+/// In each of the menu's views, while the car turns: no widget lies over the car, every button takes a child's
+/// finger, and no two buttons overlap.
+TEST(Racing, TheMenuKeepsTheTurningCarInViewAndItsButtonsApart) {
+    Driver app({.ads = false, .scene = "RacerMenu"});
+    const auto check = [&](const std::string& view, const std::string& car) {
+        for (float turned : {0.f, 3.5f, 3.5f}) {
+            app.Wait(turned);
+            ASSERT_EQ(NodeNamed(car).Children().size(), 1u) << view << ": one car on the turntable";
+            const Rect seen = ScreenRectOf(*NodeNamed(car).Children()[0]);
+            EXPECT_TRUE(Rect::Between({}, Screen::Size()).Overlap(seen) == seen)
+                << view << ": the car leaves the screen";
+            for (const Widget* widget : NodeNamed("Screen").AllInChildren<Widget>()) {
+                if (!widget->Self().IsActive() || widget->VisibleRect().IsEmpty()) continue;
+                EXPECT_TRUE(widget->ScreenRect().Overlap(seen).IsEmpty())
+                    << view << ": " << widget->Self().Path() << " covers the car";
+            }
+        }
+        std::vector<UiItem> buttons;
+        for (const UiItem& item : VisibleUi())
+            if (item.kind == "button" && item.reachable) buttons.push_back(item);
+        for (const UiItem& button : buttons) {
+            EXPECT_GE(std::min(button.rect.width, button.rect.height), 96) << view << ": " << button.path;
+            for (const UiItem& other : buttons) {
+                // A lock's own button lies inside the level's.
+                if (&other == &button || button.path.starts_with(other.path) || other.path.starts_with(button.path))
+                    continue;
+                EXPECT_TRUE(button.rect.Overlap(other.rect).IsEmpty())
+                    << view << ": " << button.path << " and " << other.path << " overlap";
+            }
+        }
+    };
+    check("maps", "turntable/Current");
+    app.Tap("SelectMap:3");
+    check("night town", "turntable/Current");
+    app.Tap("ClickMenus:Cars");
+    check("cars", "turntable/Current");
+    app.Tap("ClickCar:Car_1A");
+    app.Wait(0.5f);
+    check("details", "turntable/Preview/CarTransPos");
 }
 
 class EveryTrack : public testing::TestWithParam<std::string> {};

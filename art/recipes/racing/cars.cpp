@@ -18,6 +18,7 @@ struct CarLook {
     float wheels = 0.42f;
 };
 
+/// The showroom's name cards (scenes/cards.cpp) call each of its cars by the paint and the body given here.
 constexpr CarLook kCars[] = {
     {"Car_1A", Body::Kart, kCoral, kSun, 0x4A4A58, false, 1},
     {"Car_1B", Body::Bubble, kSky, kCream, 0x4A4A58, false, 2},

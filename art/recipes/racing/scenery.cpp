@@ -55,6 +55,74 @@ Model Cloud() {
 }
 Model Star() { return Extrude(StarOutline(0.8f), 0.3f, 0.05f).Paint(0xFFF4B0).Unlit(); }
 
+/// A toy island of one of the four places, with a loop of road and its own trees or houses, `stretch` times as wide
+/// as it is deep: the picture of that map in the racer menu.
+Mesh Diorama(int map, float stretch) {
+    constexpr std::array<Color, 4> kGround{0x7CC84B, 0xF2DDA0, 0xF4F8FF, 0x5A6478};
+    constexpr std::array<Color, 4> kEarth{0xB07A48, 0xD8B070, 0xB8C8E0, 0x3C4458};
+    const float width = 5.5f * stretch;
+    Mesh island = Box({width, 0.8f, 5.2f}, 0.38f, 2).At(0, -0.4f, 0).Paint([&](Vec3 p) {
+        return p.y > -0.12f ? kGround[map] : kEarth[map];
+    });
+    const Mesh road = Torus(1.0f, 0.32f, 28, 6).Scale({1.6f * stretch, 0.12f, 1.5f}).At(0, 0.02f, 0.1f).Paint(0x6E7488);
+    Mesh dashes;
+    for (int i = 0; i < 16; ++i)
+        dashes += Box({0.16f, 0.02f, 0.06f}, 0, 0).Paint(kWhite).At(0, 0.06f, -1.5f).Turn(0, 22.5f * i, 0);
+    island += road + dashes.Scale({1.07f * stretch, 1, 1}).At(0, 0, 0.1f);
+    const auto along = [&](float share, float z) { return Vec3(share * width * 0.42f, 0, z); };
+    switch (map) {
+    case 0:
+        island += Tree().Posed().Scale(0.32f).At(along(-0.9f, 1.2f)) +
+                  Tree().Posed().Scale(0.42f).At(along(0.85f, 1.4f)) +
+                  Tree().Posed().Scale(0.26f).At(along(0.1f, 0.2f));
+        for (int i = 0; i < 7; ++i)
+            island += Ball(0.08f, 8)
+                          .Paint(kBrights[i % kBrights.size()])
+                          .At(along(-0.7f + 0.25f * i, -2.1f + 0.2f * (i % 2)));
+        break;
+    case 1:
+        island += Box({width * 0.36f, 0.1f, 5.0f}, 0.05f).Paint(0x4FC0E8).Glossy(0.6f).At(width * 0.3f, 0.0f, 0) +
+                  Palm().Posed().Scale(0.32f).At(along(-0.85f, 1.3f)) +
+                  Palm().Posed().Scale(0.26f).At(along(-0.2f, 1.6f)) +
+                  Cone(0.7f, 0.3f, 0, 12).Paint(kCoral).At(along(0.1f, 0.2f) + Vec3(0, 0.9f, 0)) +
+                  Rod(along(0.1f, 0.2f), along(0.1f, 0.2f) + Vec3(0, 0.95f, 0), 0.04f).Paint(kWhite);
+        break;
+    case 2:
+        island +=
+            Pine().Posed().Scale(0.3f).At(along(-0.9f, 1.3f)) + Pine().Posed().Scale(0.38f).At(along(0.9f, 1.5f)) +
+            Pine().Posed().Scale(0.24f).At(along(-0.4f, 1.8f)) + Snowman().Posed().Scale(0.34f).At(along(0.15f, 0.2f));
+        break;
+    default:
+        island +=
+            House().Posed().Scale(0.3f).At(along(-0.8f, 1.4f)) + House().Posed().Scale(0.26f).At(along(0.75f, 1.6f)) +
+            Lamp().Posed().Scale(0.3f).At(along(0.05f, 0.3f)) + Lamp().Posed().Scale(0.3f).At(along(-0.55f, -2.0f));
+        break;
+    }
+    return island;
+}
+
+/// The sky of a place behind its island, with rounded corners: a day's clouds, or the town's stars and moon.
+Picture MapPicture(int map, int width, int height) {
+    constexpr std::array<Color, 4> kSkyTop{0x5FC4F5, 0x4FB8F0, 0x9CC8EC, 0x2A2F6A},
+        kSkyLow{0xD8F4FF, 0xFFF0C8, 0xEAF4FF, 0x6A5AA8};
+    const float aspect = static_cast<float>(width) / static_cast<float>(height);
+    Picture picture(width, height);
+    picture.Fill(Slab({2 * aspect, 2}, 0.28f), kSkyTop[map], kSkyLow[map]);
+    if (map == 3) {
+        picture.Fill(Disc(0.2f).At(aspect * 0.62f, 0.55f) - Disc(0.17f).At(aspect * 0.62f + 0.1f, 0.62f), 0xFFF2B0);
+        Rng rng(map + 5);
+        for (int i = 0; i < 14; ++i)
+            picture.Fill(Disc(0.025f).At(rng.Range(-aspect, aspect) * 0.9f, rng.Range(0.1f, 0.9f)), 0xFFF8D8, 0.01f);
+    } else {
+        const Figure cloud = Disc(0.16f) + Disc(0.12f).At(0.15f, -0.03f) + Disc(0.11f).At(-0.15f, -0.04f);
+        picture.Fill(cloud.At(-aspect * 0.55f, 0.6f), kWhite.WithAlpha(0.9f), 0.01f)
+            .Fill(cloud.At(aspect * 0.5f, 0.72f), kWhite.WithAlpha(0.9f), 0.01f);
+    }
+    const float stretch = std::max(1.f, aspect / 1.25f);
+    const Picture island = Photo(Diorama(map, stretch), {.width = width, .height = height, .yaw = 0, .pitch = 32});
+    return picture.Stamp(island, {0, -0.12f}, 1.7f);
+}
+
 const Recipes kRacingScenery([](Book& book) {
     book.AddModel("racing/ground_meadow", MeadowGround);
     book.AddModel("racing/ground_beach", BeachGround);
@@ -68,6 +136,11 @@ const Recipes kRacingScenery([](Book& book) {
     book.AddModel("racing/lamp", Lamp);
     book.AddModel("racing/cloud", Cloud);
     book.AddModel("racing/star", Star);
+    constexpr std::array<const char*, 4> kMaps{"meadow", "beach", "snow", "town"};
+    for (int map = 0; map < 4; ++map) {
+        book.AddPicture(std::string("racing/map_") + kMaps[map], [map] { return MapPicture(map, 224, 176); });
+        book.AddPicture(std::string("racing/map_") + kMaps[map] + "_wide", [map] { return MapPicture(map, 560, 232); });
+    }
 });
 
 } // namespace

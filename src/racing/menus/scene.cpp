@@ -15,22 +15,37 @@ namespace {
 
 constexpr int kLevels = 3;
 struct MapLook {
-    const char* icon;
+    const char *picture, *title;
     Color color;
 };
-constexpr std::array<MapLook, 4> kMaps{{{"🌳", kGrass}, {"🏖", kSun}, {"❄", kSky}, {"🌙", kGrape}}};
+constexpr std::array<MapLook, 4> kMaps{{{"racing/map_meadow", "Meadow", kGrass},
+                                        {"racing/map_beach", "Beach", kSun},
+                                        {"racing/map_snow", "Snow", kSky},
+                                        {"racing/map_town", "Night Town", kGrape}}};
+/// The panels keep to the left of the turntable, which fills the screen's right third.
+constexpr float kPanelX = 478, kPanelWidth = 600;
 constexpr std::array<std::pair<const char*, Color>, 3> kStatLooks{{{"⚡", kCoral}, {"🔄", kSky}, {"🛑", kGrape}}};
 
-/// The car on show, turning slowly on the garage's turntable.
+/// Where the turntable stands in the garage, as the garage's art places it: right of the panels.
+constexpr Vec3 kStage{3.2f, 0, 0.8f};
+
+/// The car on show, turning slowly on the garage's turntable under two lamps.
 Node& AddShowroom(Node& scene) {
     Environment& light = scene.Add<Environment>();
-    light.SkyTop = 0x7FC8F0;
+    light.SkyTop = 0xFFE2B0;
     light.SkyHorizon = 0xFFE9C8;
+    light.SunDirection = {-0.3f, 0.85f, -0.45f};
+    light.Sun = 0xD8C4A0;
+    light.AmbientUp = 0xD6CCC4;
+    light.AmbientDown = 0xC8A888;
     light.ShadowRadius = 5;
+    light.ShadowCentre = kStage;
     light.FogAmount = 0;
-    AddCamera(scene, {.at = {-2.2f, 3.4f, -9.5f}, .lookAt = {0.6f, 0.9f, 0}, .fov = 36});
+    AddCamera(scene, {.at = {2.4f, 4.4f, -12}, .lookAt = {-1.6f, 1.9f, 2}, .fov = 40});
     AddModel(scene, "racing/garage", {.still = true});
-    Node& turntable = AddModel(scene, "racing/turntable", {.at = {3.1f, 0, 0.6f}});
+    AddModel(scene, "racing/turntable_base", {.at = kStage, .still = true});
+    AddModel(scene, "racing/garage_lamps", {.still = true, .castsShadow = false});
+    Node& turntable = AddModel(scene, "racing/turntable", {.at = kStage});
     Tween::Spin(turntable, {0, 360, 0}, 14).Loop(Tween::kForever, Tween::Restart);
     return turntable;
 }
@@ -41,10 +56,6 @@ void AddCarPreview(Node& parent, const CarInfo& car) {
     Tween::Scale(model, 1, 0.45f).With(Ease::OutBack);
 }
 
-Label& AddCaption(Node& parent, const std::string& text, Vec2 at, float size = 40, Vec2 box = {300, 56}) {
-    return AddLabel(parent, text, {.at = at, .size = box, .fontSize = size, .color = kWhite, .outline = kInk});
-}
-
 void AddTopBar(Node& screen, UIRacerMenu& menu) {
     AddBackButton(screen, "BackToGame", Bind(menu, &UIRacerMenu::BackToGame));
     Node& level = AddGroup(screen, "Level", {330, 660});
@@ -52,8 +63,18 @@ void AddTopBar(Node& screen, UIRacerMenu& menu) {
     AddIcon(level, Icons::kStar, {-90, 0}, 96);
     menu.LevelText = AddLabel(level, "1", {.at = {-90, -4}, .size = {60, 44}, .fontSize = 34, .color = kInk});
     menu.CoinText = AddPill(screen, "RacerCoins", Icons::kCoin, {680, 660}, 240);
-    AddButton(screen, "ShowPanelAds", {.at = {830, 660}, .icon = Icons::kPlus, .color = kGood, .size = 72},
+    AddButton(screen, "ShowPanelAds", {.at = {862, 660}, .icon = Icons::kPlus, .color = kGood, .size = 96},
               Bind(menu, &UIRacerMenu::ShowPanelAds));
+}
+
+/// A sun-coloured ring round a toggle while it is on, so that the chosen tab or map stands out.
+void RingWhenOn(Toggle& toggle, Vec2 size, float radius) {
+    Image& ring =
+        AddBox(toggle.Self(), {.size = size + Vec2(16), .color = kSun, .radius = radius + 8, .name = "Chosen"});
+    ring.Ring = 8;
+    Node& shown = ring.Self();
+    shown.SetActive(toggle.IsOn());
+    toggle.Changed.Add(&shown, [&shown](bool on) { shown.SetActive(on); });
 }
 
 void AddTabs(Node& screen, UIRacerMenu& menu) {
@@ -61,12 +82,13 @@ void AddTabs(Node& screen, UIRacerMenu& menu) {
         const char *name, *icon;
         Color color;
         float y;
-    } tabs[] = {{"Maps", "🗺", kGrass, 470}, {"Cars", "🏎", kCoral, 330}};
+    } tabs[] = {{"Maps", "🗺", kGrass, 470}, {"Cars", "🏎", kCoral, 320}};
     for (const auto& tab : tabs) {
         Toggle& toggle = AddToggle(screen, std::string("ClickMenus:") + tab.name,
                                    {.at = {80, tab.y}, .icon = tab.icon, .color = tab.color, .size = 120}, tab.icon,
                                    tab.name == std::string("Maps"));
         toggle.Clicked.Add(Bind(menu, &UIRacerMenu::ClickMenus, std::string(tab.name)));
+        RingWhenOn(toggle, {120, 120}, 60);
         menu.Toogles.push_back(toggle);
     }
 }
@@ -75,19 +97,39 @@ void AddTabs(Node& screen, UIRacerMenu& menu) {
 
 Node& AddLevelTile(Node& parent, UIRacerMaps& maps, UIRacerLevel& levels, int level, Color color) {
     const std::string name = fmt::format("Level{}", level);
-    const Vec2 at((static_cast<float>(level) - 2) * 200, 0);
+    const Vec2 at((static_cast<float>(level) - 2) * 180, -22);
     Button& button = AddButton(parent, "SelectLevel:" + name,
-                               {.at = at, .color = color, .size = 170, .text = std::to_string(level), .radius = 40},
+                               {.at = at, .color = color, .size = 150, .text = std::to_string(level), .radius = 40},
                                Bind(maps, &UIRacerMaps::SelectLevel, name));
-    button.Self().Child("Label").Need<Label>().FontSize = 96;
-    Node& lock = AddGroup(button.Self(), "Lock", {}, {170, 170});
-    AddBox(lock, {.size = {160, 160}, .color = Color(0x3B2410).WithAlpha(0.55f), .radius = 36});
-    AddIcon(lock, Icons::kLock, {}, 96);
-    MakeButton(AddGroup(lock, "SelectLevelLocked:" + name, {}, {170, 170}),
+    button.Self().Child("Label").Need<Label>().FontSize = 84;
+    Node& lock = AddGroup(button.Self(), "Lock", {}, {150, 150});
+    AddBox(lock, {.size = {140, 140}, .color = Color(0x3B2410).WithAlpha(0.6f), .radius = 34});
+    AddIcon(lock, Icons::kLock, {}, 84);
+    MakeButton(AddGroup(lock, "SelectLevelLocked:" + name, {}, {150, 150}),
                Bind(maps, &UIRacerMaps::SelectLevelLocked, name));
     lock.SetActive(false);
     levels.LevelButtons.push_back(button);
     return button.Self();
+}
+
+/// A map's tile: a picture of its place, on a card of its colour.
+Toggle& AddMapTile(Node& tab, UIRacerMaps& maps, int i) {
+    constexpr Vec2 kTile{140, 118};
+    const MapLook& look = kMaps[i];
+    Toggle& toggle = AddToggle(tab, fmt::format("SelectMap:{}", i),
+                               {.at = {kPanelX + (static_cast<float>(i) - 1.5f) * 152, 490},
+                                .icon = look.picture,
+                                .color = look.color,
+                                .size = kTile.y,
+                                .width = kTile.x,
+                                .radius = 26},
+                               look.picture, i == 0);
+    Image& picture = toggle.Self().Child("Body/Icon").Need<Image>();
+    picture.Size = kTile - Vec2(18);
+    picture.Self().SetLocalPosition({0, 3, 0});
+    toggle.Clicked.Add(Bind(maps, &UIRacerMaps::SelectMap, i));
+    RingWhenOn(toggle, kTile, 26);
+    return toggle;
 }
 
 void AddMapsTab(Node& screen, UIRacerMenu& menu, const SoundPtr& click) {
@@ -95,20 +137,18 @@ void AddMapsTab(Node& screen, UIRacerMenu& menu, const SoundPtr& click) {
     Node& holder = AddGroup(tab, "Holder");
     UIRacerMaps& maps = holder.Add<UIRacerMaps>();
     maps.clickClip = click;
-    AddCaption(tab, "🏁", {560, 560}, 60, {120, 80});
     for (int i = 0; i < 4; ++i) {
-        Toggle& toggle = AddToggle(tab, fmt::format("SelectMap:{}", i),
-                                   {.at = {340 + 150.f * static_cast<float>(i), 470},
-                                    .icon = kMaps[i].icon,
-                                    .color = kMaps[i].color,
-                                    .size = 120},
-                                   kMaps[i].icon, i == 0);
-        toggle.Clicked.Add(Bind(maps, &UIRacerMaps::SelectMap, i));
-        maps.Toggles.push_back(toggle);
-        Node& panel = AddGroup(tab, fmt::format("Map{}", i + 1), {560, 250});
+        Toggle& tile = AddMapTile(tab, maps, i);
+        maps.Toggles.push_back(tile);
+        Node& panel = AddGroup(tab, fmt::format("Map{}", i + 1), {kPanelX, 250});
+        tile.Clicked.Add(&panel, [&panel] { Tween::Punch(panel, Vec3(0.05f), 0.3f); });
         auto& levels = panel.Add<UIRacerLevel>();
         levels.MapName = fmt::format("Map{}", i + 1);
-        AddBox(panel, {.size = {660, 230}, .color = kMaps[i].color.Lighter(0.5f).WithAlpha(0.85f), .radius = 60});
+        AddCard(panel, {.size = {kPanelWidth, 250}, .color = kMaps[i].color, .radius = 44});
+        AddIcon(panel, std::string(kMaps[i].picture) + "_wide", {}, 232).Size = {kPanelWidth - 18, 232};
+        Node& title = AddGroup(panel, "Title", {0, 104});
+        AddBox(title, {.size = {260, 56}, .color = kCream, .below = kCream.Darker(0.06f)});
+        AddLabel(title, kMaps[i].title, {.size = {230, 46}, .fontSize = 36, .color = kInk});
         for (int level = 1; level <= kLevels; ++level) AddLevelTile(panel, maps, levels, level, kMaps[i].color);
         maps.Maps.push_back(panel);
     }
@@ -124,22 +164,22 @@ void AddMapsTab(Node& screen, UIRacerMenu& menu, const SoundPtr& click) {
 void AddStatRow(Node& card, UIRacerCars& cars, Stat stat, float y) {
     const auto& [icon, color] = kStatLooks[static_cast<size_t>(stat)];
     UIRacerCars::StatView& view = cars.Stats[static_cast<size_t>(stat)];
-    AddIcon(card, icon, {-210, y}, 64);
-    view.outer = AddBar(card, fmt::format("Bar{}", static_cast<int>(stat)), {-40, y}, {250, 44}, color.Lighter(0.4f));
+    AddIcon(card, icon, {-225, y}, 68);
+    view.outer = AddBar(card, fmt::format("Bar{}", static_cast<int>(stat)), {-50, y}, {250, 44}, color.Lighter(0.4f));
     Node& bar = *view.outer->Self().Parent();
     view.inner = AddBox(bar, {.size = {238, 32}, .color = color.Lighter(0.2f), .below = color, .name = "Current"});
     constexpr std::array kTypes{"Speed", "Handling", "Brake"};
     const std::string type = kTypes[static_cast<size_t>(stat)];
-    Node& button = AddGroup(card, "Upgrade" + type, {175, y});
+    Node& button = AddGroup(card, "Upgrade" + type, {180, y});
     Button& buy = AddButton(button, "Upgrade:" + type,
-                            {.icon = Icons::kCoin, .color = kGood, .size = 76, .width = 150, .text = "0"});
+                            {.icon = Icons::kCoin, .color = kGood, .size = 96, .width = 170, .text = "0"});
     buy.Self().Name = "ButtonUpgrade";
-    Node& upgrade = AddGroup(buy.Self(), "Upgrade:" + type, {}, {150, 76});
+    Node& upgrade = AddGroup(buy.Self(), "Upgrade:" + type, {}, {170, 96});
     MakeButton(upgrade, Bind(cars, &UIRacerCars::Upgrade, type));
     view.cost = buy.Self().Child("Label").Need<Label>();
-    Node& max = AddGroup(button, "Max", {}, {150, 76});
-    AddBox(max, {.size = {140, 64}, .color = kSun, .radius = 32});
-    AddLabel(max, "MAX", {.size = {130, 50}, .fontSize = 36, .color = kInk});
+    Node& max = AddGroup(button, "Max", {}, {170, 96});
+    AddBox(max, {.size = {160, 76}, .color = kSun, .radius = 38, .below = kSun.Darker(0.15f)});
+    AddLabel(max, "MAX", {.size = {140, 56}, .fontSize = 40, .color = kInk});
     max.SetActive(false);
     view.button = button;
 }
@@ -153,22 +193,21 @@ void AddCarsTab(Node& scene, Node& screen, UIRacerMenu& menu, Node& turntable, c
     cars.CoinText = menu.CoinText;
 
     Node& list = AddGroup(tab, "CarList");
-    cars.BG =
-        AddBox(list, {.at = {560, 330}, .size = {700, 470}, .color = kCream.WithAlpha(0.9f), .radius = 60}).Self();
+    cars.BG = AddCard(list, {.at = {kPanelX, 345}, .size = {kPanelWidth, 430}, .color = kCream, .radius = 50});
     Node& tiles = AddGroup(list, "Tiles");
     int index = 0;
     for (const CarInfo& car : Cars()) {
-        const Vec2 at(335 + 225.f * static_cast<float>(index % 3), 440 - 215.f * static_cast<float>(index / 3));
+        const Vec2 at(kPanelX + 186.f * static_cast<float>(index % 3 - 1), 448 - 196.f * static_cast<float>(index / 3));
         Button& tile = AddButton(tiles, "ClickCar:" + car.CarName,
-                                 {.at = at, .color = kMaps[index % 4].color, .size = 190, .radius = 40},
+                                 {.at = at, .color = kMaps[index % 4].color, .size = 176, .radius = 38},
                                  Bind(cars, &UIRacerCars::ClickCar, &car));
-        AddIcon(tile.Self().Child("Body"), "Cars/" + car.CarName, {0, 8}, 190);
-        Node& lock = AddGroup(tile.Self(), "Lock", {}, {190, 190});
-        AddBox(lock, {.size = {180, 180}, .color = Color(0x3B2410).WithAlpha(0.5f), .radius = 36});
-        AddIcon(lock, Icons::kLock, {0, 22}, 80);
-        AddIcon(lock, Icons::kCoin, {-50, -52}, 52);
+        AddIcon(tile.Self().Child("Body"), "Cars/" + car.CarName, {0, 8}, 176);
+        Node& lock = AddGroup(tile.Self(), "Lock", {}, {176, 176});
+        AddBox(lock, {.size = {166, 166}, .color = Color(0x3B2410).WithAlpha(0.5f), .radius = 34});
+        AddIcon(lock, Icons::kLock, {0, 22}, 76);
+        AddIcon(lock, Icons::kCoin, {-50, -50}, 50);
         AddLabel(lock, std::to_string(car.CarPrice),
-                 {.at = {22, -52}, .size = {110, 50}, .fontSize = 38, .color = kWhite, .outline = kInk});
+                 {.at = {22, -50}, .size = {110, 48}, .fontSize = 36, .color = kWhite, .outline = kInk});
         cars.CarInfos.push_back(&car);
         cars.CarLocks.push_back(lock);
         ++index;
@@ -176,21 +215,21 @@ void AddCarsTab(Node& scene, Node& screen, UIRacerMenu& menu, Node& turntable, c
     cars.Panel_Cars = tiles;
 
     Node& info = AddGroup(tab, "CarInfo");
-    AddCard(info, {.at = {420, 300}, .size = {560, 430}, .radius = 60});
-    Node& rows = AddGroup(info, "Rows", {420, 300});
-    for (int i = 0; i < 3; ++i) AddStatRow(rows, cars, kStats[i], 120 - 95.f * static_cast<float>(i));
+    AddCard(info, {.at = {kPanelX, 335}, .size = {kPanelWidth, 480}, .radius = 50});
+    Node& rows = AddGroup(info, "Rows", {kPanelX, 335});
+    for (int i = 0; i < 3; ++i) AddStatRow(rows, cars, kStats[i], 165 - 108.f * static_cast<float>(i));
     Button& select =
         AddButton(rows, "SelectForRace",
-                  {.at = {70, -160}, .icon = Icons::kYes, .color = kCoral, .size = 96, .width = 280, .text = "Select"},
+                  {.at = {70, -172}, .icon = Icons::kYes, .color = kCoral, .size = 96, .width = 280, .text = "Select"},
                   Bind(cars, &UIRacerCars::SelectForRace));
     cars.SelectText = select.Self().Child("Label").Need<Label>();
-    AddButton(rows, "ExitCarInfo", {.at = {-190, -160}, .icon = Icons::kBack, .color = kSky, .size = 96},
+    AddButton(rows, "ExitCarInfo", {.at = {-190, -172}, .icon = Icons::kBack, .color = kSky, .size = 96},
               Bind(cars, &UIRacerCars::ExitCarInfo));
     info.SetActive(false);
     cars.Panel_CarInfo = info;
 
     Node& stand = turntable.AddChild("Preview");
-    stand.AddChild("CarTransPos", {0, 0.3f, 0});
+    stand.AddChild("CarTransPos", {0, 0.38f, 0});
     stand.SetActive(false);
     cars.CarParentTrans = stand;
 
@@ -227,7 +266,7 @@ void WireRacerMenu(Node& scene) {
     SoundManager& sounds = scene.AddChild("SoundManager").Add<SoundManager>();
     const SoundPtr click = LoadSound(Sounds::kTap);
     Node& turntable = AddShowroom(scene);
-    Node& current = turntable.AddChild("Current", {0, 0.3f, 0});
+    Node& current = turntable.AddChild("Current", {0, 0.38f, 0});
     if (const CarInfo* car = FindCar(SelectedCarName()))
         AddModel(current, "Cars/" + car->CarName, {.turn = {0, 200, 0}});
 
