@@ -25,7 +25,7 @@ void AddPartyMeadow(Node& scene) {
     AddModel(scene, "welcome/balloons", {.at = {-1.35f, 0, 2.2f}});
     AddModel(scene, "welcome/balloons", {.at = {1.15f, 0, 1.6f}, .turn = {0, 140, 0}});
     AddModel(scene, "welcome/cake", {.at = {0.72f, 0, 0.1f}, .scale = 0.72f, .name = "Cake"});
-    AddPet(scene, {.at = {-0.42f, 0, 0.1f}, .yaw = 168, .start = "idle"});
+    AnswerTaps(AddPet(scene, {.at = {-0.42f, 0, 0.1f}, .yaw = 168, .start = "idle"}));
 }
 
 void AddLogo(Node& screen) {
