@@ -10,7 +10,10 @@ TEST(BackKey, LeadsWhereTheBackButtonDoesButNotFromUnderAPanel) {
                                      {"SceneFarm", "GameScene"},
                                      {"SceneFarmHouse", "SceneFarm"},
                                      {"SceneZoo", "GameScene"},
-                                     {"SceneZooAnimal", "SceneZoo"}}) {
+                                     {"SceneZooAnimal", "SceneZoo"},
+                                     {"SceneWeather", "SceneLivingRoom"},
+                                     {"ScenePictureSets", "SceneLivingRoom"},
+                                     {"SceneGuideKitchen", "GameScene"}}) {
         Driver app({.ads = false, .scene = scene});
         app.Wait(1);
         app.PressKey(Key::Back);
@@ -22,6 +25,18 @@ TEST(BackKey, LeadsWhereTheBackButtonDoesButNotFromUnderAPanel) {
     app.PressKey(Key::Back);
     app.Wait(1);
     EXPECT_EQ(Scenes::ActiveName(), "SceneLivingRoom") << "the naming panel covers the way back";
+}
+
+TEST(BackKey, LeavesAPictureSetForTheShelfOfSetsBeforeLeavingTheScene) {
+    Driver app({.ads = false, .scene = "ScenePictureSets"});
+    app.Tap("LoadItems:Food");
+    app.Wait(1);
+    app.PressKey(Key::Back);
+    app.Wait(1);
+    EXPECT_EQ(Scenes::ActiveName(), "ScenePictureSets");
+    app.UntilReachable("LoadItems:Food", 1);
+    app.PressKey(Key::Back);
+    app.UntilScene("SceneLivingRoom", 3);
 }
 
 } // namespace
