@@ -116,6 +116,10 @@ Node& AddWeatherSky(Node& scene, int weather) {
     Node& sky = scene.AddChild(std::string(WeatherController::kTitles[weather - 1]) + "Sky", kSkyAt);
     sky.Add<BoxCollider>(kSkySize);
     MakeCognize(sky, WeatherController::kTitles[weather - 1]);
+    sky.Clicked.Add(&sky, [&sky] {
+        PlaySound(Sounds::kPop);
+        Sparkle(sky.ToWorld({}), 2);
+    });
     if (weather != WeatherController::kSun) {
         Node& puff = sky.AddChild("Drift");
         Sway(puff, {0.25f, 0.12f, 0}, 3.2f);

@@ -22,7 +22,8 @@ Control* Control::Of(const Widget* widget) { return Nearest(widget, false); }
 Control* Control::DraggerOf(const Widget* widget) { return Nearest(widget, true); }
 
 void Button::OnPointerDown(const Touch&) {
-    if (Usable && fingers_++ == 0) Pressed.Raise();
+    if (!Usable) return Refused.Raise();
+    if (fingers_++ == 0) Pressed.Raise();
 }
 
 void Button::OnPointerUp(const Touch&) {
