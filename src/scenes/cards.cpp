@@ -6,6 +6,7 @@
 #include "engine/time/tween.h"
 #include "kit/effects.h"
 #include "kit/panels.h"
+#include "kit/pet/pet_rig.h"
 #include "learning/show_items.h"
 #include "learning/showroom.h"
 #include "scenes/room_toys.h"
@@ -22,6 +23,8 @@ constexpr std::array<Vec3, ShowItems::kSlots> kSlots{{{-0.74f, 1.6f, 2.1f},
                                                       {0, 0.7f, 2.1f},
                                                       {0.74f, 0.7f, 2.1f}}};
 constexpr float kSlotFit = 0.55f;
+constexpr Vec3 kPetAt{0, 0, 0.2f};
+constexpr float kPetScale = 0.56f;
 
 struct PictureSet {
     const char *folder, *icon, *title;
@@ -209,6 +212,8 @@ void WireScenePictureSets(Node& scene) {
     AddCamera(scene, {.at = {0, 1.5f, -4.3f}, .lookAt = {0, 1.45f, 2}, .fov = 40});
     AddModel(scene, "cards/shelves", {.still = true});
     AddMusic(scene, "welcome/tune");
+    // The pet stands on the rug below the shelves, between the arrows.
+    AnswerTaps(AddPet(scene, {.at = kPetAt, .yaw = 180, .scale = kPetScale, .start = "idle"}));
 
     Node& canvas = AddCanvas(scene);
     auto& sets = canvas.Add<ShowItems>();
