@@ -38,17 +38,19 @@ TEST_P(TapsHeard, EveryPressIsHeard) {
             return list;
         });
     }
+    // The same frames without a press, which sound alike in every launch.
+    Samples quiet[2];
+    {
+        Driver app(def);
+        app.Wait(kSettle);
+        app.Step();
+        quiet[0] = app.Listen(kHeld);
+        app.Step();
+        quiet[1] = app.Listen(kAfter);
+    }
     // Each in a fresh launch, since a press may change what later ones do, as a mute button would.
     for (const Pressable& pressable : pressables) {
-        Samples quiet[2], tapped[2];
-        {
-            Driver app(def);
-            app.Wait(kSettle);
-            app.Step();
-            quiet[0] = app.Listen(kHeld);
-            app.Step();
-            quiet[1] = app.Listen(kAfter);
-        }
+        Samples tapped[2];
         Driver app(def);
         app.Wait(kSettle);
         app.Down(pressable.point);
