@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/pet/player_ani_controller.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/label.h"
 
 namespace chirpo {
@@ -18,6 +19,8 @@ public:
     Ref<Node> MenuPanel, MoreAppPanel, RatePanel, ExitPanel, PropsPanel, CoinObj;
     /// The picture map of the places that the yard leads to; optional.
     Ref<Node> PlacesPanel;
+    /// The toy box's close button, which the back key presses too; optional.
+    Ref<Button> CloseProps;
     Ref<Label> CoinLabel;
     /// Links to the store pages of our other apps.
     std::vector<std::string> moreApp;

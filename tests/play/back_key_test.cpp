@@ -1,3 +1,4 @@
+#include "rooms/ui_out_door.h"
 #include "tests/support/play.h"
 
 namespace chirpo {
@@ -25,6 +26,22 @@ TEST(BackKey, LeadsWhereTheBackButtonDoesButNotFromUnderAPanel) {
     app.PressKey(Key::Back);
     app.Wait(1);
     EXPECT_EQ(Scenes::ActiveName(), "SceneLivingRoom") << "the naming panel covers the way back";
+}
+
+TEST(BackKey, ClosesTheYardsPanelBeforeAskingToLeave) {
+    for (const char* opener : {"OpenSettingPanel", "ShowPanelLevel", "ToyBox"}) {
+        SCOPED_TRACE(opener);
+        Driver app({.ads = false, .scene = "GameScene"});
+        app.Wait(2);
+        app.Tap(opener);
+        app.Wait(1.5f);
+        app.PressKey(Key::Back);
+        app.UntilReachable(opener, 2);
+        EXPECT_FALSE(UIOutDoor::instance->ExitPanel->IsActive());
+        app.PressKey(Key::Back);
+        app.Wait(0.5f);
+        EXPECT_TRUE(UIOutDoor::instance->ExitPanel->IsActive()) << "with nothing open, it asks";
+    }
 }
 
 TEST(BackKey, LeavesAPictureSetForTheShelfOfSetsBeforeLeavingTheScene) {
