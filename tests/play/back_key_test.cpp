@@ -42,6 +42,13 @@ TEST(BackKey, ClosesTheYardsPanelBeforeAskingToLeave) {
         app.Wait(0.5f);
         EXPECT_TRUE(UIOutDoor::instance->ExitPanel->IsActive()) << "with nothing open, it asks";
     }
+    Driver app({.ads = false, .scene = "SceneLivingRoom"});
+    app.Wait(2);
+    app.Tap("OpenSettingPanel");
+    app.Wait(1.5f);
+    app.PressKey(Key::Back);
+    app.UntilReachable("OpenSettingPanel", 2);
+    EXPECT_EQ(Scenes::ActiveName(), "SceneLivingRoom") << "the first back closes the settings, and only that";
 }
 
 TEST(BackKey, LeavesAPictureSetForTheShelfOfSetsBeforeLeavingTheScene) {
