@@ -183,13 +183,16 @@ UICognizeInfo& AddInfoCard(Node& scene, const InfoCardDef& def) {
 
     const Panel panel = AddPanel(holder, "UISinglePanel", {.size = def.size, .modal = false, .at = def.at});
     card.UISinglePanel = panel.root;
-    card.NameLabel = AddLabel(panel.card, "", {.at = {0, 122}, .size = {520, 76}, .fontSize = 56, .name = "NameLabel"});
-    ScrollList& list = AddScrollList(panel.card, "textList", {0, -40}, {def.size.x - 60, 230});
+    // The title sits under the top edge and the text fills the rest, whatever the card's height.
+    const float half = def.size.y / 2;
+    card.NameLabel =
+        AddLabel(panel.card, "", {.at = {0, half - 68}, .size = {520, 76}, .fontSize = 56, .name = "NameLabel"});
+    ScrollList& list = AddScrollList(panel.card, "textList", {0, -40}, {def.size.x - 60, def.size.y - 150});
     card.textList = card.ScrollSet = list;
-    Label& text =
-        AddLabel(*list.Content, "", {.size = {def.size.x - 80, 200}, .fontSize = 34, .name = "DescriptionLabel"});
+    Label& text = AddLabel(*list.Content, "",
+                           {.size = {def.size.x - 80, def.size.y - 180}, .fontSize = 34, .name = "DescriptionLabel"});
     card.DescriptionLabel = text;
-    Node& loading = AddIcon(panel.card, "⭐", {0, -140}, 64).Self();
+    Node& loading = AddIcon(panel.card, "⭐", {0, 50 - half}, 64).Self();
     loading.Name = "LoadingSet";
     Tween::Spin(loading, {0, 0, -360}, 1.2f).Loop(Tween::kForever, Tween::Restart).Unscaled();
     card.LoadingSet = loading;
