@@ -1,6 +1,7 @@
 // The picture cards' rooms and the things that lead to them, and the musical instruments of the music set.
 
 #include "art/recipes/interior.h"
+#include "art/recipes/nature.h"
 
 namespace chirpo::art {
 namespace {
@@ -252,6 +253,17 @@ Model Snowflake() {
     return (flake + Ball(0.035f, 10)).Paint(0xE8F6FF).Glossy();
 }
 
+/// A fat cloud with a smiling face, for the weather cards' sky. Its puffs are white, to be tinted for each weather.
+Model WeatherCloud() {
+    constexpr float kFace = -0.97f;
+    const Mesh eye = Flat(CircleOutline(0.11f, 16)).Paint(kInk) +
+                     Flat(CircleOutline(0.04f, 8)).Paint(kWhite).At(-0.03f, 0.04f, -0.01f);
+    const Mesh smile = Sweep(Curve({{-0.21f, -0.1f, 0}, {0, -0.27f, 0}, {0.21f, -0.1f, 0}}), 0.04f, 0.04f, 4);
+    const Mesh face = eye.At(-0.3f, 0.12f, 0) + eye.At(0.3f, 0.12f, 0) + smile.Paint(kInk) +
+                      Flat(CircleOutline(0.11f, 12)).Paint(kPink).At(0.52f, -0.06f, 0.02f).Mirrored();
+    return (Cloud(4) + face.At(0, 0, kFace)).Unlit();
+}
+
 /// A zigzag bolt of lightning.
 Model Bolt() {
     return Extrude({{0.02f, 0.3f},
@@ -269,6 +281,7 @@ Model Bolt() {
 const Recipes kWeatherThings([](Book& book) {
     book.AddModel("cards/snowflake", Snowflake);
     book.AddModel("cards/bolt", Bolt);
+    book.AddModel("cards/weather_cloud", WeatherCloud);
 });
 
 } // namespace

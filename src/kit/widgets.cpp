@@ -11,9 +11,11 @@ namespace chirpo {
 namespace {
 
 constexpr float kRim = 7;
+/// In pixels.
+constexpr float kRefusalShake = 10;
 
 /// Sinks under the finger, springs back, pales while its button cannot be used, and breathes while it is the selected
-/// control, the one that the enter key presses.
+/// control, the one that the enter key presses. One that cannot be used yet ticks and shakes its head when pressed.
 class ButtonFeel : public Component {
 public:
     ButtonFeel(Button& button, Node& body) : button_(button), body_(body) {
@@ -23,6 +25,11 @@ public:
             body_->SetScale(0.9f);
         });
         button.Released.Add(this, [this] { Tween::Scale(*body_, 1, 0.45f).With(Ease::OutElastic).Unscaled(); });
+        // A button that cannot be used yet still answers, with a tick and a shake of the head.
+        button.Refused.Add(this, [this] {
+            PlaySound(Sounds::kTick);
+            Tween::Shake(*body_, {kRefusalShake, 0, 0}, 0.35f).Unscaled();
+        });
     }
 
 private:
@@ -180,6 +187,7 @@ Toggle& AddToggle(Node& parent, const std::string& name, const ButtonDef& def, c
 Slider& AddSlider(Node& parent, const std::string& name, Vec2 at, float width, Vec2 range, float value) {
     Node& node = AddGroup(parent, name, at, {width, 80});
     Slider& slider = node.Add<Slider>(range.x, range.y, value);
+    slider.Grabbed.Add(&slider, [] { PlaySound(Sounds::kTick); });
     slider.FillBar = AddBar(node, "Track", {}, {width - 40, 36}, kSky);
     slider.Knob = AddCard(node, {.size = {64, 64}, .color = kSun, .name = "Knob"});
     return slider;

@@ -4,6 +4,9 @@
 #include "ads/mobile_ads_manager.h"
 #include "core/hud/ui_hud.h"
 #include "core/prefs/player_prefs_key.h"
+#include "core/screens/setting_ui.h"
+#include "core/ui/pet_name_panels.h"
+#include "engine/base/text.h"
 #include "engine/math/random.h"
 #include "engine/time/time.h"
 #include "platform/desktop.h"
@@ -62,6 +65,14 @@ void UIOutDoor::OnFrame() {
     else if (ExitPanel->IsActive()) HideExitPanel();
     else if (hud && hud->WatchAdsPanel && hud->WatchAdsPanel->IsActive()) hud->CancelAdsPanel();
     else if (SoundControl::IsDancing()) Find<UIDance>()->HideDance();
+    // The back key closes the topmost panel before it asks about leaving.
+    else if (PropsPanel->IsActive() && CloseProps) CloseProps->Clicked.Raise();
+    else if (SettingUI* settings = Find<SettingUI>();
+             settings && settings->SettingPanel && settings->SettingPanel->IsActive())
+        settings->CloseSettingPanel();
+    else if (UIPanelLevel::instance && UIPanelLevel::instance->_game_obj &&
+             UIPanelLevel::instance->_game_obj->IsActive())
+        UIPanelLevel::Hide();
     else ShowExitPanel();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/pet/player_ani_controller.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/label.h"
 
 namespace chirpo {
@@ -20,6 +21,8 @@ public:
     Ref<Node> PlacesPanel;
     /// The longer list of our apps, over the more-apps panel; optional.
     Ref<Node> MoreAppList;
+    /// The toy box's close button, which the back key presses too; optional.
+    Ref<Button> CloseProps;
     Ref<Label> CoinLabel;
     /// Links to the store pages of our other apps.
     std::vector<std::string> moreApp;

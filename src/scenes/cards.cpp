@@ -6,6 +6,7 @@
 #include "engine/time/tween.h"
 #include "kit/effects.h"
 #include "kit/panels.h"
+#include "kit/pet/pet_rig.h"
 #include "learning/show_items.h"
 #include "learning/showroom.h"
 #include "scenes/room_toys.h"
@@ -22,6 +23,8 @@ constexpr std::array<Vec3, ShowItems::kSlots> kSlots{{{-0.74f, 1.6f, 2.1f},
                                                       {0, 0.7f, 2.1f},
                                                       {0.74f, 0.7f, 2.1f}}};
 constexpr float kSlotFit = 0.55f;
+constexpr Vec3 kPetAt{0, 0, 0.2f};
+constexpr float kPetScale = 0.56f;
 
 struct PictureSet {
     const char *folder, *icon, *title;
@@ -82,34 +85,67 @@ void AddSetButtons(Node& canvas, ShowItems& sets) {
     }
     AddButton(select, "GotToSmallGames", {.at = {620, 1010}, .icon = "🎮", .color = kGrape, .size = 108},
               Bind(sets, &ShowItems::GotToSmallGames));
-    AddBackButton(select, "BackToPrevious", Bind(sets, &ShowItems::BackToPrevious), kBannerHeight);
+    AnswersBackKey(AddBackButton(select, "BackToPrevious", Bind(sets, &ShowItems::BackToPrevious), kBannerHeight));
 
     Node& paging = AddGroup(canvas, "SelectButtonPanel");
     sets.SelectButtonPanel = paging;
     AddButton(paging, "negativeCarIndex", {{96, 150}, "👈", kSky, 132}, Bind(sets, &ShowItems::negativeCarIndex));
     AddButton(paging, "positiveCarIndex", {{624, 150}, "👉", kSky, 132}, Bind(sets, &ShowItems::positiveCarIndex));
     paging.SetActive(false);
-    Button& back = AddBackButton(canvas, "BackToSelect", Bind(sets, &ShowItems::BackToSelect), kBannerHeight);
+    Button& back =
+        AnswersBackKey(AddBackButton(canvas, "BackToSelect", Bind(sets, &ShowItems::BackToSelect), kBannerHeight));
     sets.BackButton = back.Self();
     back.Self().SetActive(false);
 }
 
-constexpr Vec3 kSkyAt{0, 3.4f, 6}, kSkySize{9, 3.6f, 0.2f};
+/// Where the weather's big picture hangs in the sky, high over the garden, and the box that a tap on it finds.
+constexpr Vec3 kSkyAt{0, 6.3f, 12}, kSkySize{5.6f, 4.4f, 0.2f};
 
-/// The sky of a weather, which is its tap-to-learn thing, with a big picture of it: a bolt in the storm, a flake in
-/// the snow.
+/// The cloud of each weather after the sunny one, tinted to its mood.
+constexpr std::array<Color, WeatherController::kWeathers> kCloudTints{kWhite, 0xEEF2F8, 0xA8B6CC, 0x737C94, 0xF2F6FC};
+
+/// Brings the yard's far sun to the middle of the sky, and makes it big, by moving and scaling its node: the model
+/// stands at its own place far behind the garden.
+void BringOutTheSun(Node& sun) {
+    constexpr Vec3 kModelSun{0.3f, 7.7f, 42};
+    constexpr float kScale = 1.6f;
+    sun.SetScale(kScale);
+    sun.SetLocalPosition(kSkyAt + Vec3(0, 0.2f, 0) - kModelSun * kScale);
+}
+
+/// The sky of a weather, which is its tap-to-learn thing, with a big picture of it: a smiling cloud, with a bolt
+/// under it in the storm and flakes beside it in the snow. The sun is the yard's own.
 Node& AddWeatherSky(Node& scene, int weather) {
     Node& sky = scene.AddChild(std::string(WeatherController::kTitles[weather - 1]) + "Sky", kSkyAt);
     sky.Add<BoxCollider>(kSkySize);
     MakeCognize(sky, WeatherController::kTitles[weather - 1]);
+    sky.Clicked.Add(&sky, [&sky] {
+        PlaySound(Sounds::kPop);
+        Sparkle(sky.ToWorld({}), 2);
+    });
+    if (weather != WeatherController::kSun) {
+        Node& puff = sky.AddChild("Drift");
+        Sway(puff, {0.25f, 0.12f, 0}, 3.2f);
+        Node& cloud = AddModel(puff, "cards/weather_cloud", {.scale = 1.05f, .castsShadow = false});
+        Tint(cloud, kCloudTints[static_cast<size_t>(weather - 1)]);
+        if (weather == WeatherController::kCloudy) {
+            Node& far =
+                AddModel(puff, "cards/weather_cloud", {.at = {1.8f, -1.3f, 1.5f}, .scale = 0.6f, .castsShadow = false});
+            Tint(far, 0xDCE4EE);
+        }
+    }
     if (weather == WeatherController::kThunderstorm) {
-        Node& bolt = AddModel(sky, "cards/bolt", {.at = {1.1f, -0.2f, -2}, .scale = 2.2f, .castsShadow = false});
-        Tween::Shake(bolt, Vec3(0.05f), 1).Loop();
+        Node& bolt = AddModel(sky, "cards/bolt", {.at = {0.7f, -2.2f, -0.8f}, .scale = 4.4f, .castsShadow = false});
+        Tween::Shake(bolt, Vec3(0.06f), 1).Loop();
     }
-    if (weather == WeatherController::kSnow) {
-        Node& flake = AddModel(sky, "cards/snowflake", {.at = {-1.2f, -0.3f, -2}, .scale = 2.5f, .castsShadow = false});
-        Tween::Spin(flake, {0, 0, 360}, 8).With(Ease::Linear).Loop(Tween::kForever, Tween::Restart);
-    }
+    if (weather == WeatherController::kSnow)
+        for (const auto& [at, scale] :
+             {std::pair{Vec3(-1.5f, -1.75f, -0.8f), 3.4f}, {Vec3(1.55f, -1.5f, -0.8f), 2.6f}}) {
+            Node& flake = AddModel(sky, "cards/snowflake", {.at = at, .scale = scale, .castsShadow = false});
+            Tween::Spin(flake, {0, 0, at.x < 0 ? 360.f : -360.f}, 8)
+                .With(Ease::Linear)
+                .Loop(Tween::kForever, Tween::Restart);
+        }
     sky.SetActive(false);
     return sky;
 }
@@ -168,13 +204,16 @@ UICognizeInfo& AddInfoCard(Node& scene, const InfoCardDef& def) {
 
     const Panel panel = AddPanel(holder, "UISinglePanel", {.size = def.size, .modal = false, .at = def.at});
     card.UISinglePanel = panel.root;
-    card.NameLabel = AddLabel(panel.card, "", {.at = {0, 122}, .size = {520, 76}, .fontSize = 56, .name = "NameLabel"});
-    ScrollList& list = AddScrollList(panel.card, "textList", {0, -40}, {def.size.x - 60, 230});
+    // The title sits under the top edge and the text fills the rest, whatever the card's height.
+    const float half = def.size.y / 2;
+    card.NameLabel =
+        AddLabel(panel.card, "", {.at = {0, half - 68}, .size = {520, 76}, .fontSize = 56, .name = "NameLabel"});
+    ScrollList& list = AddScrollList(panel.card, "textList", {0, -40}, {def.size.x - 60, def.size.y - 150});
     card.textList = card.ScrollSet = list;
-    Label& text =
-        AddLabel(*list.Content, "", {.size = {def.size.x - 80, 200}, .fontSize = 34, .name = "DescriptionLabel"});
+    Label& text = AddLabel(*list.Content, "",
+                           {.size = {def.size.x - 80, def.size.y - 180}, .fontSize = 34, .name = "DescriptionLabel"});
     card.DescriptionLabel = text;
-    Node& loading = AddIcon(panel.card, "⭐", {0, -140}, 64).Self();
+    Node& loading = AddIcon(panel.card, "⭐", {0, 50 - half}, 64).Self();
     loading.Name = "LoadingSet";
     Tween::Spin(loading, {0, 0, -360}, 1.2f).Loop(Tween::kForever, Tween::Restart).Unscaled();
     card.LoadingSet = loading;
@@ -197,6 +236,8 @@ void WireScenePictureSets(Node& scene) {
     AddCamera(scene, {.at = {0, 1.5f, -4.3f}, .lookAt = {0, 1.45f, 2}, .fov = 40});
     AddModel(scene, "cards/shelves", {.still = true});
     AddMusic(scene, "welcome/tune");
+    // The pet stands on the rug below the shelves, between the arrows.
+    AnswerTaps(AddPet(scene, {.at = kPetAt, .yaw = 180, .scale = kPetScale, .start = "idle"}));
 
     Node& canvas = AddCanvas(scene);
     auto& sets = canvas.Add<ShowItems>();
@@ -212,7 +253,8 @@ void WireScenePictureSets(Node& scene) {
 void WireSceneWeather(Node& scene) {
     AddCamera(scene, {.at = {0, 1.5f, -4.5f}, .lookAt = {0, 1.9f, 2}, .fov = 44});
     AddModel(scene, "yard/garden", {.still = true});
-    AddModel(scene, "yard/sun", {.name = "sun", .castsShadow = false});
+    Node& sun = AddModel(scene, "yard/sun", {.name = "sun", .castsShadow = false});
+    BringOutTheSun(sun);
     WeatherController& weather = AddWeathers(scene);
     weather.Sky->SetEnabled(true);
     weather.SetEnabled(true);
@@ -234,9 +276,11 @@ void WireSceneWeather(Node& scene) {
             ReturnToPreviousScene();
         },
         kBannerHeight);
+    AnswersBackKey(back);
     set.BackButton = back.Self();
-    AddButton(canvas, "negativeCarIndex", {{96, 560}, "👈", kSky, 132}, Bind(set, &CognizeWeather::negativeCarIndex));
-    AddButton(canvas, "positiveCarIndex", {{624, 560}, "👉", kSky, 132}, Bind(set, &CognizeWeather::positiveCarIndex));
+    // Either side of the weather's picture, clear of the garden and of the card.
+    AddButton(canvas, "negativeCarIndex", {{84, 900}, "👈", kSky, 120}, Bind(set, &CognizeWeather::negativeCarIndex));
+    AddButton(canvas, "positiveCarIndex", {{636, 900}, "👉", kSky, 120}, Bind(set, &CognizeWeather::positiveCarIndex));
     AddInfoCard(scene);
 }
 

@@ -83,6 +83,7 @@ PlayerDressUp& AddCarousel(Node& stage) {
     PlayerDressUp& carousel = AddOutfitList(stage, species);
     if (carousel.is_replace_poodle) {
         const PetRig pet = AddPet(stage, {.start = "idle"});
+        AnswerTaps(pet);
         carousel.meshrender_body = pet.skin;
         carousel.meshrender_other = {AddGarment(*pet.root, species, "Wool")};
         return carousel;
@@ -90,7 +91,9 @@ PlayerDressUp& AddCarousel(Node& stage) {
     auto& models = carousel.Self().Add<PlayerDressMultiple>();
     models.DressSet = carousel;
     for (int model : {0, 1}) {
-        Node& pet = *AddPet(stage, {.start = "idle"}).root;
+        const PetRig rig = AddPet(stage, {.start = "idle"});
+        AnswerTaps(rig);
+        Node& pet = *rig.root;
         models.Players[model] = pet;
         models.skinManagers[model] = {AddGarments(pet, species, model, carousel.replace_dress_parts)};
     }

@@ -200,7 +200,9 @@ void WireSceneFarm(Node& scene) {
     const Camera& camera = AddCamera(scene, {.at = {0, 9.5f, -10.5f}, .lookAt = {0, 0, 0.9f}});
     AddModel(scene, "farm/land", {.still = true});
     AddModel(scene, "farm/windmill", {.at = {-2.6f, 0, 6}});
-    AddStoredOutfit(AddPet(scene, {.at = {-1.05f, 0, 4.9f}, .yaw = 172, .scale = 0.95f, .start = "idle"}));
+    const PetRig pet = AddPet(scene, {.at = {-1.05f, 0, 4.9f}, .yaw = 172, .scale = 0.95f, .start = "idle"});
+    AddStoredOutfit(pet);
+    AnswerTaps(pet);
     AddMusic(scene, "farm/tune");
 
     Node& screen = AddCanvas(scene);
@@ -248,7 +250,9 @@ void WireSceneFarmHouse(Node& scene) {
     indoors.SunDirection = {-0.25f, 0.35f, -0.9f};
     const Camera& camera = AddCamera(scene, {.at = {0, 3.1f, -7.6f}, .lookAt = {0, 2.4f, 2}});
     AddModel(scene, "farm/pantry", {.still = true});
-    AddStoredOutfit(AddPet(scene, {.at = {-0.7f, 0, 0.9f}, .yaw = 168, .scale = 0.8f, .start = "idle"}));
+    const PetRig pet = AddPet(scene, {.at = {-0.7f, 0, 0.9f}, .yaw = 168, .scale = 0.8f, .start = "idle"});
+    AddStoredOutfit(pet);
+    AnswerTaps(pet);
     AddMusic(scene, "farm/tune");
 
     Node& screen = AddCanvas(scene);

@@ -85,9 +85,10 @@ Guide AddGuide(Node& canvas, Step step, const Room& room) {
         need.face.Tint = door.step == step ? kSun.Lighter(0.35f) : kCream;
         if (door.step == step + 1) need.button.SetActive(false);
     }
-    Button& skip =
-        AddButton(canvas, "ButtonSkip", {.at = {620, 1160}, .icon = Icons::kNext, .color = kGrape, .size = 96},
-                  Bind(guide, &UIGuide::ButtonSkip));
+    // The back key skips too, as a child who wants out of the tour expects.
+    Button& skip = AnswersBackKey(AddButton(canvas, "ButtonSkip",
+                                            {.at = {620, 1160}, .icon = Icons::kNext, .color = kGrape, .size = 96},
+                                            Bind(guide, &UIGuide::ButtonSkip)));
     AddLabel(skip.Self(), "Skip", {.at = {0, -66}, .size = {140, 40}, .fontSize = 30, .outline = kCream});
     return made;
 }

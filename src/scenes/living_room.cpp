@@ -45,7 +45,8 @@ std::vector<PieceDef> Pieces() {
          .at = {1.08f, 0, 1.95f},
          .yaw = 14,
          .touch = {{-0.5f, 0, -0.3f}, {0.5f, 1.25f, 0.3f}},
-         .button = {0, 0.6f, 0},
+         // On its top, clear of the dance button below it and of the pet's ear.
+         .button = {0.15f, 0.95f, 0},
          .variants = {{"Telly", "living/telly"},
                       {"Fish Tank", "living/fish_tank", 150},
                       {"Piano", "living/piano", kVideo}}},
@@ -259,6 +260,9 @@ Room AddLivingRoom(Node& scene, bool repeats) {
 void WireSceneLivingRoom(Node& scene) {
     Room room = AddLivingRoom(scene, false);
     AddVoiceCommands(room);
+    // The furniture's brushes would land on the pet's words, so the words make way for them.
+    Node& words = room.canvas.Child("VoiceReply");
+    room.canvas.Child("ShowFurnitureButton").Need<Button>().Clicked.Add(&words, [&words] { words.SetActive(false); });
     // Its language decides which recogniser hears the commands.
     AddSettingsPanel(scene, room.canvas, Screen::kPortrait - kSettingsAt);
     AddToyPanel(room, *scene.GetInChildren<UIFurnitureInfo>());

@@ -62,7 +62,7 @@ void AddSettingsPanel(Node& scene, Node& canvas, Vec2 fromCorner) {
     const Panel panel =
         AddPanel(root, "SettingPanel", {.size = {640, 1000}, .icon = Icons::kSettings, .accent = kGrape});
     settings.SettingPanel = panel.root;
-    AddCloseButton(panel, "CloseSettingPanel", Bind(settings, &SettingUI::CloseSettingPanel));
+    AnswersBackKey(AddCloseButton(panel, "CloseSettingPanel", Bind(settings, &SettingUI::CloseSettingPanel)));
     AddButton(panel.card, "ShowMessagePanel", {.at = {-292, 472}, .size = 96, .text = "?"},
               Bind(settings, &SettingUI::ShowMessagePanel));
     AddLanguages(panel.card, settings);
@@ -82,7 +82,7 @@ void AddSettingsPanel(Node& scene, Node& canvas, Vec2 fromCorner) {
     const Panel message = AddPanel(root, "MessgePanel", {.size = {620, 620}, .icon = "🛡", .title = "For grown-ups"});
     settings.MessgePanel = message.root;
     AddLabel(message.card, kForGrownUps, {.at = {0, -80}, .size = {520, 360}, .fontSize = 34});
-    AddCloseButton(message, "HideMessagePanel", Bind(settings, &SettingUI::HideMessagePanel));
+    AnswersBackKey(AddCloseButton(message, "HideMessagePanel", Bind(settings, &SettingUI::HideMessagePanel)));
 }
 
 } // namespace chirpo

@@ -25,7 +25,7 @@ void AddPartyMeadow(Node& scene) {
     AddModel(scene, "welcome/balloons", {.at = {-1.35f, 0, 2.2f}});
     AddModel(scene, "welcome/balloons", {.at = {1.15f, 0, 1.6f}, .turn = {0, 140, 0}});
     AddModel(scene, "welcome/cake", {.at = {0.72f, 0, 0.1f}, .scale = 0.72f, .name = "Cake"});
-    AddPet(scene, {.at = {-0.42f, 0, 0.1f}, .yaw = 168, .start = "idle"});
+    AnswerTaps(AddPet(scene, {.at = {-0.42f, 0, 0.1f}, .yaw = 168, .start = "idle"}));
 }
 
 void AddLogo(Node& screen) {
@@ -74,6 +74,12 @@ void WireAgeGate(Node& scene) {
     carousel.Spacing = 190;
     for (const char* age : kAges) AddAgeItem(carousel, gate, age);
     carousel.Centred.Add(&gate, &UIAge::PlayClick);
+    // The age already in the middle, tapped again, answers with a click and a hop.
+    carousel.Tapped.Add(&gate, [&gate, &carousel](int index) {
+        if (index != carousel.CentredIndex()) return;
+        gate.PlayClick();
+        Tween::Punch(carousel.Items.at(static_cast<size_t>(index))->Self(), Vec3(0.12f), 0.4f);
+    });
     carousel.Centred.Add(&AddHandHint(screen, {560, 270}, {370, 270}), &Node::DestroyNow);
     gate.GalleryManager = carousel;
 

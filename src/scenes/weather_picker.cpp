@@ -144,8 +144,8 @@ void AddWeatherPicker(UIOutDoor& screen, const Room& yard, UIHUD& hud, Vec2 at) 
     panel.SetActive(false);
     picker.SelectWeatherPanel = panel;
 
-    // Between the pet's face and the picker, clear of the weather button.
-    AddInfoCard(yard.root, {.camera = yard.camera, .at = {414, 484}, .size = {592, 380}});
+    // Between the pet's chin and the picker, clear of the weather button.
+    AddInfoCard(yard.root, {.camera = yard.camera, .at = {414, 446}, .size = {592, 320}});
     for (int n = 1; n <= WeatherController::kWeathers; ++n) {
         const char* title = WeatherController::kTitles[static_cast<size_t>(n - 1)];
         picker.Props[static_cast<size_t>(n - 1)] =

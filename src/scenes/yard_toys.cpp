@@ -158,11 +158,12 @@ void AddToyBox(UIOutDoor& screen, const Room& yard, UIHUD& hud) {
     addToy("OpenBasketball", 150, "basketball/icon", court, {-28.1f, 0.2f, -125.6f});
     Sway(toys, {0, 14, 0}, 0.9f);
 
-    AddButton(panel, "CloseBox", {{644, kHudTopRow - 8}, Icons::kClose, kCoral}, [=, &screen, &box] {
-        takeOut(nullptr);
-        screen.HidePanel("PropsPanel");
-        box.CloseBox();
-    });
+    screen.CloseProps =
+        AddButton(panel, "CloseBox", {{644, kHudTopRow - 8}, Icons::kClose, kCoral}, [=, &screen, &box] {
+            takeOut(nullptr);
+            screen.HidePanel("PropsPanel");
+            box.CloseBox();
+        });
     hud.RoomLeft.Add(&screen, [=, &camera] {
         takeOut(nullptr);
         camera.StopCameraMove(false);

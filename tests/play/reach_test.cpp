@@ -1,5 +1,7 @@
 #include "app/app.h"
 #include "engine/render/screen.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/widget.h"
 #include "tests/support/play.h"
 
 #include <deque>
@@ -29,6 +31,15 @@ Spots Reachable() {
     return spots;
 }
 
+/// Those of the spots that are widgets.
+std::set<Spot> Controls(const Spots& spots) {
+    std::set<Spot> controls;
+    ForEachNode([&](Node& node) {
+        if (node.Get<Widget>() && spots.contains(node.Path())) controls.insert(node.Path());
+    });
+    return controls;
+}
+
 /// Every scene, by taps alone from the first screen: each control and touchable thing of a scene reached so far is
 /// pressed in a fresh copy of that scene, and then, where a press opened something in place, each thing that it
 /// showed. A scene that nothing leads away from is a dead end.
@@ -36,8 +47,9 @@ class Reach : public testing::TestWithParam<bool> {
 protected:
     void Explore(const std::string& scene) {
         const Spots firsts = Fresh(scene);
-        // A screen of few things may want a choice before its go button works, so there every pair is tried.
-        const bool fewThings = firsts.size() <= kFewThings;
+        // A screen of few controls may want a choice before its go button works, so there every pair is tried. Things
+        // in the world, such as the parts of a pet, do not count.
+        const bool fewThings = Controls(firsts).size() <= kFewThings;
         for (const auto& [first, at] : firsts) {
             if (Finished(scene)) return;
             if (Press(scene, {first})) continue;

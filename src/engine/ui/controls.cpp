@@ -66,7 +66,8 @@ void Control::DeliverKeys() {
 }
 
 void Button::OnPointerDown(const Touch&) {
-    if (Usable && fingers_++ == 0) Pressed.Raise();
+    if (!Usable) return Refused.Raise();
+    if (fingers_++ == 0) Pressed.Raise();
 }
 
 void Button::OnPointerUp(const Touch&) {

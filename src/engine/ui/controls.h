@@ -49,6 +49,8 @@ private:
 class Button : public Control {
 public:
     Signal<> Clicked, Pressed, Released;
+    /// A press while it is unusable, so that it can say no.
+    Signal<> Refused;
     /// An unusable button still swallows presses.
     bool Usable = true;
 
@@ -82,6 +84,8 @@ public:
     Ref<Image> FillBar;
     Ref<Node> Knob;
     Signal<float> Changed;
+    /// A finger has taken it, whether or not the value moves.
+    Signal<> Grabbed;
 
     Slider(float min, float max, float value) : min_(min), max_(max), value_(Clamp(value, min, max)) {}
     float Value() const { return value_; }
@@ -90,7 +94,10 @@ public:
 
 private:
     bool TakesDrags() const override { return true; }
-    void OnPointerDown(const Touch& touch) override { OnDrag(touch); }
+    void OnPointerDown(const Touch& touch) override {
+        Grabbed.Raise();
+        OnDrag(touch);
+    }
     void OnDrag(const Touch& touch) override;
     void OnLateFrame() override;
     /// How far the knob's centre goes either way.

@@ -72,7 +72,9 @@ int Carousel::CentredIndex() const {
 void Carousel::GoTo(int index) { target_ = std::max(std::min(index, static_cast<int>(Items.size()) - 1), 0); }
 
 void Carousel::OnClick(const Touch& touch) {
-    GoTo(RoundToInt(place_ + Self().ToLocal({touch.position, 0}).x / Spacing));
+    const int index = RoundToInt(place_ + Self().ToLocal({touch.position, 0}).x / Spacing);
+    GoTo(index);
+    if (index >= 0 && index < std::ssize(Items)) Tapped.Raise(index);
 }
 
 void Carousel::OnDrag(const Touch& touch) {

@@ -55,6 +55,8 @@ public:
     float Spacing = 220;
     /// With the index of the item that has come to the centre.
     Signal<int> Centred;
+    /// With the index of the item that a tap landed on, the centred one too.
+    Signal<int> Tapped;
 
     /// -1 without items.
     int CentredIndex() const;

@@ -1,5 +1,6 @@
 #include "kit/pet/pet_rig.h"
 
+#include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "platform/product.h"
 
@@ -50,6 +51,9 @@ PetSounds SoundsOf(const std::string& species) {
             load("snore")};
 }
 
+/// The touch clips and voices in the order of the machine's "TouchType", from 1.
+constexpr std::array<const char*, 4> kTouchParts{"Head", "Belly", "LeftFeet", "RightFeet"};
+
 } // namespace
 
 PetRig AddPet(Node& parent, PetDef def) {
@@ -85,6 +89,19 @@ PetRig AddPet(Node& parent, PetDef def) {
     rig.hitReaction->Bones = {rig.head, pet.Child("Spine"), pet.Child("LegL"), pet.Child("LegR")};
     AddColliders(pet);
     return rig;
+}
+
+void AnswerTaps(const PetRig& pet) {
+    const auto answer = [pet](int type) {
+        if (Input::IsOverWidget()) return;
+        pet.animator->SetInt("TouchType", type);
+        pet.animator->SetTrigger("EnterTouch");
+        pet.voice->Play(pet.sounds.touchActions.at(static_cast<size_t>(type - 1)));
+    };
+    for (size_t i = 0; i < kTouchParts.size(); ++i)
+        if (Node* part = pet.root->FindBelow(kTouchParts[i]))
+            part->Clicked.Add(part, [answer, i] { answer(static_cast<int>(i) + 1); });
+    if (Node* body = pet.root->FindBelow("Body")) body->Clicked.Add(body, [answer] { answer(2); });
 }
 
 } // namespace chirpo

@@ -61,4 +61,8 @@ struct PetRig {
 /// with the tag "Player". No clip moves the root.
 PetRig AddPet(Node& parent, PetDef def = {});
 
+/// For a pet that no controller looks after, such as the one on the first screen or at the farm: a tap on its head,
+/// belly or feet plays that part's touch and voice, and one on the rest of it the belly's.
+void AnswerTaps(const PetRig& pet);
+
 } // namespace chirpo

@@ -1,0 +1,28 @@
+#include "engine/anim/animator.h"
+#include "engine/audio/sound_source.h"
+#include "engine/scene/scenes.h"
+#include "tests/support/play.h"
+
+namespace chirpo {
+namespace {
+
+// A pet that stands in a scene without a room of its own still answers a tap, part by part, and not one that lands on
+// a button in front of it.
+TEST(PetTaps, APetOutsideTheRoomsAnswersEachPartWithItsTouchAndVoice) {
+    for (const char* scene : {"AgeGate", "SceneFarm", "SceneFarmHouse", "SceneDressUp"}) {
+        SCOPED_TRACE(scene);
+        Driver app({.ads = false, .scene = scene});
+        app.Wait(1);
+        const Node& pet = *FindNode("Pet");
+        for (const auto& [part, touch] : {std::pair{"Head", "touch1"}, {"Belly", "touch2"}, {"Body", "touch2"}}) {
+            app.Tap(part);
+            app.Wait(0.3f);
+            EXPECT_EQ(pet.Need<Animator>().Current().name, touch) << part;
+            EXPECT_TRUE(pet.Need<SoundSource>().IsPlaying()) << part;
+            app.Wait(2.5f);
+        }
+    }
+}
+
+} // namespace
+} // namespace chirpo
