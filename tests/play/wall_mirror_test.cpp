@@ -85,11 +85,15 @@ TEST(Mirror, AGlassWithNoCameraBesideItSaysSo) {
     ExpectLoggedError("Child script (MirrorCameraScript) should be in sibling object");
 }
 
-TEST(Mirror, ThePoodleSeesItselfInTheBathroom) {
+TEST(Mirror, ThePoodleSeesItselfInTheBathroomWithinTheFramesBudget) {
     Driver app({.pet = "Poodle", .ads = false, .scene = "GameScene"});
     app.UntilReachable("OpenBathRoomScene", 5);
     app.Tap("OpenBathRoomScene");
     app.Wait(1);
+    // The hose and the soap are out, as they are while the child washes.
+    const Driver::Benchmark cost = app.Bench(1);
+    EXPECT_LE(cost.triangles, 60000);
+    EXPECT_LE(cost.drawCalls, 150);
     app.Shot();
     const auto* eye = Find<MirrorCameraScript>().Get();
     ASSERT_TRUE(eye);
