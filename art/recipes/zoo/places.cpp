@@ -7,6 +7,8 @@
 namespace chirpo::art {
 namespace {
 
+/// Leaves enough for a tree at the back of the park.
+constexpr int kFarTree = 320;
 constexpr Color kPath = 0xF0DBA8, kSand = 0xF6D98E, kWater = 0x5FC8F0, kPost = 0xB8773E, kRail = 0xD9964F;
 
 /// A rail fence along x, from its left end.
@@ -112,8 +114,8 @@ Mesh Path(const std::vector<Vec3>& points, float width) {
 
 Mesh Bench() {
     const Mesh legs = Box({0.07f, 0.4f, 0.4f}, 0, 0).Paint(kInk).At(0.55f, 0.2f, 0).Mirrored();
-    const Mesh slats = Box({1.3f, 0.05f, 0.12f}, 0.015f).Row(3, {0, 0, 0.14f}).At(0, 0.42f, 0) +
-                       Box({1.3f, 0.12f, 0.05f}, 0.015f).Row(2, {0, 0.16f, 0}).At(0, 0.62f, 0.2f);
+    const Mesh slats = Box({1.3f, 0.05f, 0.12f}, 0.015f, 0).Row(3, {0, 0, 0.14f}).At(0, 0.42f, 0) +
+                       Box({1.3f, 0.12f, 0.05f}, 0.015f, 0).Row(2, {0, 0.16f, 0}).At(0, 0.62f, 0.2f);
     return legs + slats.Paint(kCoral) + Box({0.06f, 0.46f, 0.05f}, 0, 0).Paint(kInk).At(0.55f, 0.62f, 0.22f).Mirrored();
 }
 
@@ -161,6 +163,15 @@ Mesh Sign(int animal, float lean) {
     const Mesh board = Cylinder(0.3f, 0.06f, 0.02f, 16).Turn(-90, 0, 0).Paint(kWood) +
                        picture.Textured("zoo/signs").Unlit().At(0, 0, -0.065f);
     return Cylinder(0.045f, 1.2f, 0, 6).Paint(kWood) + board.Turn(0, 0, lean).At(0, 1.35f, -0.05f);
+}
+
+/// A pen's sign: its animal's picture on a low board tipped back, for the park's camera above it.
+Mesh PenSign(int animal) {
+    const Vec2 cell(static_cast<float>(animal % 3), static_cast<float>(animal / 3));
+    const Mesh picture = Flat(CircleOutline(0.3f, 16)).Edit([cell](Vertex& v) { v.uv = (v.uv + cell) / 3.f; });
+    const Mesh board = Cylinder(0.36f, 0.06f, 0.02f, 16).Turn(-90, 0, 0).Paint(kSun) +
+                       picture.Textured("zoo/signs").Unlit().At(0, 0, -0.065f);
+    return Box({0.08f, 0.5f, 0.08f}, 0, 0).Paint(kWood).At(0, 0.25f, 0) + board.Turn(45, 0, 0).At(0, 0.62f, 0);
 }
 
 /// The board beside the gate with all nine animals on it.
@@ -253,14 +264,65 @@ Mesh Pen(Color floor, bool pond) {
     return pen;
 }
 
+/// A round pool with a spout in its middle.
+Mesh Fountain() {
+    const Outline rim{{0, 0}, {1.1f, 0}, {1.1f, 0.32f}, {0.95f, 0.32f}, {0.95f, 0.1f}, {0, 0.1f}};
+    return Lathe(rim, 24).Paint(kCream) + Cylinder(0.96f, 0.22f, 0, 24).Paint(kWater).Glossy(0.6f) +
+           Cylinder(0.12f, 0.7f, 0.02f, 8).Paint(kCream) +
+           Ball({0.28f, 0.22f, 0.28f}, 10).Paint(0xBFEFFF).Unlit().At(0, 0.85f, 0);
+}
+
+/// A pond with stones round it and an island with a bush.
+Mesh Pond() {
+    Mesh pond = Extrude(Rounded(BoxOutline({4.2f, 2.6f}), 1.1f), 0.02f, 0)
+                    .Turn(90, 0, 0)
+                    .Paint(kWater)
+                    .Glossy(0.6f)
+                    .At(0, 0.03f, 0) +
+                Bush(12, kGrass).Scale(0.7f).At(0.5f, 0, 0.2f);
+    Rng rng(21);
+    for (int i = 0; i < 14; ++i) {
+        const float turn = 2 * kPi * static_cast<float>(i) / 14;
+        const float size = rng.Range(0.14f, 0.22f);
+        pond += Ball({size, size * 0.6f, size * 0.8f}, 6)
+                    .Gradient(0xA9A2B8, 0xE4DEEA)
+                    .At(2.15f * std::cos(turn), size * 0.3f, 1.35f * std::sin(turn));
+    }
+    return pond;
+}
+
 Mesh Park() {
     const Mesh paths = Box({1, 0.03f, 12}, 0, 0).Row(2, {3, 0, 0}).At(0, 0, 3) +
                        Box({10, 0.03f, 0.8f}, 0, 0).Row(3, {0, 0, 3.1f}).At(0, 0, 1.5f);
-    return LawnAndHills() + paths.Paint(kPath) + Tree(1).At(-5.6f, 0, 9) + Tree(2, kPink).Scale(0.8f).At(5.4f, 0, 8) +
-           Tree(5, kGrass).Scale(0.7f).At(-5.2f, 0, 2) + Bush(2).At(5, 0, 1.5f) + Bush(7).At(5.3f, 0, 4.6f) +
-           Gate().Scale(0.8f).At(0, 0, 10.5f) + FlowerBed({9, 1.4f}, 18, 0, 12).At(0, 0, -2.6f) +
-           Bush(10).Scale(0.8f).At(-3.6f, 0, -2.4f) + Bush(11, kGrass).Scale(0.7f).At(3.5f, 0, -2.5f) +
-           Rock(4, 0.3f).At(-1.5f, 0, -2.9f) + Rock(5, 0.22f).At(1.7f, 0, -3);
+    Mesh park = LawnAndHills() + paths.Paint(kPath) + Tree(1).At(-5.6f, 0, 9) +
+                Tree(2, kPink).Scale(0.8f).At(5.4f, 0, 8) + Tree(5, kGrass).Scale(0.7f).At(-5.2f, 0, 2) +
+                Bush(2).At(5, 0, 1.5f) + Bush(7).At(5.3f, 0, 4.6f) + Gate().Scale(0.8f).At(0, 0, 10.5f) +
+                Pennants(2.4f, 7).At(0, 2.1f, 10.3f);
+    // Beyond the gate: a path out to a fountain, a pond, the ticket booth and a line of trees.
+    park += Path({{0, 0, 10.4f}, {0, 0, 14}}, 1.2f) + Cylinder(2, 0.035f, 0, 32).Paint(kPath).At(0, 0, 15.2f) +
+            Fountain().At(0, 0, 15.2f) + Pond().At(-4.6f, 0, 14.2f) + Booth().Turn(0, -20, 0).At(4.2f, 0, 13.2f) +
+            Balloons().At(3, 0, 12.6f) + Bench().Turn(0, 90, 0).At(-2.2f, 0, 15.4f) +
+            Bench().Turn(0, -90, 0).At(2.2f, 0, 15.4f) + Lamp().At(-0.9f, 0, 12.2f) + Lamp().At(0.9f, 0, 12.2f);
+    for (int i = 0; i < 7; ++i) {
+        const float x = -7.5f + 2.5f * static_cast<float>(i);
+        park += Tree(40 + i,
+                     i % 3 == 1 ? kPink
+                     : i % 2    ? kGrass
+                                : kLeaf,
+                     kFarTree)
+                    .Scale(0.9f + 0.1f * static_cast<float>(i % 3))
+                    .At(x, 0, 19.5f + (i % 2 ? 1.2f : 0));
+    }
+    park += Daisies({3, 1.6f}, 10, 20).At(-4.4f, 0, 11.8f) + Daisies({2.4f, 2}, 10, 21).At(6, 0, 15.5f) +
+            Daisies({4, 1.4f}, 10, 22).At(-2, 0, 18) + Daisies({4, 1.4f}, 10, 23).At(2.5f, 0, 18.2f);
+    // In front of the pens: the way in from the yard, benches, lamps, the board of animals and a cart of balloons.
+    park += Path({{0, 0, -7}, {0, 0, -1.6f}}, 1.2f) + Board().Scale(0.8f).Turn(0, 15, 0).At(-3.4f, 0, -3.4f) +
+            Bench().At(-1.6f, 0, -3.3f) + Bench().At(1.6f, 0, -3.3f) + Lamp().At(-0.95f, 0, -2.6f) +
+            Lamp().At(0.95f, 0, -2.6f) + Balloons().At(3.6f, 0, -3.4f) + Bush(10).Scale(0.8f).At(-5, 0, -2.4f) +
+            Bush(11, kGrass).Scale(0.7f).At(4.8f, 0, -2.5f) + Rock(4, 0.3f).At(-2.4f, 0, -4.3f) +
+            Rock(5, 0.22f).At(2.5f, 0, -4.2f) + Daisies({1.7f, 0.8f}, 14, 12).Scale(2).At(-2.6f, 0, -4.8f) +
+            Daisies({1.7f, 0.8f}, 14, 13).Scale(2).At(2.6f, 0, -4.8f);
+    return park;
 }
 
 /// Floats over the trough until food is out.
@@ -282,6 +344,8 @@ Model Marker() {
 
 const Recipes kZooPlaces([](Book& book) {
     book.AddPicture("zoo/signs", Signs);
+    for (int animal = 0; animal < 9; ++animal)
+        book.AddModel("zoo/sign_" + zoo::AllBeasts()[animal].name, [animal] { return PenSign(animal); });
     book.AddModel("zoo/yard", ZooYard);
     book.AddModel("zoo/trough", Trough);
     book.AddModel("zoo/feed",
