@@ -32,7 +32,7 @@ Node& AddWallMirror(Node& parent, Vec3 at, Vec3 turn) {
     mirror.SetLocalEuler(turn);
     MirrorScript& settings = mirror.Add<MirrorScript>();
     // The glass is a small part of the screen, so a small picture is as sharp.
-    settings.TextureSize = 320;
+    settings.TextureSize = 256;
     settings.ReflectLayers = ~MaskOf(kUnreflected);
     AddModel(mirror, "props/mirror_frame", {.at = {0, 0, -0.01f}}).SetLayerOfAll(LayerNamed(kUnreflected));
     Node& glass = mirror.AddChild("Glass");

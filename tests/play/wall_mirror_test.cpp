@@ -56,7 +56,7 @@ TEST_F(Mirrors, ShowWhatIsInFrontOfThemAndKeepTheirOwnPicture) {
     EXPECT_EQ(Glass(first).texture, eye.reflectionTexture->Picture());
     EXPECT_NE(Glass(first).texture, Glass(second).texture);
     const Bitmap picture = eye.reflectionTexture->Read();
-    EXPECT_EQ(picture.width, 320);
+    EXPECT_EQ(picture.width, 256);
     // The apple stands between the camera and the mirror, so the middle of the reflection is red.
     const Color middle = picture.At(picture.width / 2, picture.height / 2);
     EXPECT_GT(middle.r, middle.b + 0.2f) << "the apple";
