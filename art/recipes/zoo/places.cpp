@@ -156,22 +156,24 @@ Mesh Booth() {
     return body + awning.Turn(-18, 0, 0).At(0, 1.32f, -0.56f) + roof + ticket;
 }
 
-/// A post with the picture of one animal on a board, from `zoo/signs`.
-Mesh Sign(int animal, float lean) {
+/// A round board facing -z with the picture of one animal from `zoo/signs` on it.
+Mesh PictureBoard(int animal, float radius, Color rim) {
     const Vec2 cell(static_cast<float>(animal % 3), static_cast<float>(animal / 3));
-    const Mesh picture = Flat(CircleOutline(0.24f, 16)).Edit([cell](Vertex& v) { v.uv = (v.uv + cell) / 3.f; });
-    const Mesh board = Cylinder(0.3f, 0.06f, 0.02f, 16).Turn(-90, 0, 0).Paint(kWood) +
-                       picture.Textured("zoo/signs").Unlit().At(0, 0, -0.065f);
-    return Cylinder(0.045f, 1.2f, 0, 6).Paint(kWood) + board.Turn(0, 0, lean).At(0, 1.35f, -0.05f);
+    const Mesh picture = Flat(CircleOutline(radius * 0.8f, 16)).Edit([cell](Vertex& v) { v.uv = (v.uv + cell) / 3.f; });
+    return Cylinder(radius, 0.06f, 0.02f, 16).Turn(-90, 0, 0).Paint(rim) +
+           picture.Textured("zoo/signs").Unlit().At(0, 0, -0.065f);
+}
+
+/// A post with an animal's picture on it, leaning a little.
+Mesh Sign(int animal, float lean) {
+    return Cylinder(0.045f, 1.2f, 0, 6).Paint(kWood) +
+           PictureBoard(animal, 0.3f, kWood).Turn(0, 0, lean).At(0, 1.35f, -0.05f);
 }
 
 /// A pen's sign: its animal's picture on a low board tipped back, for the park's camera above it.
 Mesh PenSign(int animal) {
-    const Vec2 cell(static_cast<float>(animal % 3), static_cast<float>(animal / 3));
-    const Mesh picture = Flat(CircleOutline(0.3f, 16)).Edit([cell](Vertex& v) { v.uv = (v.uv + cell) / 3.f; });
-    const Mesh board = Cylinder(0.36f, 0.06f, 0.02f, 16).Turn(-90, 0, 0).Paint(kSun) +
-                       picture.Textured("zoo/signs").Unlit().At(0, 0, -0.065f);
-    return Box({0.08f, 0.5f, 0.08f}, 0, 0).Paint(kWood).At(0, 0.25f, 0) + board.Turn(45, 0, 0).At(0, 0.62f, 0);
+    return Box({0.08f, 0.5f, 0.08f}, 0, 0).Paint(kWood).At(0, 0.25f, 0) +
+           PictureBoard(animal, 0.36f, kSun).Turn(45, 0, 0).At(0, 0.62f, 0);
 }
 
 /// The board beside the gate with all nine animals on it.
