@@ -9,7 +9,8 @@ namespace {
 
 /// Leaves enough for a tree at the back of the park.
 constexpr int kFarTree = 320;
-constexpr Color kPath = 0xF0DBA8, kSand = 0xF6D98E, kWater = 0x5FC8F0, kPost = 0xB8773E, kRail = 0xD9964F;
+constexpr Color kKerb = 0xDDBF83, kPath = 0xF0DBA8, kSand = 0xF6D98E, kWater = 0x5FC8F0, kPost = 0xB8773E,
+                kRail = 0xD9964F;
 
 /// A rail fence along x, from its left end.
 Mesh RailFence(float length) {
@@ -76,8 +77,8 @@ Mesh Daisies(Vec2 size, int count, int seed) {
     return bed;
 }
 
-/// A band along the ground through the points, a hair above it.
-Mesh Ribbon(const std::vector<Vec3>& points, float width, float height) {
+/// A band along the ground through the points, a hair above it, from `from` to `to` across its width (-0.5 to 0.5).
+Mesh Ribbon(const std::vector<Vec3>& points, float width, float height, float from = -0.5f, float to = 0.5f) {
     const std::vector<Vec3> line = Curve(points, 6);
     const auto at = [&](float v) {
         const float place = v * static_cast<float>(line.size() - 1);
@@ -87,7 +88,7 @@ Mesh Ribbon(const std::vector<Vec3>& points, float width, float height) {
     return Sheet(1, static_cast<int>(line.size()) - 1, [&](float u, float v) {
         const Vec3 ahead = at(std::min(v + 0.01f, 1.f)) - at(std::max(v - 0.01f, 0.f));
         const Vec3 side = Normalized(Vec3(ahead.z, 0, -ahead.x));
-        return at(v) + side * ((u - 0.5f) * width) + kUp * height;
+        return at(v) + side * (Lerp(from, to, u) * width) + kUp * height;
     });
 }
 
@@ -107,9 +108,13 @@ Mesh PawPrints(Vec3 from, Vec3 to, int steps) {
     return prints.Paint(0xD9B478);
 }
 
-/// A path with a kerb of darker sand along both edges.
+/// A path with a kerb of darker sand along both edges. The kerb is only its edges, since every layer of ground is
+/// drawn again for each pixel.
 Mesh Path(const std::vector<Vec3>& points, float width) {
-    return Ribbon(points, width, 0.03f).Paint(kPath) + Ribbon(points, width + 0.24f, 0.02f).Paint(0xDDBF83);
+    const float kerb = 0.12f / (width + 0.24f);
+    const Mesh edges = Ribbon(points, width + 0.24f, 0.03f, -0.5f, kerb - 0.5f) +
+                       Ribbon(points, width + 0.24f, 0.03f, 0.5f - kerb, 0.5f);
+    return Ribbon(points, width, 0.03f).Paint(kPath) + edges.Paint(kKerb);
 }
 
 Mesh Bench() {
@@ -208,7 +213,7 @@ Mesh ZooYard() {
                  Path({{1.9f, 0, 3.6f}, {3.2f, 0, 5}, {5.6f, 0, 5.5f}}, 1.1f);
     paths += PawPrints({0.85f, 0, -2.6f}, {0.5f, 0, 0.6f}, 7) + PawPrints({0.5f, 0, 4.8f}, {0.75f, 0, 9.2f}, 8);
     paths += Cylinder(2.05f, 0.035f, 0, 40).Paint(kPath).At(0.45f, 0, 2.5f) +
-             Cylinder(2.2f, 0.025f, 0, 40).Paint(0xDDBF83).At(0.45f, 0, 2.5f);
+             Lathe({{2.2f, 0}, {2.2f, 0.025f}, {2.05f, 0.025f}}, 40).Paint(kKerb).At(0.45f, 0, 2.5f);
 
     Mesh yard = LawnAndHills() + paths + Gate().At(0.75f, 0, gate) + Pennants(3, 9).At(0.75f, 2.6f, gate - 0.25f) +
                 RailFence(5.2f).At(-6.05f, 0, gate) + RailFence(0.6f).At(2.35f, 0, gate) +
