@@ -16,6 +16,10 @@ using Json = nlohmann::json;
 constexpr int kSamplesPerSecond = 30;
 constexpr int kUnsignedByte = 5121, kUnsignedShort = 5123, kUnsignedInt = 5125, kFloat = 5126;
 constexpr int kVertexData = 34962, kIndexData = 34963, kOtherData = 0;
+/// A lighter version is made only of a surface with this many triangles, within this share of its size for how far
+/// it may stray, and kept only if it has at most this share of the triangles.
+constexpr size_t kFewestToLighten = 60;
+constexpr float kLighterError = 0.03f, kWorthLightening = 0.85f;
 
 Json ToJson(Vec3 v) { return {v.x, v.y, v.z}; }
 
@@ -146,6 +150,8 @@ private:
         Json primitive{{"attributes", attributes},
                        {"indices", Accessor(indices, "SCALAR", kUnsignedInt, kIndexData)},
                        {"material", MaterialFor(surface.finish)}};
+        if (const std::vector<uint32_t> lighter = Lighter(surface, part.lighter); !lighter.empty())
+            primitive["extras"]["lighter"] = Accessor(lighter, "SCALAR", kUnsignedInt, kIndexData);
         for (const auto& shape : part.blendShapes) {
             const auto change = [&](Vec3 Vertex::*field) {
                 return Each(vertices, [&](const Vertex& rest) {
@@ -158,6 +164,19 @@ private:
                 {{"POSITION", Delta(change(&Vertex::position))}, {"NORMAL", Delta(change(&Vertex::normal))}});
         }
         return primitive;
+    }
+
+    /// Fewer triangles over the same vertices, or none when a lighter version is not asked for or would save little.
+    static std::vector<uint32_t> Lighter(const Mesh::Surface& surface, float share) {
+        const size_t count = surface.indices.size();
+        if (share <= 0 || count < 3 * kFewestToLighten) return {};
+        std::vector<uint32_t> lighter(count);
+        const auto target = static_cast<size_t>(static_cast<float>(count / 3) * share) * 3;
+        lighter.resize(meshopt_simplify(lighter.data(), surface.indices.data(), count, &surface.vertices[0].position.x,
+                                        surface.vertices.size(), sizeof(Vertex), target, kLighterError, 0, nullptr));
+        if (static_cast<float>(lighter.size()) > kWorthLightening * static_cast<float>(count)) return {};
+        meshopt_optimizeVertexCache(lighter.data(), lighter.data(), lighter.size(), surface.vertices.size());
+        return lighter;
     }
 
     /// Most blend shapes leave most surfaces alone, and those share one accessor of zeros.

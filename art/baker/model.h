@@ -82,6 +82,9 @@ public:
         std::string parent;
         /// Each moves a vertex to where it is at weight 100. They are numbered in this order.
         std::vector<std::function<void(Vertex&)>> blendShapes;
+        /// The share of its triangles that a lighter version over the same vertices keeps, for views that show it
+        /// small, such as a mirror's; 0 bakes none.
+        float lighter = 0;
     };
 
     std::deque<Part> Parts;

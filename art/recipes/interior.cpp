@@ -78,10 +78,14 @@ Mesh Curtain(Vec2 size, Color color) {
 
 } // namespace
 
-Mesh RoomShell(const RoomDef& def) {
+Mesh RoomShell(const RoomDef& def) { return RoomWall(def) + Floor(def); }
+
+Mesh RoomWall(const RoomDef& def) {
     const Mesh wall = Patch({def.width, def.height}, def.paper).At(0, def.height / 2, 0) + Print(def).At(0, 0, -0.004f);
-    return (wall + LowerWall(def)).At(0, 0, kWallZ) + Floor(def);
+    return (wall + LowerWall(def)).At(0, 0, kWallZ);
 }
+
+Mesh RoomFloor(const RoomDef& def) { return Floor(def); }
 
 Mesh WindowView(Vec2 size, View view) {
     const bool day = view == View::Day;

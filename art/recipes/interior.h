@@ -31,6 +31,9 @@ struct RoomDef {
 };
 /// A back wall and a floor, open towards the camera.
 Mesh RoomShell(const RoomDef& def = {});
+/// The two halves of the shell, for a room whose wall and floor are seen apart, as in a mirror.
+Mesh RoomWall(const RoomDef& def = {});
+Mesh RoomFloor(const RoomDef& def = {});
 
 enum class View { Day, Night };
 /// `size` is that of the glass. Clear curtains are left out.

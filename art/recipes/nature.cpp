@@ -16,9 +16,10 @@ Mesh Puffs(int seed, Vec3 spread, float radius, int triangles) {
 
 } // namespace
 
-Mesh Tree(int seed, Color leaves) {
+Mesh Tree(int seed, Color leaves, int triangles) {
     const Mesh trunk = Lathe({{0.32f, 0}, {0.2f, 0.3f}, {0.15f, 1}, {0.16f, 2}}, 10).Paint(0x9A6238);
-    return trunk + Puffs(seed, Vec3(0.8f), 1, 700).Gradient(leaves.Darker(0.15f), leaves.Lighter(0.2f)).At(0, 2.4f, 0);
+    return trunk +
+           Puffs(seed, Vec3(0.8f), 1, triangles).Gradient(leaves.Darker(0.15f), leaves.Lighter(0.2f)).At(0, 2.4f, 0);
 }
 
 Mesh Bush(int seed, Color leaves) {

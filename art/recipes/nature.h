@@ -5,8 +5,8 @@
 /// What every outdoor place is dressed with. All stand on y = 0.
 namespace chirpo::art {
 
-/// About 3.4 tall.
-Mesh Tree(int seed, Color leaves = kLeaf);
+/// About 3.4 tall. A tree that is only seen from afar can do with fewer triangles in its leaves.
+Mesh Tree(int seed, Color leaves = kLeaf, int triangles = 700);
 Mesh Bush(int seed, Color leaves = kLeaf);
 Mesh Cloud(int seed);
 Mesh Flower(Color petals);

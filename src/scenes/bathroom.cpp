@@ -283,9 +283,12 @@ Room AddBathroom(Node& scene) {
     const PetRig pet = AddRoomPet(room, {.at = kPetAt, .yaw = 180 + kTurn, .start = "idle"}, false);
 
     Node& fittings = AddTurned(room.root, "Fittings");
-    AddModel(fittings, "bathroom/room", {.still = true});
-    // The poodle's mirror shows the poodle.
-    if (Product::Pet() == "Poodle") AddWallMirror(fittings, kMirrorAt, kMirrorTurn);
+    Node& walls = AddModel(fittings, "bathroom/room", {.still = true});
+    // The poodle's mirror shows the poodle, and not the wall that it hangs on.
+    if (Product::Pet() == "Poodle") {
+        AddWallMirror(fittings, kMirrorAt, kMirrorTurn);
+        walls.Child("Wall").Layer = LayerNamed(kUnreflected);
+    }
     AddModel(fittings, "bathroom/duck", {.at = {0.47f, 0.43f, -0.24f}, .scale = 1.15f});
     fittings.AddChild("Bubbles", {0, 0.5f, 0}).Add<Particles>(Bubbles(2.5f, {1.4f, 0, 0.8f}, 0.16f));
 

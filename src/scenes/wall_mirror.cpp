@@ -30,10 +30,13 @@ MeshPtr Disc(float radius) {
 Node& AddWallMirror(Node& parent, Vec3 at, Vec3 turn) {
     Node& mirror = parent.AddChild("Mirror", at);
     mirror.SetLocalEuler(turn);
+    MirrorScript& settings = mirror.Add<MirrorScript>();
     // The glass is a small part of the screen, so a small picture is as sharp.
-    mirror.Add<MirrorScript>().TextureSize = 320;
-    AddModel(mirror, "props/mirror_frame", {.at = {0, 0, -0.01f}});
+    settings.TextureSize = 256;
+    settings.ReflectLayers = ~MaskOf(kUnreflected);
+    AddModel(mirror, "props/mirror_frame", {.at = {0, 0, -0.01f}}).SetLayerOfAll(LayerNamed(kUnreflected));
     Node& glass = mirror.AddChild("Glass");
+    glass.Layer = LayerNamed(kUnreflected);
     glass.Add<MeshRenderer>().Surfaces.push_back({Disc(kRadius), {.name = "Glass", .tint = kGlass}});
     glass.Get<MeshRenderer>()->CastsShadow = false;
     glass.Add<MirrorReflectionScript>();

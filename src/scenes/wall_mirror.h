@@ -8,4 +8,8 @@ namespace chirpo {
 /// parent's -z.
 Node& AddWallMirror(Node& parent, Vec3 at, Vec3 turn);
 
+/// What lies on this layer is left out of the mirror's picture: the mirror's own frame and glass, and whatever a scene
+/// knows to be behind it, such as the wall that it hangs on.
+inline constexpr const char* kUnreflected = "Unreflected";
+
 } // namespace chirpo

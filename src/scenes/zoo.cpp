@@ -22,7 +22,7 @@ constexpr float kVisitorYaw = 215, kTroughAhead = 1.5f;
 /// The visitor is placed at 0.6 of its model's size under its stand, which makes it about the pet's height.
 constexpr float kStandScale = 1.7f;
 /// The camera looks at the visitor from here, and from nearer for a close-up, along the same line.
-constexpr Vec3 kFocus = kVisitorAt + Vec3(0, 0.95f, 0), kBackOff{0, 2.9f, -10.5f};
+constexpr Vec3 kFocus = kVisitorAt + Vec3(0, 0.95f, 0), kBackOff{0, 2.4f, -10.5f};
 /// The slider swings the camera about a point this far ahead of the close-up's pose, so the visitor stays in view.
 constexpr float kCloseUpShare = 0.78f;
 constexpr float kPage = 480, kTilePitch = 158;
@@ -175,7 +175,8 @@ void WireSceneZoo(Node& scene) {
     outdoors.ShadowCentre = {0, 0, 3};
     outdoors.FogStart = 22;
     AddModel(scene, "zoo/yard", {.still = true});
-    AddStoredOutfit(AddPet(scene, {.at = {-1.05f, 0, 3.7f}, .yaw = 150, .scale = 0.72f, .start = "idle"}));
+    // In front, to the right of the visitor and turned to it, clear of the buttons.
+    AddStoredOutfit(AddPet(scene, {.at = {1.75f, 0, 0.6f}, .yaw = 205, .scale = 0.8f, .start = "idle"}));
     AddMusic(scene, "zoo/tune");
 
     ZooController& zoo = scene.AddChild("Zoo").Add<ZooController>();

@@ -21,6 +21,7 @@ constexpr Vec3 kHome{0, 15.9f, -9.9f}, kOverlook{0, 0, 3.7f};
 /// Where the close-up's camera goes, from wherever the animal stopped: in front of its pen, over the fence.
 constexpr Vec3 kPortraitFrom{0.85f, 2.5f, -4.1f};
 constexpr float kLookAtHeight = 0.55f, kTurnToCamera = 0.6f;
+constexpr Vec3 kSignAt{-0.8f, 0, -1.6f};
 /// In an animal's own units. A close-up sees its animal from about 7, and the pens around it from 9 and more, where
 /// their lighter skins keep the picture within budget.
 constexpr float kFarInPark = 8.5f;
@@ -39,6 +40,8 @@ const char* PenOf(int kind) {
 void AddAnimalInPen(ZooAnimalController& park, Node& scene, int kind) {
     const Vec3 centre = PenCentre(kind);
     AddModel(scene, PenOf(kind), {.at = centre, .still = true});
+    // Beside the pen's gate, the picture of who lives there, or will.
+    AddModel(scene, std::string("zoo/sign_") + kZooAnimals[kind], {.at = centre + kSignAt, .still = true});
     Node& animal = AddZooAnimal(scene, kind);
     // One too long for its pen, tail to snout, is shown a little smaller and kept near the middle, inside the fence.
     const Bounds size = BoundsOf(animal.Child("Body"));

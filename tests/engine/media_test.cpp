@@ -1,9 +1,11 @@
 #include "engine/audio/mixer.h"
 #include "engine/audio/sound_source.h"
 #include "engine/render/camera.h"
+#include "engine/render/drawing.h"
 #include "engine/render/lines.h"
 #include "engine/render/model.h"
 #include "engine/render/screen.h"
+#include "engine/render/texture.h"
 #include "engine/time/tween.h"
 #include "engine/ui/debug_overlay.h"
 #include "kit/widgets.h"
@@ -164,6 +166,44 @@ TEST(Drawing, ATubeShowsItsOutsideAndATrailFadesAndBreaksWhereItStopped) {
     Tween::Move(*streak, {-1.5f, -1, 0}, 0.2f);
     app.Wait(2);
     EXPECT_GT(pixel(app.Shot(), onTrail).r, 0.6f) << "gone once its seconds are up, and not joined across the jump";
+}
+
+TEST(Drawing, ALighterVersionFollowsItsMeshAndIsDrawnOnlyInAViewThatAsksForIt) {
+    // Two quads side by side; the lighter version is the left one alone.
+    auto mesh = std::make_shared<Mesh>();
+    for (const float x : {-1.f, 1.f})
+        mesh->AddQuad({{x - 0.5f, -0.5f, 0}}, {{x - 0.5f, 0.5f, 0}}, {{x + 0.5f, 0.5f, 0}}, {{x + 0.5f, -0.5f, 0}});
+    mesh->LighterIndices = {0, 1, 2, 0, 2, 3};
+    mesh->Changed();
+    Driver app({.wire = [&](Node& scene) {
+        AddCamera(scene, {.at = {0, 0, -6}, .lookAt = {}});
+        scene.AddChild("Quads").Add<MeshRenderer>().Surfaces.push_back({mesh, {}});
+    }});
+    Mesh* lighter = mesh->Lighter();
+    ASSERT_TRUE(lighter);
+    EXPECT_EQ(lighter->Vertices.size(), 4u) << "only the vertices that it uses";
+    EXPECT_EQ(lighter->Indices.size(), 6u);
+    mesh->Vertices[1].position.y = 0.9f;
+    mesh->Changed();
+    EXPECT_EQ(mesh->Lighter(), lighter);
+    EXPECT_FLOAT_EQ(lighter->Extent().max.y, 0.9f) << "it moves with the mesh";
+
+    app.Shot();
+    const Camera& camera = *Camera::Main();
+    RenderTarget target(64, 64);
+    for (const bool light : {false, true}) {
+        View view = View::Of(camera);
+        view.lighter = light;
+        view.background = kWhite;
+        Drawing::DrawScene(view, target);
+        EXPECT_EQ(Drawing::Counted.triangles, light ? 2 : 4) << light;
+    }
+
+    // One that names a vertex that is not there is no lighter version: the mesh is drawn whole.
+    Mesh damaged;
+    damaged.AddQuad({{0, 0, 0}}, {{0, 1, 0}}, {{1, 1, 0}}, {{1, 0, 0}});
+    damaged.LighterIndices = {0, 1, 9};
+    EXPECT_FALSE(damaged.Lighter());
 }
 
 TEST(Assets, AMissingOneIsAnErrorThatNamesTheFile) {

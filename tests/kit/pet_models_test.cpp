@@ -26,13 +26,19 @@ TEST(PetModels, EachStandsOnTheGroundWithinItsBudgetAndCanShutItsEyesAndOpenItsM
         const auto skin = std::ranges::find(model->parts, "Skin", &Model::Part::name);
         ASSERT_NE(skin, model->parts.end());
 
-        Bounds extent;
-        size_t triangles = 0;
+        Bounds extent, lighterExtent;
+        size_t triangles = 0, lighter = 0;
         for (const Model::Surface& surface : skin->surfaces) {
             extent.Add(surface.mesh->Extent());
             triangles += surface.mesh->Indices.size() / 3;
+            Mesh* light = surface.mesh->Lighter();
+            lighter += light ? light->Indices.size() / 3 : surface.mesh->Indices.size() / 3;
+            if (light) lighterExtent.Add(light->Extent());
         }
         EXPECT_LE(triangles, 20000u);
+        // A mirror shows the lighter version, which keeps the outline with a third of the triangles or fewer.
+        EXPECT_LE(lighter, triangles / 3);
+        EXPECT_LT(Distance(lighterExtent.min, extent.min) + Distance(lighterExtent.max, extent.max), 0.05f);
         EXPECT_NEAR(extent.min.y, 0, 0.015f);
         EXPECT_NEAR(extent.max.y, 1.72f, 0.2f);
 

@@ -56,7 +56,7 @@ TEST_F(Mirrors, ShowWhatIsInFrontOfThemAndKeepTheirOwnPicture) {
     EXPECT_EQ(Glass(first).texture, eye.reflectionTexture->Picture());
     EXPECT_NE(Glass(first).texture, Glass(second).texture);
     const Bitmap picture = eye.reflectionTexture->Read();
-    EXPECT_EQ(picture.width, 320);
+    EXPECT_EQ(picture.width, 256);
     // The apple stands between the camera and the mirror, so the middle of the reflection is red.
     const Color middle = picture.At(picture.width / 2, picture.height / 2);
     EXPECT_GT(middle.r, middle.b + 0.2f) << "the apple";
@@ -85,11 +85,15 @@ TEST(Mirror, AGlassWithNoCameraBesideItSaysSo) {
     ExpectLoggedError("Child script (MirrorCameraScript) should be in sibling object");
 }
 
-TEST(Mirror, ThePoodleSeesItselfInTheBathroom) {
+TEST(Mirror, ThePoodleSeesItselfInTheBathroomWithinTheFramesBudget) {
     Driver app({.pet = "Poodle", .ads = false, .scene = "GameScene"});
     app.UntilReachable("OpenBathRoomScene", 5);
     app.Tap("OpenBathRoomScene");
     app.Wait(1);
+    // The hose and the soap are out, as they are while the child washes.
+    const Driver::Benchmark cost = app.Bench(1);
+    EXPECT_LE(cost.triangles, 60000);
+    EXPECT_LE(cost.drawCalls, 150);
     app.Shot();
     const auto* eye = Find<MirrorCameraScript>().Get();
     ASSERT_TRUE(eye);

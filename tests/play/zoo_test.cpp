@@ -8,6 +8,7 @@
 #include "platform/desktop.h"
 #include "platform/files.h"
 #include "rooms/photo/screen_shot_control.h"
+#include "rooms/zoo/zoo_visit.h"
 #include "tests/support/play.h"
 
 namespace chirpo {
@@ -237,6 +238,24 @@ TEST(Zoo, AVisitRunsPastMidnightAndAMonthsEndMakesItDueAtTheNextVisit) {
     month.Load("SceneZoo");
     month.Step(2);
     EXPECT_TRUE(FindNode("Zebra")) << "it comes when the yard opens in the new month";
+}
+
+TEST(Zoo, TheYardWithAVisitorAndTheParkWithAllNineKeepWithinTheFramesBudget) {
+    // The poodle, whose wool makes it the heaviest pet, beside the striped tiger.
+    Driver app({.pet = "Poodle", .ads = false, .scene = "SceneZoo"});
+    Prefs::SetInt("AnimalShowIDAlready", 4);
+    for (int kind = 0; kind < ZooVisit::kKinds; ++kind) Prefs::SetInt("AnimalHasShown" + std::to_string(kind), 1);
+    const auto expectWithinBudget = [&](const char* scene) {
+        app.Load(scene);
+        app.Wait(1);
+        const Driver::Benchmark cost = app.Bench(1);
+        EXPECT_LE(cost.triangles, 60000) << scene;
+        EXPECT_LE(cost.drawCalls, 150) << scene;
+    };
+    expectWithinBudget("SceneZoo");
+    EXPECT_TRUE(FindNode("Tiger"));
+    expectWithinBudget("SceneZooAnimal");
+    EXPECT_TRUE(FindNode("Crocodile"));
 }
 
 TEST(Zoo, APhotoThatCannotBeTakenSaysSoAndKeepsTheViewfinder) {

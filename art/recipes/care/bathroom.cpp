@@ -6,6 +6,8 @@ namespace chirpo::art {
 namespace {
 
 constexpr Color kBrass = 0xFFCE55, kWater = 0x7FDDF7, kChina = 0xFFFDF8;
+/// The share of its triangles that the room keeps in what the poodle's mirror shows of it.
+constexpr float kLighterShare = 0.35f;
 
 Mesh Suds(int seed) {
     Rng random(seed);
@@ -79,34 +81,39 @@ Mesh RainShower() {
            Torus(0.245f, 0.025f).Paint(kChina).Glossy().At(0, 2.3f, 0);
 }
 
+/// In three parts, so that the mirror by the basin can leave out the wall behind it and show the rest lighter.
 Model Bathroom() {
-    Mesh room = RoomShell({.pattern = Wallpaper::Dots,
-                           .paper = 0xBDEBFA,
-                           .print = 0xE6F9FF,
-                           .wainscot = Wainscot::Tiles,
-                           .wainscotColor = 0x6FCFE0,
-                           .wainscotHeight = 1.45f,
-                           .flooring = Flooring::Tiles,
-                           .floor = 0xFFFBEF,
-                           .otherFloor = 0xCDBBFA});
-    room += Tub() + RainShower() + Rug({0.62f, 0.3f}, {kSun, kCream, kSun}).At(0, 0, -0.98f) +
-            Stool(kSky, 0.34f).At(-0.66f, 0, -0.9f) + Stool(kGrass, 0.34f).At(0.66f, 0, -0.9f) +
-            Basin().At(-1.2f, 0, kWallZ - 0.36f) + Mirror().At(-1.15f, 1.98f, kWallZ) +
-            PotPlant(kSun, 4).At(1.45f, 0, 1.8f);
-    room += (Shelf(0.8f, kChina) + Bottle(kCoral, 0.28f).At(-0.24f, 0, -0.15f) + Bottle(kGrape, 0.2f).At(0, 0, -0.15f) +
+    const RoomDef shell{.pattern = Wallpaper::Dots,
+                        .paper = 0xBDEBFA,
+                        .print = 0xE6F9FF,
+                        .wainscot = Wainscot::Tiles,
+                        .wainscotColor = 0x6FCFE0,
+                        .wainscotHeight = 1.45f,
+                        .flooring = Flooring::Tiles,
+                        .floor = 0xFFFBEF,
+                        .otherFloor = 0xCDBBFA};
+    Mesh wall = RoomWall(shell) + Basin().At(-1.2f, 0, kWallZ - 0.36f) + Mirror().At(-1.15f, 1.98f, kWallZ);
+    wall += (Shelf(0.8f, kChina) + Bottle(kCoral, 0.28f).At(-0.24f, 0, -0.15f) + Bottle(kGrape, 0.2f).At(0, 0, -0.15f) +
              Bottle(kGrass, 0.25f).At(0.24f, 0, -0.15f))
                 .At(1.3f, 2.45f, kWallZ);
-    room += (Rod({-0.45f, 0, -0.08f}, {0.45f, 0, -0.08f}, 0.022f).Paint(kBrass) + Towel(kCoral).At(-0.2f, 0, 0) +
+    wall += (Rod({-0.45f, 0, -0.08f}, {0.45f, 0, -0.08f}, 0.022f).Paint(kBrass) + Towel(kCoral).At(-0.2f, 0, 0) +
              Towel(kSun).At(0.2f, 0, 0))
                 .At(1.35f, 2.2f, kWallZ);
-    room += WallFish(kCoral).At(-0.3f, 3.4f, kWallZ) + WallFish(kSun).Scale(0.8f).At(0.35f, 3.6f, kWallZ) +
+    wall += WallFish(kCoral).At(-0.3f, 3.4f, kWallZ) + WallFish(kSun).Scale(0.8f).At(0.35f, 3.6f, kWallZ) +
             WallFish(kGrape).Scale(0.7f).At(0.75f, 3.35f, kWallZ);
+    Mesh floor = RoomFloor(shell) + Rug({0.62f, 0.3f}, {kSun, kCream, kSun}).At(0, 0, -0.98f) +
+                 Stool(kSky, 0.34f).At(-0.66f, 0, -0.9f) + Stool(kGrass, 0.34f).At(0.66f, 0, -0.9f) +
+                 PotPlant(kSun, 4).At(1.45f, 0, 1.8f);
     // The stand that the hand shower hangs on.
-    room += (Cylinder(0.13f, 0.04f, 0.015f) + Rod({0, 0, 0}, {0, 1.3f, 0}, 0.022f) +
-             Torus(0.055f, 0.018f, 12, 6).At(-0.02f, 1.3f, -0.03f))
-                .Paint(kBrass)
-                .Glossy()
-                .At(0.93f, 0, -0.52f);
+    floor += (Cylinder(0.13f, 0.04f, 0.015f) + Rod({0, 0, 0}, {0, 1.3f, 0}, 0.022f) +
+              Torus(0.055f, 0.018f, 12, 6).At(-0.02f, 1.3f, -0.03f))
+                 .Paint(kBrass)
+                 .Glossy()
+                 .At(0.93f, 0, -0.52f);
+    Model room;
+    room.Add("Wall", wall);
+    room.Add("Floor", floor).lighter = kLighterShare;
+    room.Add("Tub", Tub() + RainShower()).lighter = kLighterShare;
     return room;
 }
 
@@ -184,6 +191,12 @@ Model Teeth() {
     return teeth.Paint(kChina).Unlit();
 }
 
+/// With a lighter version of each part, for the mirror.
+Model Lightened(Model model) {
+    for (Model::Part& part : model.Parts) part.lighter = kLighterShare;
+    return model;
+}
+
 Picture Foam() {
     Picture foam(96, 96);
     for (const Vec3& puff : {Vec3(-0.38f, 0.2f, 0.44f), Vec3(0.2f, 0.42f, 0.42f), Vec3(0.48f, -0.12f, 0.42f),
@@ -217,13 +230,13 @@ Audio Spray(float seconds, float attack, float decay) {
 
 const Recipes kBathroom([](Book& book) {
     book.AddModel("bathroom/room", Bathroom);
-    book.AddModel("bathroom/duck", Duck);
+    book.AddModel("bathroom/duck", [] { return Lightened(Duck()); });
     book.AddModel("cards/home/rubber_duck", Duck);
     book.AddModel("cards/home/toothbrush", ToothBrush);
     book.AddModel("bathroom/soap", Soap);
-    book.AddModel("bathroom/hand_shower", HandShower);
-    book.AddModel("bathroom/tooth_brush", ToothBrush);
-    book.AddModel("bathroom/beaker", Beaker);
+    book.AddModel("bathroom/hand_shower", [] { return Lightened(HandShower()); });
+    book.AddModel("bathroom/tooth_brush", [] { return Lightened(ToothBrush()); });
+    book.AddModel("bathroom/beaker", [] { return Lightened(Beaker()); });
     book.AddModel("bathroom/tray", Tray);
     book.AddModel("bathroom/teeth", Teeth);
     book.AddPicture("bathroom/foam", Foam);

@@ -192,7 +192,7 @@ Model DyeableWool(Species species) {
         vertex.color = Lerp(kBlack, kSnow, Lerp(vertex.color.g, 1, 0.3f));
     });
     pet.Parts.pop_back();
-    pet.Add("Wool", Printable(wool, 1, 2, "Rose_wool").Named("Fur"));
+    pet.Add("Wool", Printable(wool, 1, 2, "Rose_wool").Named("Fur")).lighter = kLighterShare;
     return pet;
 }
 

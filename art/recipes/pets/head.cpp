@@ -219,7 +219,9 @@ void AddHeadAndSkin(Model& pet, const Species& species, const Mesh& body) {
 
     Mesh eyes = eye.BuildPair(0).Transformed(place);
     const auto shut = Morph(eyes, eye.BuildPair(1).Transformed(place), "Eyes");
-    auto& shapes = pet.Add("Skin", body + head.Transformed(place) + eyes).blendShapes;
+    Model::Part& skin = pet.Add("Skin", body + head.Transformed(place) + eyes);
+    skin.lighter = kLighterShare;
+    auto& shapes = skin.blendShapes;
     shapes.assign(kShapeCount, [](Vertex&) {});
     shapes[kSadShape] = LiftBrows(0.025f, -0.012f);
     shapes[kSurprisedShape] = LiftBrows(0.03f, 0.03f);

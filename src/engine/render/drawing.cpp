@@ -89,6 +89,9 @@ void Drawing::DrawView(const View& view, RenderTarget& target) {
     for (Renderer* renderer : Renderer::All())
         if (InMask(view.mask, renderer->Self().Layer) && renderer->WorldBounds().IsInView(viewProjection))
             renderer->Submit(items, viewer);
+    if (view.lighter)
+        for (DrawItem& item : items)
+            if (Mesh* lighter = item.mesh->Lighter()) item.mesh = lighter;
     DrawSurfaces(view, items, target);
 }
 

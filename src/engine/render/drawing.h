@@ -19,6 +19,8 @@ struct View {
     bool overlay = false;
     /// For a reflected view, whose triangles turn the other way.
     bool mirrored = false;
+    /// Draws the lighter version of each mesh that has one, for a view that shows the scene small.
+    bool lighter = false;
 
     static View Of(const Camera& camera, std::optional<float> aspect = {});
 };

@@ -115,6 +115,18 @@ private:
             part.surfaces.push_back(ReadSurface(primitive, part.joints.size()));
     }
 
+    /// Triangles over `count` vertices, turned from the file's winding to ours.
+    std::vector<uint32_t> ReadIndices(int accessor, size_t count) const {
+        std::vector<uint32_t> indices;
+        for (Vec4 index : Items(accessor)) {
+            Require(index.x >= 0 && index.x < static_cast<float>(count), "a triangle names a missing vertex");
+            indices.push_back(static_cast<uint32_t>(index.x));
+        }
+        Require(indices.size() % 3 == 0, "a mesh has a triangle that is not whole");
+        for (size_t i = 0; i + 2 < indices.size(); i += 3) std::swap(indices[i + 1], indices[i + 2]);
+        return indices;
+    }
+
     MeshPtr ReadMesh(const tinygltf::Primitive& primitive) const {
         const std::vector<Vec4> positions = Items(primitive.attributes.at("POSITION"));
         const size_t count = positions.size();
@@ -130,11 +142,13 @@ private:
             if (!colors.empty()) vertex.color = FromLinear(colors[i]).Bytes();
             if (!uvs.empty()) vertex.uv = uvs[i];
         }
-        for (Vec4 index : Items(primitive.indices)) {
-            Require(index.x >= 0 && index.x < static_cast<float>(count), "a triangle names a missing vertex");
-            mesh->Indices.push_back(static_cast<uint32_t>(index.x));
+        mesh->Indices = ReadIndices(primitive.indices, count);
+        // A lighter version of the same triangles, for views that need less detail.
+        if (primitive.extras.Has("lighter")) {
+            const tinygltf::Value& lighter = primitive.extras.Get("lighter");
+            Require(lighter.IsNumber(), "a mesh's lighter version is not an accessor");
+            mesh->LighterIndices = ReadIndices(lighter.GetNumberAsInt(), count);
         }
-        for (size_t i = 0; i + 2 < mesh->Indices.size(); i += 3) std::swap(mesh->Indices[i + 1], mesh->Indices[i + 2]);
         mesh->Changed();
         return mesh;
     }

@@ -2,6 +2,8 @@
 
 #include "engine/render/gl.h"
 
+#include <algorithm>
+
 namespace chirpo {
 namespace {
 
@@ -26,6 +28,8 @@ Mesh::~Mesh() {
 void Mesh::Clear() {
     Vertices.clear();
     Indices.clear();
+    LighterIndices.clear();
+    lighter_.reset();
 }
 
 void Mesh::AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d) {
@@ -38,6 +42,38 @@ void Mesh::Changed() {
     extent_ = {};
     for (const Vertex& vertex : Vertices) extent_.Add(vertex.position);
     uploaded_ = false;
+    ++version_;
+}
+
+Mesh* Mesh::Lighter() {
+    if (LighterIndices.empty()) return nullptr;
+    if (!lighter_ || lighterOf_ != Vertices.size()) {
+        // One that does not fit these vertices is no lighter version: the mesh is drawn whole.
+        lighter_.reset();
+        if (LighterIndices.size() % 3 != 0 ||
+            std::ranges::any_of(LighterIndices, [&](uint32_t index) { return index >= Vertices.size(); }))
+            return nullptr;
+        // Only the vertices that its triangles use, numbered in the order that they are first used.
+        lighter_ = std::make_unique<Mesh>();
+        lighterOf_ = Vertices.size();
+        std::vector<uint32_t> renumbered(Vertices.size(), UINT32_MAX);
+        picks_.clear();
+        for (const uint32_t index : LighterIndices) {
+            if (renumbered[index] == UINT32_MAX) {
+                renumbered[index] = static_cast<uint32_t>(picks_.size());
+                picks_.push_back(index);
+            }
+            lighter_->Indices.push_back(renumbered[index]);
+        }
+        lighterVersion_ = version_ - 1;
+    }
+    if (lighterVersion_ != version_) {
+        lighter_->Vertices.resize(picks_.size());
+        for (size_t i = 0; i < picks_.size(); ++i) lighter_->Vertices[i] = Vertices[picks_[i]];
+        lighter_->Changed();
+        lighterVersion_ = version_;
+    }
+    return lighter_.get();
 }
 
 void Mesh::Draw() {

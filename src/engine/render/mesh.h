@@ -21,6 +21,9 @@ class Mesh {
 public:
     std::vector<Vertex> Vertices;
     std::vector<uint32_t> Indices;
+    /// Fewer triangles over the same vertices, for a view that needs less detail, such as a small reflection. Empty
+    /// when the mesh has no lighter version; set before the mesh is first drawn lighter.
+    std::vector<uint32_t> LighterIndices;
 
     Mesh() = default;
     ~Mesh();
@@ -32,11 +35,21 @@ public:
     /// Call after any change: measures the bounds and has the GPU's copy renewed.
     void Changed();
     const Bounds& Extent() const { return extent_; }
+    /// The lighter version as a mesh of its own, which follows this one's vertices as they change; null without
+    /// `LighterIndices`. It lasts as long as this mesh.
+    Mesh* Lighter();
 
     void Draw();
 
 private:
     Bounds extent_;
+    /// Counts the calls to `Changed`, so that the lighter version knows when to follow.
+    uint64_t version_ = 0, lighterVersion_ = 0;
+    std::unique_ptr<Mesh> lighter_;
+    /// The number of vertices that `picks_` was made for.
+    size_t lighterOf_ = 0;
+    /// For each of the lighter version's vertices, the one of this mesh that it copies.
+    std::vector<uint32_t> picks_;
     unsigned array_ = 0;
     unsigned buffers_[2] = {};
     bool uploaded_ = false;

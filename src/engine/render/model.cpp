@@ -52,7 +52,10 @@ Bounds SkinnedMesh::WorldBounds() const {
 // On the CPU, once for the shadow and the picture together: it costs less than a second set of shaders would.
 void SkinnedMesh::Deform(const Model::Surface& rest, Mesh& mesh) const {
     mesh.Vertices = rest.mesh->Vertices;
-    if (mesh.Indices.empty()) mesh.Indices = rest.mesh->Indices;
+    if (mesh.Indices.empty()) {
+        mesh.Indices = rest.mesh->Indices;
+        mesh.LighterIndices = rest.mesh->LighterIndices;
+    }
     for (size_t shape = 0; shape < weights_.size() && shape < rest.blendShapes.size(); ++shape) {
         if (weights_[shape] == 0) continue;
         for (const Model::Delta& delta : rest.blendShapes[shape]) {

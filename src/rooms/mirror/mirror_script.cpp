@@ -84,7 +84,8 @@ void MirrorCameraScript::RenderMirror(const Camera* viewer) {
     UpdateCameraProperties(*viewer, lens);
     const LayerMask mask = settings.ReflectLayers & ~(1u << kWaterLayer);
 
-    View view{.mask = mask, .mirrored = true};
+    // The reflection is a small part of the screen, where the lighter versions of meshes look the same.
+    View view{.mask = mask, .mirrored = true, .lighter = true};
     if (settings.MirrorRecursion) {
         view.view = lens.ViewMatrix();
         view.projection = lens.Projection() * glm::scale(Mat4(1), Vec3(-1, 1, 1));
