@@ -324,7 +324,7 @@ void WireSceneCarShowroom(Node& scene) {
         Tween::Punch(name->Self(), Vec3(0.15f), 0.35f);
         return car;
     };
-    AddBackButton(canvas, "GoToLivingRoom", Bind(showroom, &Showroom::GoToLivingRoom), kBannerHeight);
+    AnswersBackKey(AddBackButton(canvas, "GoToLivingRoom", Bind(showroom, &Showroom::GoToLivingRoom), kBannerHeight));
     AddButton(canvas, "negativeCarIndex", {{96, 150}, "👈", kSky, 132}, Bind(showroom, &Showroom::negativeCarIndex));
     AddButton(canvas, "positiveCarIndex", {{624, 150}, "👉", kSky, 132}, Bind(showroom, &Showroom::positiveCarIndex));
     AddInfoCard(scene);

@@ -28,11 +28,6 @@ constexpr float kCloseUpShare = 0.78f;
 constexpr float kPage = 480, kTilePitch = 158;
 constexpr std::array<Color, 3> kPageColors{kSun, kSky, kPink};
 
-Node& Hidden(Node& node) {
-    node.SetActive(false);
-    return node;
-}
-
 /// A press that lands on a button is not also for what lies behind it.
 void OnTouch(Node& node, Callback action) {
     node.Clicked.Add([action = std::move(action)] {
@@ -82,7 +77,7 @@ void AddFeedingPlace(ZooController& zoo, Node& scene) {
                                       .colors = {kSun, kPink, kSky, kWhite}});
     effect.Add<SoundSource>().Clip = LoadSound("zoo/arrive");
     effect.Need<SoundSource>().PlaysOnEnable = true;
-    zoo.SpawnEffect = Hidden(effect);
+    zoo.SpawnEffect = StartHidden(effect);
 }
 
 void AddFoods(ZooController& zoo) {
@@ -154,7 +149,7 @@ void AddCountdown(ZooController& zoo, Node& screen) {
     zoo.ShowAnimalTime =
         AddLabel(clock, "00:00", {.at = {36, 0}, .size = {170, 70}, .fontSize = 56, .name = "ShowAnimalTime"});
     Sway(clock, {0, 0, 3}, 1.2f);
-    zoo.AniShowTime = Hidden(clock);
+    zoo.AniShowTime = StartHidden(clock);
 }
 
 void AddCloseUp(ZooController& zoo, Node& scene) {
@@ -176,7 +171,9 @@ void WireSceneZoo(Node& scene) {
     outdoors.FogStart = 22;
     AddModel(scene, "zoo/yard", {.still = true});
     // In front, to the right of the visitor and turned to it, clear of the buttons.
-    AddStoredOutfit(AddPet(scene, {.at = {1.75f, 0, 0.6f}, .yaw = 205, .scale = 0.8f, .start = "idle"}));
+    const PetRig pet = AddPet(scene, {.at = {1.75f, 0, 0.6f}, .yaw = 205, .scale = 0.8f, .start = "idle"});
+    AddStoredOutfit(pet);
+    AnswerTaps(pet);
     AddMusic(scene, "zoo/tune");
 
     ZooController& zoo = scene.AddChild("Zoo").Add<ZooController>();

@@ -14,11 +14,13 @@ TEST(BackKey, LeadsWhereTheBackButtonDoesButNotFromUnderAPanel) {
                                      {"SceneZooAnimal", "SceneZoo"},
                                      {"SceneWeather", "SceneLivingRoom"},
                                      {"ScenePictureSets", "SceneLivingRoom"},
-                                     {"SceneGuideKitchen", "GameScene"}}) {
+                                     {"SceneGuideKitchen", "GameScene"},
+                                     {"SceneCarShowroom", "SceneLivingRoom"},
+                                     {"RacerMenu", "GameScene"}}) {
         Driver app({.ads = false, .scene = scene});
         app.Wait(1);
         app.PressKey(Key::Back);
-        app.UntilScene(way, 3);
+        app.UntilScene(way, 5);
     }
     Driver app({.ads = false, .scene = "SceneLivingRoom"});
     app.Load("SceneLivingRoom");
@@ -26,6 +28,27 @@ TEST(BackKey, LeadsWhereTheBackButtonDoesButNotFromUnderAPanel) {
     app.PressKey(Key::Back);
     app.Wait(1);
     EXPECT_EQ(Scenes::ActiveName(), "SceneLivingRoom") << "the naming panel covers the way back";
+}
+
+TEST(BackKey, ClosesTheRacerMenusPanelsAndTheCarsCardBeforeLeaving) {
+    Driver app({.ads = false, .scene = "RacerMenu"});
+    app.Wait(1);
+    app.Tap("ClickMenus:Cars");
+    app.Tap("ClickCar:Car_2A");
+    app.Tap("BuyCar");
+    // The offer of a video over the offer of the car, then the car's card: each back closes one.
+    for (const auto& [back, shows] : {std::pair{0, "HidePanelAds"}, {1, "BuyCar"}, {1, "ClickCar:Car_1A"}}) {
+        SCOPED_TRACE(shows);
+        for (int i = 0; i < back; ++i) app.PressKey(Key::Back);
+        app.UntilReachable(shows, 2);
+    }
+    app.Tap("ClickCar:Car_1A");
+    app.UntilReachable("SelectForRace", 2);
+    app.PressKey(Key::Back);
+    app.UntilReachable("ClickCar:Car_1A", 2);
+    EXPECT_EQ(Scenes::ActiveName(), "RacerMenu");
+    app.PressKey(Key::Back);
+    app.UntilScene("GameScene", 5);
 }
 
 TEST(BackKey, ClosesTheYardsPanelBeforeAskingToLeave) {

@@ -9,7 +9,7 @@ namespace {
 // A pet that stands in a scene without a room of its own still answers a tap, part by part, and not one that lands on
 // a button in front of it.
 TEST(PetTaps, APetOutsideTheRoomsAnswersEachPartWithItsTouchAndVoice) {
-    for (const char* scene : {"AgeGate", "SceneFarm", "SceneFarmHouse", "SceneDressUp"}) {
+    for (const char* scene : {"AgeGate", "SceneFarm", "SceneFarmHouse", "SceneDressUp", "SceneZoo"}) {
         SCOPED_TRACE(scene);
         Driver app({.ads = false, .scene = scene});
         app.Wait(1);

@@ -1,5 +1,6 @@
 #include "racing/menus/scene.h"
 
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/model.h"
 #include "engine/render/screen.h"
@@ -259,6 +260,26 @@ void AddAdsPanel(Node& scene, UIRacerMenu& menu) {
     menu.Panel_Ads = ads.root;
 }
 
+/// The back key closes the topmost panel, then the car's card, and then leaves.
+class RacerMenuBackKey : public Component {
+public:
+    Ref<UIRacerMenu> menu;
+    Ref<UIRacerCars> cars;
+    Ref<UIRacerMaps> maps;
+
+private:
+    static bool Shown(const Ref<Node>& node) { return node && node->IsActive(); }
+
+    void OnFrame() override {
+        if (!Input::KeyPressed(Key::Back)) return;
+        if (Shown(menu->Panel_Ads)) menu->HidePanelAds();
+        else if (Shown(maps->Panel_Locked)) maps->HideLockedPanel();
+        else if (Shown(cars->Panel_BuyCar)) cars->CancelBuy();
+        else if (Shown(cars->Panel_CarInfo)) cars->ExitCarInfo();
+        else menu->BackToGame();
+    }
+};
+
 } // namespace
 
 void WireRacerMenu(Node& scene) {
@@ -280,7 +301,12 @@ void WireRacerMenu(Node& scene) {
     AddMapsTab(screen, menu, click);
     AddCarsTab(scene, screen, menu, turntable, click);
     for (auto* clicking : screen.AllInChildren<ClickingScreen>(true)) clicking->soundManager = sounds;
-    screen.Child("CarsTab/Holder").Need<UIRacerCars>().ShowroomCar = current;
+    UIRacerCars& cars = screen.Child("CarsTab/Holder").Need<UIRacerCars>();
+    cars.ShowroomCar = current;
+    RacerMenuBackKey& back = screen.Add<RacerMenuBackKey>();
+    back.menu = menu;
+    back.cars = cars;
+    back.maps = screen.Child("MapsTab/Holder").Need<UIRacerMaps>();
     scene.AddChild("Music").Add<BackgroundMusic>().SoundClip = LoadSound("racing/menu_tune");
 }
 
