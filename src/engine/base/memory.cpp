@@ -1,5 +1,6 @@
 #include "engine/base/memory.h"
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -11,5 +12,7 @@ double ResidentMegabytes() {
     std::ifstream("/proc/self/statm") >> pages >> pages;
     return pages * static_cast<double>(getpagesize()) / (1 << 20);
 }
+
+double HeapMegabytes() { return static_cast<double>(mallinfo2().uordblks) / (1 << 20); }
 
 } // namespace chirpo

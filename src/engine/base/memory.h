@@ -4,5 +4,8 @@ namespace chirpo {
 
 /// How much of the app's memory is resident now; 0 where the system does not say.
 double ResidentMegabytes();
+/// How much the app has allocated and not yet freed, which, unlike what is resident, does not count what the allocator
+/// keeps for later; 0 where the system does not say.
+double HeapMegabytes();
 
 } // namespace chirpo
