@@ -70,10 +70,14 @@ void ShowItems::GotToSmallGames() { Scenes::Load("SmallGamesScene"); }
 
 void ShowItems::BackToPrevious() {
     CloseOpenCard();
-    std::string previous = Prefs::GetString("PreviousScene", kDefaultPrevious);
-    if (previous.empty()) previous = kDefaultPrevious;
+    const std::string previous = PreviousScene();
     if (MobileAdsManager::Instance) MobileAdsManager::Instance->ShowInterstitialAds(previous);
     else Scenes::Load(previous);
+}
+
+std::string PreviousScene() {
+    const std::string previous = Prefs::GetString("PreviousScene");
+    return Scenes::Exists(previous) ? previous : kDefaultPrevious;
 }
 
 } // namespace chirpo
