@@ -15,4 +15,10 @@ double ResidentMegabytes() {
 
 double HeapMegabytes() { return static_cast<double>(mallinfo2().uordblks) / (1 << 20); }
 
+void ReturnFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 } // namespace chirpo
