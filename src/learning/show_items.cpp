@@ -70,9 +70,12 @@ void ShowItems::GotToSmallGames() { Scenes::Load("SmallGamesScene"); }
 
 void ShowItems::BackToPrevious() {
     CloseOpenCard();
-    std::string previous = Prefs::GetString("PreviousScene", kDefaultPrevious);
-    if (previous.empty()) previous = kDefaultPrevious;
-    LoadSceneAfterAd(previous);
+    LoadSceneAfterAd(PreviousScene());
+}
+
+std::string PreviousScene() {
+    const std::string previous = Prefs::GetString("PreviousScene");
+    return Scenes::Exists(previous) ? previous : kDefaultPrevious;
 }
 
 } // namespace chirpo

@@ -54,5 +54,7 @@ public:
 
 /// What a page change does first: closes the scene's card if it is open.
 void CloseOpenCard();
+/// The scene that opened the picture cards, stored as "PreviousScene"; the living room if none, or no scene, is.
+std::string PreviousScene();
 
 } // namespace chirpo

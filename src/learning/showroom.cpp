@@ -7,7 +7,6 @@
 #include "engine/scene/scenes.h"
 #include "engine/time/time.h"
 #include "learning/show_items.h"
-#include "platform/prefs.h"
 
 namespace chirpo {
 
@@ -48,9 +47,7 @@ void Showroom::Step(int step) {
 
 void ReturnToPreviousScene() {
     // With no way back stored, it goes where the picture sets go.
-    std::string previous = Prefs::GetString("PreviousScene");
-    if (previous.empty()) previous = "SceneLivingRoom";
-    Scenes::Load(previous);
+    Scenes::Load(PreviousScene());
 }
 
 void Showroom::GoToLivingRoom() {

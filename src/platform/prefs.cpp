@@ -25,6 +25,17 @@ struct Store {
     int failedCommits = 0;
 } store;
 
+std::function<void(const std::string&, Prefs::Kind)> readWatcher;
+
+void Watch(const std::string& key, Prefs::Kind kind) {
+    if (readWatcher) readWatcher(key, kind);
+}
+
+std::optional<Prefs::Value> Held(const std::string& key) {
+    const auto found = store.values.find(key);
+    return found == store.values.end() ? std::nullopt : std::optional(found->second);
+}
+
 using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
 Statement Prepare(const char* sql) {
@@ -76,7 +87,7 @@ void MoveAside(const std::string& path) {
 }
 
 bool Save(const std::string& key) {
-    const std::optional<Prefs::Value> value = Prefs::Get(key);
+    const std::optional<Prefs::Value> value = Held(key);
     const Statement statement =
         Prepare(value ? "REPLACE INTO prefs VALUES(?1, ?2)" : "DELETE FROM prefs WHERE key = ?1");
     if (!statement) return false;
@@ -98,28 +109,53 @@ template <class T> T GetOr(const std::string& key, const T& otherwise) {
 }
 
 void Set(const std::string& key, Prefs::Value value) {
-    if (Prefs::Get(key) == value) return;
+    if (Held(key) == value) return;
     store.values[key] = std::move(value);
     store.changed.insert(key);
 }
 
 } // namespace
 
-int Prefs::GetInt(const std::string& key, int otherwise) { return GetOr(key, otherwise); }
-float Prefs::GetFloat(const std::string& key, float otherwise) { return GetOr(key, otherwise); }
-std::string Prefs::GetString(const std::string& key, const std::string& otherwise) { return GetOr(key, otherwise); }
+int Prefs::GetInt(const std::string& key, int otherwise) {
+    Watch(key, Kind::Int);
+    return GetOr(key, otherwise);
+}
+
+float Prefs::GetFloat(const std::string& key, float otherwise) {
+    Watch(key, Kind::Float);
+    return GetOr(key, otherwise);
+}
+
+std::string Prefs::GetString(const std::string& key, const std::string& otherwise) {
+    Watch(key, Kind::Text);
+    return GetOr(key, otherwise);
+}
+
 void Prefs::SetInt(const std::string& key, int value) { Set(key, value); }
 void Prefs::SetFloat(const std::string& key, float value) { Set(key, value); }
 void Prefs::SetString(const std::string& key, std::string value) { Set(key, std::move(value)); }
-bool Prefs::Has(const std::string& key) { return store.values.contains(key); }
+bool Prefs::Has(const std::string& key) {
+    Watch(key, Kind::Any);
+    return store.values.contains(key);
+}
 
 void Prefs::Delete(const std::string& key) {
     if (store.values.erase(key)) store.changed.insert(key);
 }
 
 std::optional<Prefs::Value> Prefs::Get(const std::string& key) {
-    const auto found = store.values.find(key);
-    return found == store.values.end() ? std::nullopt : std::optional(found->second);
+    Watch(key, Kind::Any);
+    return Held(key);
+}
+
+std::vector<std::string> Prefs::Keys() {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : store.values) keys.push_back(key);
+    return keys;
+}
+
+void Prefs::WatchReads(std::function<void(const std::string& key, Kind kind)> watcher) {
+    readWatcher = std::move(watcher);
 }
 
 void Prefs::Open(const std::string& path) {

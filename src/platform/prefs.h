@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 /// The saved game: integers, reals and texts by case-sensitive key.
 ///
@@ -21,6 +23,13 @@ void SetString(const std::string& key, std::string value);
 bool Has(const std::string& key);
 void Delete(const std::string& key);
 std::optional<Value> Get(const std::string& key);
+/// Every key that holds a value, in order.
+std::vector<std::string> Keys();
+
+/// The kind that a read asks for; `Any` for `Has` and `Get`.
+enum class Kind { Int, Float, Text, Any };
+/// Told of every read from now on, or of none with an empty function: how tests learn which keys a screen looks at.
+void WatchReads(std::function<void(const std::string& key, Kind kind)> watcher);
 
 /// A damaged store is moved aside and a fresh one begun. Throws with a line for the user if none can be opened.
 void Open(const std::string& path);

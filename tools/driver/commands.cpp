@@ -82,6 +82,11 @@ Json Ui() {
     return items;
 }
 
+Json Stored(const std::string& key) {
+    const auto value = Prefs::Get(key);
+    return value ? std::visit([](const auto& held) { return Json(held); }, *value) : Json();
+}
+
 Json ToJson(const Driver::Spread& spread) { return {{"p50", spread.p50}, {"p99", spread.p99}, {"max", spread.max}}; }
 
 /// The commands that only answer; nothing if `w` is not one of them.
@@ -95,9 +100,11 @@ std::optional<Json> Ask(Driver& driver, const Words& w) {
         return Json{{"scene", Scenes::ActiveName()}, {"frame", driver.Frames()},
                     {"time", Time::Now()},           {"timeScale", Time::Scale()},
                     {"errors", Log::ErrorCount()},   {"quit", Lifecycle::QuitRequested()}};
-    if (is("pref", 1)) {
-        const auto value = Prefs::Get(w[1]);
-        return Json{{"value", value ? std::visit([](const auto& held) { return Json(held); }, *value) : Json()}};
+    if (is("pref", 1)) return Json{{"value", Stored(w[1])}};
+    if (is("prefs", 0)) {
+        Json values = Json::object();
+        for (const std::string& key : Prefs::Keys()) values[key] = Stored(key);
+        return Json{{"values", values}};
     }
     if (is("load", 1)) {
         const auto start = std::chrono::steady_clock::now();
@@ -112,11 +119,8 @@ std::optional<Json> Ask(Driver& driver, const Words& w) {
     }
     if (is("bench", 1)) {
         const Driver::Benchmark b = driver.Bench(RoundToInt(Number(w[1], 1)));
-        return Json{{"stepMs", ToJson(b.stepMs)},
-                    {"drawMs", ToJson(b.drawMs)},
-                    {"drawCalls", b.drawCalls},
-                    {"triangles", b.triangles},
-                    {"rssMb", b.rssMb}};
+        return Json{{"stepMs", ToJson(b.stepMs)}, {"drawMs", ToJson(b.drawMs)}, {"drawCalls", b.drawCalls},
+                    {"triangles", b.triangles},   {"rssMb", b.rssMb},           {"heapMb", b.heapMb}};
     }
     return std::nullopt;
 }

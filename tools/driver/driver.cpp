@@ -218,6 +218,7 @@ Driver::Benchmark Driver::Bench(int frames) {
     result.stepMs = SpreadOf(steps);
     result.drawMs = SpreadOf(draws);
     result.rssMb = ResidentMegabytes();
+    result.heapMb = HeapMegabytes();
     return result;
 }
 

@@ -39,7 +39,7 @@ public:
     struct Benchmark {
         Spread stepMs, drawMs;
         int drawCalls, triangles;
-        double rssMb;
+        double rssMb, heapMb;
     };
 
     /// Launches the app and runs its first frame.

@@ -5,6 +5,8 @@
 #include "engine/scene/scenes.h"
 #include "engine/time/time.h"
 
+#include <climits>
+
 namespace chirpo {
 namespace {
 
@@ -81,7 +83,7 @@ void PLayerStateManager::ChangeCurrentExp(float addvalue) {
     current_exp += addvalue;
     if (current_exp > GetLevelExp()) {
         current_exp -= GetLevelExp();
-        ++current_level;
+        if (current_level < INT_MAX) ++current_level; // a save may hold any level, and a level never wraps round
         LevelledUp.Raise();
     }
     PlayerPrefsKey::SetGameCurrentLevelData(current_level);

@@ -35,9 +35,11 @@ public:
 
     static int GetPlayerCurrentDress() { return Prefs::GetInt("PlayerCurrentDress"); }
     static void SetPlayerCurrentDress(int dress) { Prefs::SetInt("PlayerCurrentDress", dress); }
-    static int GetGameCurrentLevelData() { return Prefs::GetInt("GameCurrentLevel", 1); }
+    /// The pet's level: 1 at least, whatever the save holds.
+    static int GetGameCurrentLevelData() { return std::max(Prefs::GetInt("GameCurrentLevel", 1), 1); }
     static void SetGameCurrentLevelData(int level) { Prefs::SetInt("GameCurrentLevel", level); }
-    static float GetGameCurrentExpData() { return Prefs::GetFloat("GameCurrentExp"); }
+    /// Never below 0.
+    static float GetGameCurrentExpData() { return std::max(Prefs::GetFloat("GameCurrentExp"), 0.0f); }
     static void SetGameCurrentExpData(float exp) { Prefs::SetFloat("GameCurrentExp", exp); }
     static std::string GetGamePetNameData() { return Prefs::GetString("GamePetName", "Pet Name"); }
     static void SetGamePetNameData(std::string name) { Prefs::SetString("GamePetName", std::move(name)); }
@@ -70,7 +72,10 @@ public:
     }
     static float GetFameExpNum() { return Prefs::GetFloat("FamrFieldTypeNum", 100); }
     static void SetFameExpNum(float value) { Prefs::SetFloat("FamrFieldTypeNum", value); }
-    static int GetFameFieldPlantNum(int tag) { return Prefs::GetInt("FarmFieldPlantNum" + std::to_string(tag)); }
+    /// Never below 0, like what `SetFameFieldPlantNum` stores.
+    static int GetFameFieldPlantNum(int tag) {
+        return std::max(Prefs::GetInt("FarmFieldPlantNum" + std::to_string(tag)), 0);
+    }
     /// Adds to the harvest, which never goes below 0.
     static void SetFameFieldPlantNum(int tag, int count);
 

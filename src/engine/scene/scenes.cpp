@@ -3,6 +3,7 @@
 #include "engine/base/assets.h"
 #include "engine/base/jobs.h"
 #include "engine/base/log.h"
+#include "engine/base/memory.h"
 #include "engine/base/per_run.h"
 #include "engine/render/drawing.h"
 #include "engine/render/model.h"
@@ -102,6 +103,7 @@ bool Scenes::Swap() {
     const SceneDef& scene = *std::exchange(scenes.next, nullptr);
     scenes.background.reset();
     World::ClearScene();
+    ReturnFreedMemory();
     Time::BeginScene();
     Unloaded.Raise();
     scenes.active = scene.name;

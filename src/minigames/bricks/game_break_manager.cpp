@@ -15,7 +15,7 @@ void GameBreakManager::OnStart() {
     ChangeSpeed::IsEffectAlreadyInProgress = false;
     for (Block* block : FindAll<Block>()) allBlocks.push_back(block);
     for (Ball* ball : FindAll<Ball>()) allBalls.push_back(ball);
-    best_score = Prefs::GetInt(kBestScoreKey);
+    best_score = std::max(Prefs::GetInt(kBestScoreKey), 0);
     for (Label* label : {label_score, label_coin}) label->SetNumber(0);
     for (Label* label : {label_best_score, win_best_score}) label->SetNumber(best_score);
     SwitchTo(GameState::NotStarted);

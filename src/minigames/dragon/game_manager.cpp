@@ -17,6 +17,8 @@ constexpr const char* kSoundKey = "Sound";
 constexpr int kClockBonus = 3, kTicksFrom = 10, kYellowFrom = 9, kRedFrom = 2;
 constexpr Vec3 kNewBestAt{0.13f, -4.4f, 0}, kTimesUpAt{0.05703874f, 2.372236f, 0};
 
+int StoredHighScore() { return std::max(Prefs::GetInt(kHighScoreKey), 0); }
+
 } // namespace
 
 Color FruitColor(std::string_view sprite) {
@@ -42,7 +44,7 @@ void AudioManager::OnStart() {
 
 void GameManager::OnStart() {
     if (!Prefs::Has(kHighScoreKey)) Prefs::SetInt(kHighScoreKey, 0);
-    highScore = Prefs::GetInt(kHighScoreKey);
+    highScore = StoredHighScore();
     highScoreBeat = highScore == 0;
     timeText->SetNumber(time);
 }
@@ -70,7 +72,7 @@ void GameManager::StartGame() {
 }
 
 void GameManager::ShowHighScorePanel() {
-    HighScoreText->SetNumber(Prefs::GetInt(kHighScoreKey));
+    HighScoreText->SetNumber(StoredHighScore());
     Swap(Panel_Menu, Panel_HighScore);
 }
 
@@ -172,7 +174,7 @@ void GameManager::SoundPlay(Node& object, SoundPtr clip) {
 }
 
 void MainManager::OnStart() {
-    highScoreText->Text += std::to_string(Prefs::GetInt(kHighScoreKey));
+    highScoreText->Text += std::to_string(StoredHighScore());
     debugConsoleText->Text = debugModeEnable ? "console: debug mode -" : "";
     if (!debugModeEnable) debugConsoleText->Self().Destroy();
 }

@@ -31,7 +31,7 @@ void GameMathController::StartPlay() {
     slider->SetFill(1);
     score = coin = 0;
     currentLevel = 1;
-    bestScore = Prefs::GetInt("bestScore");
+    bestScore = std::max(Prefs::GetInt("bestScore"), 0);
     RefreshLabels();
     Generate();
 }

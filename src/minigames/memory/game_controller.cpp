@@ -208,7 +208,7 @@ Routine GameController::CheckPair() {
 void GameController::Win() {
     const std::string key = fmt::format("Memory_{}_Pairs", pairCount);
     const int bestMoves = Prefs::GetInt(key);
-    if (bestMoves == 0 || totalMoves < bestMoves) Prefs::SetInt(key, totalMoves);
+    if (bestMoves <= 0 || totalMoves < bestMoves) Prefs::SetInt(key, totalMoves);
     CancelTimer("Clock");
     SuccessLabel->Text = MinutesAndSeconds(maxTime - gameTime);
     PausePanel->SetActive(false);

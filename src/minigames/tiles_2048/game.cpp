@@ -15,7 +15,7 @@ std::string NameOf(Cell at) { return fmt::format("{}_{}", at.x, at.y); }
 } // namespace
 
 void Game::OnStart() {
-    best = Prefs::GetInt("hiscore");
+    best = std::max(Prefs::GetInt("hiscore"), 0);
     tiles = Self().AddChild("Tiles");
     for (Cell at : Board::Cells()) Spawn(cell, &Self(), CentreOf(at, kCellDepth));
     RefreshLabels();

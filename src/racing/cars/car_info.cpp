@@ -106,7 +106,7 @@ std::string SelectedCarName() {
     return FindCar(stored) ? stored : kFirstCar;
 }
 
-int RacerCoins() { return Prefs::GetInt("Racer_Coin"); }
+int RacerCoins() { return std::max(Prefs::GetInt("Racer_Coin"), 0); }
 void SetRacerCoins(int coins) { Prefs::SetInt("Racer_Coin", coins); }
 
 } // namespace chirpo::Racing
