@@ -528,7 +528,8 @@ private:
     }
 
     // The solver pairs no scenery with kinematic bodies, nor sleeping bodies with each other, so triggers are found
-    // here, among every pair of which at least one has a body.
+    // here, among every pair of which at least one has a body. Each step measures every piece's bounds once, and a
+    // trigger of the scenery looks only at the pieces of bodies.
     void FindTriggers() {
         struct Touch : btCollisionWorld::ContactResultCallback {
             bool touched = false;
@@ -538,25 +539,31 @@ private:
                 return 0;
             }
         };
+        struct Probe {
+            Rig* rig;
+            size_t piece;
+            btVector3 low, high;
+        };
+        std::vector<Probe> all, ofBodies;
         for (auto& [serial, rig] : rigs_) {
-            for (size_t i = 0; i < rig.pieces.size(); ++i) {
-                if (!rig.pieces[i].trigger || !rig.probes[i] || !rig.pieces[i].collider) continue;
-                btCollisionObject& trigger = *rig.probes[i];
-                btVector3 low, high;
-                trigger.getCollisionShape()->getAabb(trigger.getWorldTransform(), low, high);
-                for (auto& [otherSerial, other] : rigs_) {
-                    if (&other == &rig || (!rig.body && !other.body) || !Meet(rig, other)) continue;
-                    for (size_t j = 0; j < other.pieces.size(); ++j) {
-                        btCollisionObject* probe = other.probes[j];
-                        if (!probe || !other.pieces[j].collider) continue;
-                        btVector3 otherLow, otherHigh;
-                        probe->getCollisionShape()->getAabb(probe->getWorldTransform(), otherLow, otherHigh);
-                        if (!TestAabbAgainstAabb2(low, high, otherLow, otherHigh)) continue;
-                        Touch touch;
-                        solver_.contactPairTest(&trigger, probe, touch);
-                        if (touch.touched) ledger_.Note(*rig.pieces[i].collider, *other.pieces[j].collider, true);
-                    }
-                }
+            for (size_t j = 0; j < rig.pieces.size(); ++j) {
+                btCollisionObject* probe = rig.probes[j];
+                if (!probe || !rig.pieces[j].collider) continue;
+                Probe& measured = all.emplace_back(Probe{&rig, j, {}, {}});
+                probe->getCollisionShape()->getAabb(probe->getWorldTransform(), measured.low, measured.high);
+                if (rig.body) ofBodies.push_back(measured);
+            }
+        }
+        for (const Probe& trigger : all) {
+            Rig& rig = *trigger.rig;
+            if (!rig.pieces[trigger.piece].trigger) continue;
+            for (const Probe& other : rig.body ? all : ofBodies) {
+                if (other.rig == &rig || !Meet(rig, *other.rig)) continue;
+                if (!TestAabbAgainstAabb2(trigger.low, trigger.high, other.low, other.high)) continue;
+                Touch touch;
+                solver_.contactPairTest(rig.probes[trigger.piece], other.rig->probes[other.piece], touch);
+                if (touch.touched)
+                    ledger_.Note(*rig.pieces[trigger.piece].collider, *other.rig->pieces[other.piece].collider, true);
             }
         }
     }
