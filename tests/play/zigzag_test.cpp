@@ -1,6 +1,7 @@
 #include "engine/time/time.h"
 #include "minigames/zigzag/yox_game_controller.h"
 #include "minigames/zigzag/yox_player.h"
+#include "minigames/zigzag/yox_shop.h"
 #include "tests/support/mini_games.h"
 
 namespace chirpo::Zigzag {
@@ -80,6 +81,28 @@ TEST(Zigzag, TapsBeforeTheStartOrUnderTheQuestionDoNotTurnAndYesShowsTheResultAt
     app.Step(2);
     EXPECT_EQ(app.Earned(), 1) << "a restart pays the round's coin";
     EXPECT_EQ(Game().coin, 1);
+}
+
+TEST(Zigzag, TheShopSellsACarOnlyForEnoughMoneyAndSelectsWhatIsOwned) {
+    Ref<YOXShop> shop;
+    Driver app({.ads = false, .wire = [&shop](Node& scene) {
+                    shop = scene.AddChild("Shop").Add<YOXShop>();
+                    shop->items = {{.lockState = 1, .lockStateKey = "Van0Unlock", .costToUnlock = 0},
+                                   {.lockStateKey = "Van1Unlock", .costToUnlock = 300}};
+                }});
+    Prefs::SetInt("Money", 200);
+    app.Load("Test");
+    shop->BuyItem(1);
+    EXPECT_EQ(Prefs::GetInt("Van1Unlock"), 0) << "200 does not cover 300";
+    EXPECT_EQ(Prefs::GetInt("CurrentPlayer"), 0);
+    Prefs::SetInt("Money", 500);
+    app.Load("Test");
+    shop->BuyItem(1);
+    shop->BuyItem(1);
+    EXPECT_EQ(Prefs::GetInt("Money"), 200) << "bought once; the second press only selects it";
+    EXPECT_EQ(Prefs::GetInt("CurrentPlayer"), 1);
+    shop->BuyItem(7);
+    EXPECT_EQ(Prefs::GetInt("CurrentPlayer"), 1);
 }
 
 } // namespace chirpo::Zigzag
