@@ -3,6 +3,7 @@
 #include "kit/theme.h"
 #include "minigames/bricks/scene.h"
 #include "minigames/dragon/scene.h"
+#include "minigames/draw_line/scene.h"
 #include "minigames/maths_quiz/scene.h"
 #include "minigames/memory/scene.h"
 #include "minigames/tiles_2048/scene.h"
@@ -19,6 +20,7 @@ const std::vector<ShelfGame>& Shelf() {
         {{"GameMaths", "maths_quiz/tile", kSun}, GameMath::WireScene, {}},
         {{"Game2048", "tiles_2048/tile", kSky}, Tiles2048::WireScene, {}},
         {{"GameZigzag", "zigzag/tile", kGrass}, Zigzag::WireScene, {"zigzag"}},
+        {{"GameDrawLine", "draw_line/tile", kCoral}, GameDrawLine::WireScene, {"draw_line"}},
         // New games above this line.
     };
     return games;
