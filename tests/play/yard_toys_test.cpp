@@ -99,6 +99,40 @@ TEST(ToyBox, EachDrumRingsUnderItsPawAndClosingBringsThePetBack) {
     EXPECT_FALSE(LivingRoomCameraController::main->lookAt);
 }
 
+TEST(ToyBox, ADrumStruckAgainOnItsWaySoundsOnceAndTheBellyLeavesTheHandsAlone) {
+    Driver app({.ads = false, .scene = "GameScene"});
+    DrumControl& drums = OpenDrums(app);
+    app.Wait(0.6f);
+    int strokes = 0;
+    const auto count = [&](float seconds) {
+        for (bool was = false; seconds > 0; seconds -= 1 / 60.f) {
+            app.Step();
+            const bool rings = drums.LeftHandState == DrumControl::MovingBack && drums.timeLeftElapsed == 0;
+            strokes += rings && !was;
+            was = rings;
+        }
+    };
+    app.Down("Left_Cymbal");
+    app.Up();
+    EXPECT_EQ(drums.LeftHandState, DrumControl::MovingThere);
+    EXPECT_EQ(drums.LeftIndex, 1);
+    EXPECT_EQ(drums.LeftMoveTarget.Get(), drums.LeftHandPos[2].Get());
+    app.Down("Left_Cymbal");
+    EXPECT_GT(drums.timeLeftElapsed, 0) << "the second tap is ignored on the way";
+    app.Up();
+    count(0.6f);
+    EXPECT_EQ(strokes, 1);
+    EXPECT_EQ(drums.LeftHandState, DrumControl::Idle);
+    EXPECT_EQ(drums.LeftMoveTarget.Get(), drums.LeftHandPos[0].Get()) << "back to rest";
+
+    const Vec3 left = drums.LeftHandTarget->Position(), right = drums.RightHandTarget->Position();
+    app.Tap("Center_Drum");
+    ASSERT_TRUE(app.Until([&] { return Rings(drums, 4); }, 0.4f));
+    EXPECT_EQ(drums.LeftHandState + drums.RightHandState, 0);
+    EXPECT_EQ(drums.LeftHandTarget->Position(), left);
+    EXPECT_EQ(drums.RightHandTarget->Position(), right);
+}
+
 TEST(ToyBox, StaysShutWhileTheYardsMenuIsAway) {
     Driver app({.ads = false, .scene = "GameScene"});
     app.UntilReachable("ToyBox", 5);
