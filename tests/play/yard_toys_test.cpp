@@ -1,4 +1,5 @@
 #include "core/view/living_room_camera_controller.h"
+#include "engine/base/text.h"
 #include "engine/scene/scenes.h"
 #include "engine/time/time.h"
 #include "platform/desktop.h"
@@ -7,6 +8,8 @@
 #include "rooms/photo/screen_shot_path.h"
 #include "rooms/toy_box/drum_control.h"
 #include "tests/support/play.h"
+
+#include <filesystem>
 
 namespace chirpo {
 namespace {
@@ -72,6 +75,23 @@ TEST(Photo, DataIsSavedOverItsOlderCopy) {
     EXPECT_TRUE(ScreenShotPath::SaveData("zoo/a", "new"));
     EXPECT_FALSE(ScreenShotPath::SaveData("zoo/a/b", "lost"));
     EXPECT_EQ(ReadFile(ScreenShotPath::GetPersistentFile("zoo/a").value()), "new");
+}
+
+TEST(Photo, AFolderServesOnlyUnderAParentThatExistsAndIsMadeIfNeedBe) {
+    Driver app({.ads = false});
+    std::vector<std::string> components = Split(Files::DataFolder().substr(1), '/');
+    const auto under = [&](std::initializer_list<std::string> more) {
+        std::vector<std::string> path = components;
+        path.insert(path.end(), more);
+        return ScreenShotPath::GetPersistentDataPath(path);
+    };
+    EXPECT_EQ(under({"files"}), Files::DataFolder() + "/files");
+    EXPECT_TRUE(std::filesystem::is_directory(Files::DataFolder() + "/files"));
+    EXPECT_EQ(under({"files"}), Files::DataFolder() + "/files") << "and again once it is there";
+    EXPECT_FALSE(under({"Android", "files"})) << "no parent";
+    EXPECT_FALSE(std::filesystem::exists(Files::DataFolder() + "/Android"));
+    ASSERT_TRUE(Files::Write(Files::DataFolder() + "/taken", "a file"));
+    EXPECT_FALSE(under({"taken"})) << "a file where the folder would be";
 }
 
 TEST(ToyBox, EachDrumRingsUnderItsPawAndClosingBringsThePetBack) {
