@@ -10,32 +10,34 @@
 #include "platform/prefs.h"
 #include "platform/product.h"
 
+#include <limits>
+
 namespace chirpo::Tileroll {
 namespace {
 
 constexpr float kPanelAfter = 3;
 constexpr int kAdsEvery = 2, kRateEvery = 14;
 
-/// Shows a ready interstitial or video, and calls `next` once it is over; false, and nothing shown, if none is ready.
-bool ShowAdThen(const Object& owner, Callback next) {
+/// Shows a ready interstitial, then calls `closed`; else a ready video, with `listener` told when it is over. False,
+/// and nothing shown, when neither is ready.
+template <class Listener> bool ShowAd(Listener& listener, Callback closed) {
     MobileAdsManager* ads = MobileAdsManager::Instance;
     if (!ads) return false;
     if (ads->IsInterstitialReady()) {
-        ads->InterstitialClosed.Add(&owner, [ads, &owner, next] {
-            ads->InterstitialClosed.Remove(&owner);
-            next();
+        ads->InterstitialClosed.Add(&listener, [ads, &listener, closed] {
+            ads->InterstitialClosed.Remove(&listener);
+            closed();
         });
         ads->ShowInterstitial();
         return true;
     }
     if (!ads->IsVideoReady()) return false;
-    ads->VideoEnded.Add(&owner, [ads, &owner, next](bool) {
-        ads->VideoEnded.Remove(&owner);
-        ads->ReloadVideoAds(ads->VideoPlacement);
-        next();
-    });
-    ads->ShowVideoNonRewardedAd();
+    VideoNetwork::Show(ads->VideoPlacement, listener);
     return true;
+}
+
+void ReloadVideo(const std::string& placementId) {
+    if (MobileAdsManager* ads = MobileAdsManager::Instance) ads->ReloadVideoAds(placementId);
 }
 
 } // namespace
@@ -49,7 +51,8 @@ void GroundPiece::changeColor(Color colour) {
 
 // The manager, kept across the levels.
 
-int GameManager::getlevel() { return Prefs::GetInt("level", 1); }
+// A spoilt level below 1 reads as the first; the pipe ring counts on the same key.
+int GameManager::getlevel() { return std::max(Prefs::GetInt("level", 1), 1); }
 void GameManager::setLevel(int level) { Prefs::SetInt("level", level); }
 int GameManager::getRate() { return Prefs::GetInt("rateGame", 0); }
 void GameManager::setRate(int rate) { Prefs::SetInt("rateGame", rate); }
@@ -79,10 +82,20 @@ void GameManager::checkLevelComplete() {
 }
 
 void GameManager::showPanel() {
-    if (++AdsNumber > kAdsEvery && ShowAdThen(*this, [this] { AdsCall(); })) {
+    if (++AdsNumber > kAdsEvery && ShowAd(*this, [this] { AdsCall(); })) {
         AdsNumber = 0;
         return;
     }
+    AdsCall();
+}
+
+void GameManager::OnVideoAdsShowFailure(const std::string& placementId, const std::string&, const std::string&) {
+    ReloadVideo(placementId);
+    AdsCall();
+}
+
+void GameManager::OnVideoAdsShowComplete(const std::string& placementId, VideoCompletion) {
+    ReloadVideo(placementId);
     AdsCall();
 }
 
@@ -135,7 +148,8 @@ void GameController::celebrate() {
 }
 
 void GameController::nextLevel() {
-    setLevel(GameManager::getlevel() + 1);
+    const int level = GameManager::getlevel();
+    GameManager::setLevel(level < std::numeric_limits<int>::max() ? level + 1 : level);
     Reload();
 }
 
@@ -145,7 +159,7 @@ void GameController::retry() { Reload(); }
 
 void GameController::retry2() {
     GameManager* manager = GameManager::instance;
-    if (manager && ++manager->AdsNumber > kAdsEvery && ShowAdThen(*this, [this] { AdsCall(); })) {
+    if (manager && ++manager->AdsNumber > kAdsEvery && ShowAd(*this, [this] { AdsCall(); })) {
         manager->AdsNumber = 0;
         return;
     }
@@ -153,6 +167,16 @@ void GameController::retry2() {
 }
 
 void GameController::AdsCall() { Reload(); }
+
+void GameController::OnVideoAdsShowFailure(const std::string& placementId, const std::string&, const std::string&) {
+    ReloadVideo(placementId);
+    Reload();
+}
+
+void GameController::OnVideoAdsShowComplete(const std::string& placementId, VideoCompletion) {
+    ReloadVideo(placementId);
+    Reload();
+}
 
 void GameController::OpenRate() {
     if (ratepanel) ratepanel->SetActive(true);

@@ -5,6 +5,7 @@
 #include "engine/ui/label.h"
 #include "kit/round.h"
 #include "minigames/tileroll/floors.h"
+#include "platform/ad_networks.h"
 
 namespace chirpo::Tileroll {
 
@@ -21,7 +22,7 @@ public:
 };
 
 /// Keeps the pacing of the level-complete ads, from the first level until the child leaves the game.
-class GameManager : public Component {
+class GameManager : public Component, public VideoAdsShowListener {
 public:
     static inline Ref<GameManager> instance;
     int AdsNumber = 0;
@@ -40,10 +41,12 @@ public:
 
 private:
     void OnCreate() override;
+    void OnVideoAdsShowFailure(const std::string& placementId, const std::string&, const std::string&) override;
+    void OnVideoAdsShowComplete(const std::string& placementId, VideoCompletion) override;
 };
 
 /// One level in the scene: it builds the floor, counts the starts for the rating prompt, and leads on or back.
-class GameController : public Component {
+class GameController : public Component, public VideoAdsShowListener {
 public:
     static inline Ref<GameController> instance;
     /// Level starts in this run of the app.
@@ -81,6 +84,8 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void Reload();
+    void OnVideoAdsShowFailure(const std::string& placementId, const std::string&, const std::string&) override;
+    void OnVideoAdsShowComplete(const std::string& placementId, VideoCompletion) override;
 };
 
 /// The scene's backdrop, which takes one of its colours at random.

@@ -35,7 +35,7 @@ void SwipeController::OnFrame() {
         if (touch.phase == Touch::Began) {
             tap = true;
             startTouch = touch.position;
-            const float now = Time::UnscaledNow();
+            const float now = Time::Unscaled();
             doubleTap = now - lastTap < doubleTapDelta;
             Log::Debug("tap interval {}", now - lastTap);
             lastTap = now;
@@ -55,6 +55,7 @@ void SwipeController::OnFrame() {
 
 void PlayerMove::OnStart() {
     if (!materials.empty()) colour = Random.Pick(materials);
+    ColourChosen.Raise(colour);
     if (!ad) ad = Self().Get<SoundSource>();
     distane = kStandingRay;
     PlaceStanding();

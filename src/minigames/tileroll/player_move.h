@@ -2,6 +2,7 @@
 
 #include "engine/audio/sound_source.h"
 #include "engine/base/per_run.h"
+#include "engine/math/color.h"
 #include "engine/scene/component.h"
 
 /// The rolling-block painter: a 2 × 2 × 4 block on a floor of 2 × 2 tiles, rolled a quarter turn by each swipe; every
@@ -45,6 +46,8 @@ public:
     Color colour;
     /// For the scene: the banner comes and goes with the block.
     std::function<void(bool shown)> Banner;
+    /// For the scene's look, as the block draws its colour.
+    Signal<Color> ColourChosen;
 
 private:
     void OnStart() override;
