@@ -5,6 +5,8 @@
 
 #include <err.h>
 #include <pocketsphinx.h>
+#include <sphinxbase/ckd_alloc.h>
+#include <sphinxbase/fe.h>
 
 #include <algorithm>
 #include <atomic>
@@ -67,6 +69,21 @@ ps_decoder_t* Decoder() {
     return decoder;
 }
 
+/// Lets the front end hear the whole utterance, so that it knows the room's noise before the words are looked for.
+void TakeTheMeasure(ps_decoder_t* ps, const std::vector<int16_t>& pcm) {
+    constexpr int32 kFrames = 256;
+    fe_t* fe = ps_get_fe(ps);
+    auto** cepstra = static_cast<mfcc_t**>(ckd_calloc_2d(kFrames, fe_get_output_size(fe), sizeof(mfcc_t)));
+    fe_start_utt(fe);
+    const int16* at = pcm.data();
+    size_t left = pcm.size();
+    for (int32 frames = kFrames; left > 0 && frames > 0; frames = kFrames)
+        if (fe_process_frames(fe, &at, &left, cepstra, &frames, nullptr) < 0) break;
+    int32 last = 0;
+    fe_end_utt(fe, cepstra[0], &last);
+    ckd_free_2d(cepstra);
+}
+
 std::vector<int16_t> Pcm(const std::vector<float>& samples) {
     std::vector<int16_t> pcm(samples.size());
     for (size_t i = 0; i < samples.size(); ++i)
@@ -81,15 +98,14 @@ Hypothesis Hear(const Samples& speech) {
     ps_decoder_t* ps = Decoder();
     if (!ps) return {};
     const std::vector<int16_t> pcm = Pcm(speech.rate == kRate ? speech.values : speech.Resampled(kRate).values);
-    // The whole utterance is heard twice: once to take the measure of this speaker and this room (their level, their
-    // noise), then to find the words. Nothing carries over from another utterance, so the first of a run is heard
-    // as well as any later one, and another child or another room never colours it.
+    // The whole utterance is heard twice: once to take the measure of this room's noise, then, with the speaker's own
+    // mean taken over the whole of it, to find the words. Nothing carries over from another utterance, so the first of
+    // a run is heard as well as any later one, and another child or another room never colours it.
     ps_start_stream(ps);
-    for (const bool search : {false, true}) {
-        if (ps_start_utt(ps) != 0) return {};
-        ps_process_raw(ps, pcm.data(), pcm.size(), search ? FALSE : TRUE, TRUE);
-        ps_end_utt(ps);
-    }
+    TakeTheMeasure(ps, pcm);
+    if (ps_start_utt(ps) != 0) return {};
+    ps_process_raw(ps, pcm.data(), pcm.size(), FALSE, TRUE);
+    ps_end_utt(ps);
     int32 score = 0;
     const char* words = ps_get_hyp(ps, &score);
     if (!words || !*words) return {};
