@@ -341,6 +341,7 @@ void AddYardChat(UIOutDoor& screen, const Room& yard, Vec2 chatAt, Vec2 talkAt) 
     auto& greeting = screen.Self().Add<YardGreeting>();
     greeting.Voice = voice;
     greeting.Pet = pet;
+    greeting.Talk = talk;
 
     // The room UI follows the yard's menu, so that another room's takes over while the yard is not shown.
     UIChat& ui = menu.Add<UIChat>();
