@@ -204,6 +204,10 @@ TextField& AddTextField(Node& parent, const std::string& name, Vec2 at, float wi
                  {.size = {width - 56, 76}, .color = kInk.WithAlpha(0.4f), .align = Align::Left, .name = "Hint"})
             .Self();
     field.Caret = AddBox(node, {.size = {4, 44}, .color = kCoral, .name = "Caret"}).Self();
+    field.Pressed.Add(&field, [&node] {
+        PlaySound(Sounds::kTap);
+        Tween::Punch(node, Vec3(0.04f), 0.3f).Unscaled();
+    });
     AddKeyboard(field);
     return field;
 }
