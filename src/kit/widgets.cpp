@@ -255,9 +255,14 @@ NeedButton AddNeedButton(Node& parent, const std::string& name, const std::strin
     Image& fill = AddRingGauge(button, {}, size - 12);
     fill.Self().Name = "SpriteProgress";
     AddIcon(button, icon, {}, size * 0.55f);
-    Label& value = AddLabel(
-        place, "",
-        {.at = {0, -50}, .size = {120, 42}, .fontSize = 34, .color = kWhite, .outline = kInk, .name = "CurrentValue"});
+    // Beside the ring, over its top right edge, so that the ring and its picture stay clear while it counts.
+    Label& value = AddLabel(place, "",
+                            {.at = {size * 0.42f, size * 0.5f},
+                             .size = {96, 38},
+                             .fontSize = 30,
+                             .color = kWhite,
+                             .outline = kInk,
+                             .name = "CurrentValue"});
     return {place, button, face, fill, warning, value};
 }
 
