@@ -41,7 +41,11 @@ Figure Pedal(Vec2 size, int ridges) {
 std::map<std::string, Figure> WhiteIcons() {
     return {
         {"back", Arrow()},
-        {"next", Arrow().Turn(180)},
+        // Another one of the same kind, or the next step: a chevron, apart from the way back's arrow.
+        {"next", Stroke({{-0.24f, 0.62f}, {0.34f, 0}, {-0.24f, -0.62f}}, 0.38f)},
+        {"previous", Stroke({{0.24f, 0.62f}, {-0.34f, 0}, {0.24f, -0.62f}}, 0.38f)},
+        {"send", Polygon({{-0.72f, 0.08f}, {0.74f, 0.62f}, {0.2f, -0.7f}, {0.02f, -0.14f}}).Grown(0.06f) -
+                     Stroke({{0.74f, 0.62f}, {0.02f, -0.14f}}, 0.1f)},
         {"plus", Plus()},
         {"close", Plus().Turn(45)},
         {"yes", Stroke({{-0.64f, 0}, {-0.2f, -0.48f}, {0.66f, 0.5f}}, 0.38f)},
@@ -62,6 +66,8 @@ std::map<std::string, Figure> WhiteIcons() {
         {"share", Stroke({{0.48f, 0.54f}, {-0.5f, 0}, {0.48f, -0.54f}}, 0.16f) + Disc(0.3f).At(0.48f, 0.54f) +
                       Disc(0.3f).At(-0.5f, 0) + Disc(0.3f).At(0.48f, -0.54f)},
         {"video", Slab({1.8f, 1.35f}, 0.32f) - Play(0.42f)},
+        {"no_video", Slab({1.8f, 1.35f}, 0.32f) - Play(0.42f) - Stroke({{-0.95f, -0.95f}, {0.95f, 0.95f}}, 0.36f) +
+                         Stroke({{-0.8f, -0.8f}, {0.8f, 0.8f}}, 0.16f)},
         {"steer_left", SteerArrow(-1)},
         {"steer_right", SteerArrow(1)},
         {"steer", Disc(0.74f).Outlined(0.2f) + Disc(0.22f) + Slab({1.3f, 0.2f}, 0.08f) +

@@ -90,8 +90,10 @@ void AddSetButtons(Node& canvas, ShowItems& sets) {
 
     Node& paging = AddGroup(canvas, "SelectButtonPanel");
     sets.SelectButtonPanel = paging;
-    AddButton(paging, "negativeCarIndex", {{96, 150}, "👈", kSky, 132}, Bind(sets, &ShowItems::negativeCarIndex));
-    AddButton(paging, "positiveCarIndex", {{624, 150}, "👉", kSky, 132}, Bind(sets, &ShowItems::positiveCarIndex));
+    AddButton(paging, "negativeCarIndex", {{96, 150}, Icons::kPrevious, kSky, 132},
+              Bind(sets, &ShowItems::negativeCarIndex));
+    AddButton(paging, "positiveCarIndex", {{624, 150}, Icons::kNext, kSky, 132},
+              Bind(sets, &ShowItems::positiveCarIndex));
     Button& back =
         AnswersBackKey(AddBackButton(paging, "BackToSelect", Bind(sets, &ShowItems::BackToSelect), kBannerHeight));
     sets.BackButton = back.Self();
@@ -290,8 +292,10 @@ void WireSceneWeather(Node& scene) {
     AnswersBackKey(back);
     set.BackButton = back.Self();
     // Either side of the weather's picture, clear of the garden and of the card.
-    AddButton(canvas, "negativeCarIndex", {{84, 900}, "👈", kSky, 120}, Bind(set, &CognizeWeather::negativeCarIndex));
-    AddButton(canvas, "positiveCarIndex", {{636, 900}, "👉", kSky, 120}, Bind(set, &CognizeWeather::positiveCarIndex));
+    AddButton(canvas, "negativeCarIndex", {{84, 900}, Icons::kPrevious, kSky, 120},
+              Bind(set, &CognizeWeather::negativeCarIndex));
+    AddButton(canvas, "positiveCarIndex", {{636, 900}, Icons::kNext, kSky, 120},
+              Bind(set, &CognizeWeather::positiveCarIndex));
     AddInfoCard(scene);
 }
 
@@ -336,8 +340,10 @@ void WireSceneCarShowroom(Node& scene) {
         return car;
     };
     AnswersBackKey(AddBackButton(canvas, "GoToLivingRoom", Bind(showroom, &Showroom::GoToLivingRoom), kBannerHeight));
-    AddButton(canvas, "negativeCarIndex", {{96, 150}, "👈", kSky, 132}, Bind(showroom, &Showroom::negativeCarIndex));
-    AddButton(canvas, "positiveCarIndex", {{624, 150}, "👉", kSky, 132}, Bind(showroom, &Showroom::positiveCarIndex));
+    AddButton(canvas, "negativeCarIndex", {{96, 150}, Icons::kPrevious, kSky, 132},
+              Bind(showroom, &Showroom::negativeCarIndex));
+    AddButton(canvas, "positiveCarIndex", {{624, 150}, Icons::kNext, kSky, 132},
+              Bind(showroom, &Showroom::positiveCarIndex));
     AddInfoCard(scene);
 }
 
