@@ -35,7 +35,7 @@ void UIRecording::DidRecordingStateChangeEvent(ScreenRecorder::State state, cons
     if (state == ScreenRecorder::State::Started) return;
     repeatSet->StopRecordVideo(!IsLive());
     if (state == ScreenRecorder::State::Failed)
-        return Desktop::Toasted.Raise("The video could not start: " + message + ".");
+        return Desktop::Toasted.Raise({"The video could not start: " + message + ".", "⚠"});
     // Or the pet would repeat the film.
     if (IsLive()) repeatSet->SetCurrentState(Stop);
     Panel_Record->SetActive(true);
@@ -68,13 +68,15 @@ Routine UIRecording::Play() {
 
 void UIRecording::SavePreview() {
     ClosePanel();
-    recorder_.SaveToGallery(
-        [](std::optional<std::string> path) { Desktop::Toasted.Raise(path ? "Saved as " + *path : kNotSaved); });
+    recorder_.SaveToGallery([](std::optional<std::string> path) {
+        Desktop::Toasted.Raise(path ? Desktop::Toast{"Video saved", "🎬"} : Desktop::Toast{kNotSaved, "⚠"});
+    });
 }
 
 void UIRecording::SharePreview() {
-    recorder_.SaveToGallery(
-        [](std::optional<std::string> path) { path ? Desktop::Share(*path) : Desktop::Toasted.Raise(kNotSaved); });
+    recorder_.SaveToGallery([](std::optional<std::string> path) {
+        path ? Desktop::Share(*path) : Desktop::Toasted.Raise({kNotSaved, "⚠"});
+    });
 }
 
 void UIRecording::Discard() {
