@@ -38,6 +38,12 @@ Figure Pedal(Vec2 size, int ridges) {
     return pedal + Stroke({{0, bottom - 0.08f}, {0.12f, -0.78f}}, 0.2f) + Slab({0.8f, 0.16f}, 0.08f).At(0.12f, -0.84f);
 }
 
+/// Points at something, such as the level to win first: a dot at its tail, unlike the way back's arrow.
+Figure Pointer(float side) {
+    return Polygon({{side * 0.78f, 0}, {side * 0.14f, -0.56f * side}, {side * 0.14f, 0.56f * side}}).Grown(0.06f) +
+           Stroke({{side * 0.3f, 0}, {side * -0.5f, 0}}, 0.3f) + Disc(0.24f).At(side * -0.58f, 0);
+}
+
 std::map<std::string, Figure> WhiteIcons() {
     return {
         {"back", Arrow()},
@@ -68,6 +74,8 @@ std::map<std::string, Figure> WhiteIcons() {
         {"video", Slab({1.8f, 1.35f}, 0.32f) - Play(0.42f)},
         {"no_video", Slab({1.8f, 1.35f}, 0.32f) - Play(0.42f) - Stroke({{-0.95f, -0.95f}, {0.95f, 0.95f}}, 0.36f) +
                          Stroke({{-0.8f, -0.8f}, {0.8f, 0.8f}}, 0.16f)},
+        {"pointer_left", Pointer(-1)},
+        {"pointer_right", Pointer(1)},
         {"steer_left", SteerArrow(-1)},
         {"steer_right", SteerArrow(1)},
         {"steer", Disc(0.74f).Outlined(0.2f) + Disc(0.22f) + Slab({1.3f, 0.2f}, 0.08f) +
