@@ -18,9 +18,9 @@ constexpr float kRefusalShake = 10;
 /// control, the one that the enter key presses. One that cannot be used yet ticks and shakes its head when pressed.
 class ButtonFeel : public Component {
 public:
-    ButtonFeel(Button& button, Node& body) : button_(button), body_(body) {
-        button.Pressed.Add(this, [this] {
-            PlaySound(Sounds::kTap);
+    ButtonFeel(Button& button, Node& body, bool silent = false) : button_(button), body_(body) {
+        button.Pressed.Add(this, [this, silent] {
+            if (!silent) PlaySound(Sounds::kTap);
             Tween::KillAll(*body_);
             body_->SetScale(0.9f);
         });
@@ -74,7 +74,7 @@ template <class T, class... Args>
 T& AddPressable(Node& parent, const std::string& name, const ButtonDef& def, Args... args) {
     Node& node = AddButtonLook(parent, name, def);
     T& button = node.Add<T>(args...);
-    node.Add<ButtonFeel>(button, node.Child("Body"));
+    node.Add<ButtonFeel>(button, node.Child("Body"), def.silent);
     return button;
 }
 

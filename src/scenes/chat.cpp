@@ -193,7 +193,7 @@ void AddTalkButton(Node& card, AIManager& brain, Vec2 at) {
     Node& holder = AddGroup(card, "Talk", at);
     brain.Info_TalkRunning = AddListeningRing(holder, "Info_TalkRunning", {}, kTalkSize + 40);
     brain.Info_TalkWaiting = AddSpinner(holder, "Info_TalkWaiting", {}, kTalkSize + 30, kSky);
-    Button& talk = AddButton(holder, "StartRecoed", {.icon = "🎤", .color = kCoral, .size = kTalkSize});
+    Button& talk = AddButton(holder, "StartRecoed", {.icon = "🎤", .color = kCoral, .size = kTalkSize, .silent = true});
     talk.Pressed.Add(&brain, &AIManager::StartRecoed);
     talk.Released.Add(&brain, &AIManager::EndRecord);
     brain.ButtonTalk = talk.Self();
@@ -333,7 +333,10 @@ void AddYardChat(UIOutDoor& screen, const Room& yard, Vec2 chatAt, Vec2 talkAt) 
     Node& ring =
         AddBox(menu, {.at = talkAt, .size = {120, 120}, .color = kWhite.WithAlpha(0.6f), .name = "Circle1"}).Self();
     screen.circle1 = ring;
-    Button& talk = AddButton(menu, "StartRecoed", {.at = talkAt, .icon = "🎤", .color = kCoral, .size = 112});
+    Button& talk =
+        AddButton(menu, "StartRecoed", {.at = talkAt, .icon = "🎤", .color = kCoral, .size = 112, .silent = true});
+    // The press answers at once, even one too short to record: the button sinks and its ring swells.
+    talk.Pressed.Add(&ring, [&ring] { Tween::Punch(ring, Vec3(0.25f), 0.35f).Unscaled(); });
     talk.Pressed.Add(&screen, &UIOutDoor::StartRecoed);
     talk.Released.Add(&screen, &UIOutDoor::EndRecord);
     screen.thinkUI = AddThinkingCloud(menu, "ThinkUI", {480, 905});

@@ -119,6 +119,31 @@ TEST_P(TapsHeard, EveryPressIsHeard) {
     EXPECT_EQ(answered, static_cast<int>(touchables.size()));
 }
 
+// A talk button answers its press too, but with motion alone, since its microphone is open from the press: it sinks
+// and its ring swells, even for a tap too short to record.
+TEST(TapsHeard, TheYardsTalkButtonAnswersATapWithoutASound) {
+    const DriverDef def{.ads = false, .scene = "GameScene"};
+    {
+        Driver app(def);
+        app.Wait(kSettle);
+        Node& ring = *FindNode("Circle1");
+        app.Down("UIOutDoor/Panel_Menu/StartRecoed");
+        app.Step(3);
+        EXPECT_LT(FindNode("StartRecoed")->Child("Body").Scale().x, 1);
+        EXPECT_GT(ring.Scale().x, 1.05f);
+        app.Up();
+    }
+    const Heard still = Listen(def, {}, {});
+    std::optional<Vec2> talk;
+    {
+        Driver app(def);
+        app.Wait(kSettle);
+        talk = PressPoint("UIOutDoor/Panel_Menu/StartRecoed");
+    }
+    const Heard tapped = Listen(def, {}, talk);
+    EXPECT_LT(std::max(Difference(still.held, tapped.held), Difference(still.after, tapped.after)), kHeard);
+}
+
 std::vector<std::string> SceneNames() {
     std::vector<std::string> names;
     for (const SceneDef& scene : Catalogue())
