@@ -113,21 +113,13 @@ void AddSetButtons(Node& canvas, ShowItems& sets) {
 
 /// Where the weather's big picture hangs in the sky, high over the garden, and the box that a tap on it finds.
 constexpr Vec3 kSkyAt{0, 6.3f, 12}, kSkySize{5.6f, 4.4f, 0.2f};
+constexpr float kSunScale = 1.1f;
 
 /// The cloud of each weather after the sunny one, tinted to its mood.
 constexpr std::array<Color, WeatherController::kWeathers> kCloudTints{kWhite, 0xEEF2F8, 0xA8B6CC, 0x737C94, 0xF2F6FC};
 
-/// Brings the yard's far sun to the middle of the sky, and makes it big, by moving and scaling its node: the model
-/// stands at its own place far behind the garden.
-void BringOutTheSun(Node& sun) {
-    constexpr Vec3 kModelSun{0.3f, 7.7f, 42};
-    constexpr float kScale = 1.6f;
-    sun.SetScale(kScale);
-    sun.SetLocalPosition(kSkyAt + Vec3(0, 0.2f, 0) - kModelSun * kScale);
-}
-
 /// The sky of a weather, which is its tap-to-learn thing, with a big picture of it: a smiling cloud, with a bolt
-/// under it in the storm and flakes beside it in the snow. The sun is the yard's own.
+/// under it in the storm and flakes beside it in the snow. The sun is a model of its own.
 Node& AddWeatherSky(Node& scene, int weather) {
     Node& sky = scene.AddChild(std::string(WeatherController::kTitles[weather - 1]) + "Sky", kSkyAt);
     sky.Add<BoxCollider>(kSkySize);
@@ -266,8 +258,10 @@ void WireScenePictureSets(Node& scene) {
 void WireSceneWeather(Node& scene) {
     AddCamera(scene, {.at = {0, 1.5f, -4.5f}, .lookAt = {0, 1.9f, 2}, .fov = 44});
     AddModel(scene, "yard/garden", {.still = true});
-    Node& sun = AddModel(scene, "yard/sun", {.name = "sun", .castsShadow = false});
-    BringOutTheSun(sun);
+    // A sun of the same vinyl as the garden's toys, not the yard's far picture of one.
+    Node& sun =
+        AddModel(scene, "cards/weather_sun", {.at = kSkyAt + Vec3(0, 0.2f, 0), .name = "sun", .castsShadow = false});
+    sun.SetScale(kSunScale);
     WeatherController& weather = AddWeathers(scene);
     weather.Sky->SetEnabled(true);
     weather.SetEnabled(true);
@@ -296,7 +290,8 @@ void WireSceneWeather(Node& scene) {
               Bind(set, &CognizeWeather::negativeCarIndex));
     AddButton(canvas, "positiveCarIndex", {{636, 900}, Icons::kNext, kSky, 120},
               Bind(set, &CognizeWeather::positiveCarIndex));
-    AddInfoCard(scene);
+    // Low and short, so that the garden under the weather shows above it.
+    AddInfoCard(scene, {.at = {360, 176}, .size = {680, 330}});
 }
 
 void WireSceneCarShowroom(Node& scene) {
