@@ -103,6 +103,15 @@ Mesh ShowroomWall() {
     return wall;
 }
 
+/// A low round stand for a car on show by the wall, blue with a gold lip and a ring of bulbs.
+Model ShowroomStand() {
+    Mesh stand = Lathe({{1.25f, 0}, {1.25f, 0.2f}, {0, 0.2f}}, 32).Paint(0x4A78D0).Glossy(0.7f) +
+                 Torus(1.25f, 0.04f, 32, 6).Paint(kSun).Glossy(0.7f).At(0, 0.19f, 0);
+    for (int i = 0; i < 12; ++i)
+        stand += Ball(0.04f, 6).Paint(0xFFF4C0).Unlit().At(0, 0.1f, -1.27f).Turn(0, 30.f * i, 0);
+    return stand;
+}
+
 /// A round hall with its plinth in the middle, seen from every side as the camera circles it.
 Model CarShowroom() { return ShowroomFloor() + Plinth() + ShowroomWall(); }
 
@@ -228,6 +237,7 @@ const Recipes kCards([](Book& book) {
     book.AddModel("cards/shelves", Shelves);
     book.AddModel("cards/showroom", CarShowroom);
     book.AddModel("cards/showroom_lamps", ShowroomLamps);
+    book.AddModel("cards/showroom_stand", ShowroomStand);
     book.AddModel("cards/picture_book", PictureBook);
     book.AddModel("cards/toy_car", ToyCar);
     book.AddModel("cards/music/guitar", Guitar);

@@ -307,6 +307,15 @@ void WireSceneCarShowroom(Node& scene) {
     auto& glow = lamps.Add<LightsShowroom>();
     glow.illuminMaterial = glow.lightsMain = lamps;
     glow.parentLights = light;
+    // More cars on stands round the hall, as a showroom has, that the camera passes as it circles.
+    constexpr std::array kOnShow{"Car_3A", "Car_8A", "Car_7A", "Car_6C", "Car_13A", "Car_2B"};
+    for (size_t i = 0; i < kOnShow.size(); ++i) {
+        const Quat round = AngleAxis(30.f + 60.f * static_cast<float>(i), kUp);
+        Node& stand =
+            AddModel(scene, "cards/showroom_stand", {.at = round * Vec3(0, 0, 6.4f), .scale = 0.8f, .still = true});
+        AddModel(stand, std::string("Cars/") + kOnShow[i],
+                 {.at = {0, 0.2f, 0}, .turn = {0, 150.f + 60.f * static_cast<float>(i), 0}, .scale = 0.42f});
+    }
     Node& spawn = scene.AddChild("Turntable", {0, kPlinthTop, 0});
     Camera& camera = AddCamera(scene, {.at = {0, 2.8f, -7.4f}, .lookAt = {0, 0.55f, 0}, .fov = 40});
     auto& orbit = camera.Self().Add<OrbitCamera>();
