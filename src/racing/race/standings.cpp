@@ -7,9 +7,9 @@ namespace chirpo::Racing {
 bool IsPlayerCar(const BaseController& car) { return car.Name.find("Player") != std::string::npos; }
 
 void StandingsFaces::Build() {
-    for (const BaseController* car : Race->UpdatePlayersList()) {
+    for (BaseController* car : Race->UpdatePlayersList()) {
         Node& face = MakeFace(Self(), *car);
-        faces_.emplace_back(Ref<BaseController>(const_cast<BaseController*>(car)), Ref<Node>(face));
+        faces_.emplace_back(Ref<BaseController>(car), Ref<Node>(face));
     }
 }
 
