@@ -50,7 +50,9 @@ TEST(WordBoardMaker, ShapesTheBoardFromTheLetterCountAndPlacesEveryWord) {
         ASSERT_EQ(ten->size, 4);
         const std::vector<bool> used = UsedTiles(*ten);
         for (int i = 0; i < 16; ++i)
-            if (i / 4 < 3 && i % 4 < 3) EXPECT_TRUE(used[i]) << i;
+            if (i / 4 < 3 && i % 4 < 3) {
+                EXPECT_TRUE(used[i]) << i;
+            }
         EXPECT_FALSE(used[15]) << "the bottom right corner is never used";
         EXPECT_EQ(std::ranges::count(used, true), 10);
         EXPECT_EQ(ten->boardState, BoardState::DoneSuccess);
