@@ -1,0 +1,163 @@
+#include "engine/time/time.h"
+#include "learning/wordgame/scene.h"
+#include "learning/wordgame/screens.h"
+#include "platform/files.h"
+#include "tests/support/play.h"
+
+namespace chirpo::WordGame {
+namespace {
+
+using Path = std::vector<int>;
+
+/// Plays the word game as a child would: it reads the letters on the board and drags across them, tile by tile.
+class WordBot {
+public:
+    explicit WordBot(Driver& app) : app(app) {}
+
+    static GameManager& Game() { return *GameManager::Instance(); }
+    static UIScreenController& Screens() { return *UIScreenController::Instance(); }
+
+    /// A way through neighbouring letters still on the board that spells the word.
+    static std::optional<Path> Trace(const BoardProgress& board, const std::string& word) {
+        const int n = board.wordBoardSize;
+        Path path;
+        const auto extend = [&](auto& self, int tile) -> bool {
+            if (board.tileStates[tile] != TileState::UsedButNotFound || std::ranges::count(path, tile) ||
+                board.tileLetters[tile] != word[path.size()])
+                return false;
+            path.push_back(tile);
+            if (path.size() == word.size()) return true;
+            for (int r = std::max(tile / n - 1, 0); r <= std::min(tile / n + 1, n - 1); ++r)
+                for (int c = std::max(tile % n - 1, 0); c <= std::min(tile % n + 1, n - 1); ++c)
+                    if (self(self, r * n + c)) return true;
+            path.pop_back();
+            return false;
+        };
+        for (int tile = 0; tile < n * n; ++tile)
+            if (extend(extend, tile)) return path;
+        return std::nullopt;
+    }
+
+    void Drag(const Path& path) {
+        app.Down("LetterTile:" + std::to_string(path[0]));
+        for (size_t i = 1; i < path.size(); ++i) app.Move("LetterTile:" + std::to_string(path[i]));
+        app.Up();
+    }
+
+    /// Finds `words` more of the board on show, or all that are left; then lets the last one land.
+    void Solve(int words = 99) {
+        const BoardProgress& board = *Game().ActiveBoardState;
+        for (size_t w = 0; w < board.words.size() && words > 0; ++w) {
+            if (board.foundWords[w]) continue;
+            const std::optional<Path> path = Trace(board, board.words[w]);
+            ASSERT_TRUE(path) << board.words[w] << " cannot be traced on " << board.wordBoardId;
+            Drag(*path);
+            --words;
+            app.Wait(0.5f);
+            if (!Game().ActiveBoardState) break; // the board is done
+        }
+    }
+
+    void ShowsScreen(const std::string& id) {
+        ASSERT_TRUE(app.Until([&] { return !Screens().IsAnimating() && Screens().Current()->id == id; }, 4)) << id;
+    }
+
+    /// Waits out the completion overlay.
+    void AfterCompletion(const std::string& then) {
+        app.Wait(0.5f);
+        ASSERT_TRUE(app.Until([&] { return !Screens().IsAnimating(); }, 4));
+        app.Wait(1.5f);
+        ShowsScreen(then);
+    }
+
+    /// Taps a button once the screen has stopped sliding, then waits for the screen that it leads to.
+    void Go(const std::string& button, const std::string& screen) {
+        ASSERT_TRUE(app.Until([&] { return !Screens().IsAnimating(); }, 4));
+        TapWhenReachable(app, button);
+        ShowsScreen(screen);
+    }
+
+    void PlayFirstLevelOf(const std::string& category) {
+        Go("OnCategorySelected:" + category, UIScreenController::CategoryLevelsScreenId);
+        Go("OnLevelSelected:1", UIScreenController::GameScreenId);
+        Solve();
+    }
+
+    Driver& app;
+};
+
+std::string SaveText() { return ReadFile(Files::PathOf(GameManager::kSaveFile)).value_or(""); }
+
+DriverDef WordGameDef() {
+    // The word game opens from the English hub; until that is built, the test plays the scene on its own.
+    if (Scenes::Exists("EnglishStudyMain")) return {.scene = "WordGame"};
+    return {.wire = WireScene};
+}
+
+TEST(WordGame, ABotPlaysEveryCategoryAndTheDailyPuzzleAndComesBackToItsBoard) {
+    Driver app(WordGameDef());
+    WordBot bot(app);
+    const int hints = WordBot::Game().CurrentHints;
+    EXPECT_EQ(hints, 3);
+    EXPECT_EQ(TextOf("OnContinueButtonClicked"), "PLAY");
+
+    // The first level, then the second under the overlay, where a hint is spent.
+    bot.Go("OnContinueButtonClicked", UIScreenController::GameScreenId);
+    bot.Solve();
+    bot.AfterCompletion(UIScreenController::GameScreenId);
+    EXPECT_TRUE(WordBot::Game().CompletedLevels["Animals_0"]);
+    EXPECT_EQ(WordBot::Game().ActiveLevelIndex, 1);
+    app.Tap("DisplayNextHint");
+    EXPECT_EQ(WordBot::Game().CurrentHints, hints - 1);
+    app.Step();
+    EXPECT_EQ(TextOf("DisplayNextHint"), "HINT (2)");
+
+    // One level of every other category, from its list.
+    for (const char* category : {"Food", "Colours", "Home"}) {
+        bot.Go("BackFromGame", UIScreenController::CategoryLevelsScreenId);
+        bot.Go("BackToCategories", UIScreenController::CategoriesScreenId);
+        bot.PlayFirstLevelOf(category);
+        bot.AfterCompletion(UIScreenController::GameScreenId);
+        EXPECT_TRUE(WordBot::Game().CompletedLevels[std::string(category) + "_0"]) << category;
+    }
+
+    // The daily puzzle gives a hint, and waits for tomorrow.
+    bot.Go("BackFromGame", UIScreenController::CategoryLevelsScreenId);
+    bot.Go("BackToCategories", UIScreenController::CategoriesScreenId);
+    bot.Go("BackToMain", UIScreenController::MainScreenId);
+    bot.Go("OnDailyPuzzleClicked", UIScreenController::GameScreenId);
+    bot.Solve();
+    app.Wait(0.5f);
+    EXPECT_TRUE(IsReachable("ExtraHint"));
+    bot.AfterCompletion(UIScreenController::MainScreenId);
+    EXPECT_EQ(WordBot::Game().CurrentHints, hints);
+    const LocalTime midnight = *ParseDate("20260306");
+    EXPECT_EQ(WordBot::Game().NextDailyPuzzleAt, midnight);
+    EXPECT_EQ(TextOf("Countdown"), FormatCountdown(midnight - LocalNow()));
+    EXPECT_TRUE(TextOf("Countdown").starts_with("13:59:")) << "the clock began at 10:00";
+
+    // Half a board, then the app is closed; it opens again on the same board.
+    bot.Go("OnContinueButtonClicked", UIScreenController::GameScreenId);
+    bot.Solve(1);
+    const BoardProgress left = *WordBot::Game().ActiveBoardState;
+    EXPECT_EQ(std::ranges::count(left.foundWords, true), 1);
+    const std::string saved = SaveText();
+    app.Relaunch(5);
+    EXPECT_EQ(SaveText(), saved);
+    EXPECT_EQ(TextOf("OnContinueButtonClicked"), "CONTINUE");
+    bot.Go("OnContinueButtonClicked", UIScreenController::GameScreenId);
+    EXPECT_EQ(*WordBot::Game().ActiveBoardState, left);
+    for (size_t tile = 0; tile < left.tileStates.size(); ++tile)
+        EXPECT_EQ(IsShown("LetterTile:" + std::to_string(tile)), left.tileStates[tile] == TileState::UsedButNotFound)
+            << tile;
+
+    // What it leaves on the disk reads back as it was written.
+    Progress read;
+    ASSERT_TRUE(SaveFile::Read(saved, read, 0));
+    EXPECT_EQ(SaveFile::Write(read), saved);
+    EXPECT_EQ(read.CompletedLevels.size(), 5u);
+    EXPECT_EQ(read.SavedBoardStates.at(left.wordBoardId), left);
+}
+
+} // namespace
+} // namespace chirpo::WordGame
