@@ -4,6 +4,8 @@
 #include "platform/files.h"
 #include "tests/support/play.h"
 
+#include <filesystem>
+
 namespace chirpo::WordGame {
 namespace {
 
@@ -157,6 +159,150 @@ TEST(WordGame, ABotPlaysEveryCategoryAndTheDailyPuzzleAndComesBackToItsBoard) {
     EXPECT_EQ(SaveFile::Write(read), saved);
     EXPECT_EQ(read.CompletedLevels.size(), 5u);
     EXPECT_EQ(read.SavedBoardStates.at(left.wordBoardId), left);
+}
+
+/// A data folder that holds a save before the game opens.
+class SavedGame : public testing::Test {
+protected:
+    SavedGame() {
+        if (!mkdtemp(folder.data())) throw std::runtime_error("cannot make a folder");
+    }
+    ~SavedGame() override { std::filesystem::remove_all(folder); }
+
+    Driver Open(const std::string& save) {
+        if (!save.empty() && !Files::Write(folder + GameManager::kSaveFile, save)) throw std::runtime_error("no save");
+        DriverDef def = WordGameDef();
+        def.dataDir = folder;
+        return Driver(def);
+    }
+    Driver Open(const Progress& progress) { return Open(SaveFile::Write(progress)); }
+
+    static BoardProgress Board(const std::string& id) { return NewBoardProgress(*Utilities::LoadWordBoard(id)); }
+
+    Progress Fresh() const {
+        Progress progress;
+        progress.CurrentHints = 3;
+        progress.NextDailyPuzzleAt = *ParseDate("20260305");
+        return progress;
+    }
+
+    std::string folder = (std::filesystem::temp_directory_path() / "chirpo-word-XXXXXX").string();
+};
+
+TEST_F(SavedGame, TheLastLevelOfACategoryGivesAHintAndLeadsBackToTheCategories) {
+    Progress progress = Fresh();
+    for (int i = 0; i < 9; ++i) progress.CompletedLevels[Utilities::FormatBoardId("Animals", i)] = true;
+    progress.ActiveCategory = "Animals";
+    progress.ActiveLevelIndex = 9;
+    Driver app = Open(progress);
+    WordBot bot(app);
+    EXPECT_EQ(TextOf("OnContinueButtonClicked"), "CONTINUE");
+    bot.Go("OnContinueButtonClicked", UIScreenController::GameScreenId);
+    EXPECT_EQ(TextOf("Game/Title"), "ANIMALS");
+    bot.Solve();
+    app.Wait(0.5f);
+    EXPECT_TRUE(IsReachable("ExtraHint"));
+    bot.AfterCompletion(UIScreenController::CategoriesScreenId);
+    Progress read;
+    ASSERT_TRUE(SaveFile::Read(SaveText(), read, 0));
+    EXPECT_EQ(read.CurrentHints, 4);
+    EXPECT_EQ(read.ActiveCategory, "");
+    EXPECT_EQ(read.ActiveLevelIndex, -1);
+    EXPECT_TRUE(read.SavedBoardStates.empty());
+    EXPECT_EQ(read.CompletedLevels.size(), 10u);
+}
+
+TEST_F(SavedGame, AWordAlreadyFoundIsNotTakenAgainFromOtherTiles) {
+    Progress progress = Fresh();
+    BoardProgress board = Board("Animals_0");
+    // CAT is found along the top row, and the same letters lie in the row below.
+    board.tileLetters = {'C', 'A', 'T', 'C', 'A', 'T', 'D', 'O', 'G'};
+    board.tileStates.assign(9, TileState::UsedButNotFound);
+    for (int tile : {0, 1, 2}) board.tileStates[tile] = TileState::Found;
+    board.foundWords = {true, false};
+    progress.SavedBoardStates["Animals_0"] = board;
+    progress.ActiveCategory = "Animals";
+    Driver app = Open(progress);
+    WordBot bot(app);
+    bot.Go("OnContinueButtonClicked", UIScreenController::GameScreenId);
+    bot.Drag({3, 4, 5});
+    app.Wait(0.5f);
+    EXPECT_EQ(*WordBot::Game().ActiveBoardState, board);
+    for (int tile : {3, 4, 5}) EXPECT_TRUE(IsReachable("LetterTile:" + std::to_string(tile)));
+    EXPECT_EQ(TextOf("SelectedWord"), "");
+}
+
+TEST_F(SavedGame, ABoardLeftDuringItsLastWordsFlightIsCompletedWhenItIsResumed) {
+    Progress progress = Fresh();
+    BoardProgress board = Board("Animals_0");
+    board.foundWords = {true, true};
+    for (TileState& tile : board.tileStates)
+        if (tile == TileState::UsedButNotFound) tile = TileState::Found;
+    progress.SavedBoardStates["Animals_0"] = board;
+    progress.ActiveCategory = "Animals";
+    Driver app = Open(progress);
+    WordBot bot(app);
+    bot.Go("OnContinueButtonClicked", UIScreenController::GameScreenId);
+    bot.AfterCompletion(UIScreenController::GameScreenId);
+    EXPECT_TRUE(WordBot::Game().CompletedLevels["Animals_0"]);
+    EXPECT_FALSE(WordBot::Game().SavedBoardStates.contains("Animals_0"));
+    EXPECT_EQ(WordBot::Game().ActiveBoardState->wordBoardId, "Animals_1");
+}
+
+TEST_F(SavedGame, RestartWaitsForAFlyingWordAndKeepsTheHintsShown) {
+    Driver app = Open("");
+    WordBot bot(app);
+    bot.Go("OnContinueButtonClicked", UIScreenController::GameScreenId);
+    app.Tap("DisplayNextHint");
+    const BoardProgress& board = *WordBot::Game().ActiveBoardState;
+    bot.Drag(*WordBot::Trace(board, board.words[0]));
+    app.Tap("RestartBoard"); // while the word flies
+    app.Wait(0.5f);
+    EXPECT_TRUE(board.foundWords[0]);
+    app.Tap("RestartBoard");
+    app.Wait(0.2f);
+    EXPECT_FALSE(board.foundWords[0]);
+    EXPECT_EQ(board.hintLettersShown, (std::vector<std::pair<int, int>>{{0, 0}}));
+    EXPECT_EQ(std::ranges::count(board.tileStates, TileState::Found), 0);
+    Progress read;
+    ASSERT_TRUE(SaveFile::Read(SaveText(), read, 0));
+    EXPECT_EQ(read.SavedBoardStates.at(board.wordBoardId), board);
+}
+
+TEST_F(SavedGame, AnUnfinishedDailyPuzzleResumesEvenAfterItsDayIsOver) {
+    Driver app = Open(Fresh());
+    WordBot bot(app);
+    bot.Go("OnDailyPuzzleClicked", UIScreenController::GameScreenId);
+    const int puzzle = WordBot::Game().ActiveDailyPuzzleIndex;
+    bot.Solve(1);
+    bot.Go("BackFromGame", UIScreenController::MainScreenId);
+    app.Relaunch(24 * 60);
+    bot.Go("OnDailyPuzzleClicked", UIScreenController::GameScreenId);
+    EXPECT_EQ(WordBot::Game().ActiveDailyPuzzleIndex, puzzle);
+    EXPECT_EQ(std::ranges::count(WordBot::Game().ActiveBoardState->foundWords, true), 1);
+    EXPECT_EQ(TextOf("Game/Title"), "DAILY PUZZLE");
+}
+
+TEST_F(SavedGame, ALevelWithoutItsBoardFileLeavesTheScreenAsItWas) {
+    Driver app = Open(Fresh());
+    WordBot bot(app);
+    bot.ShowsScreen(UIScreenController::MainScreenId);
+    EXPECT_FALSE(WordBot::Game().StartLevel("Animals", 99));
+    ExpectLoggedError("Could not load WordBoard with the boardId: Animals_99");
+    app.Wait(0.5f);
+    bot.ShowsScreen(UIScreenController::MainScreenId);
+    EXPECT_EQ(WordBot::Game().ActiveBoardState, nullptr);
+}
+
+TEST_F(SavedGame, ASaveThatDoesNotReadIsKeptAsideAndTheGameStartsAfresh) {
+    Driver app = Open("{\"currentHints\":9,\"savedBoardStates\":[");
+    EXPECT_EQ(WordBot::Game().CurrentHints, 3);
+    EXPECT_EQ(ReadFile(folder + "/save.dat.spoilt"), "{\"currentHints\":9,\"savedBoardStates\":[");
+    WordBot bot(app);
+    bot.Go("OnContinueButtonClicked", UIScreenController::GameScreenId);
+    Progress read;
+    EXPECT_TRUE(SaveFile::Read(SaveText(), read, 0));
+    EXPECT_EQ(read.CurrentHints, 3);
 }
 
 } // namespace
