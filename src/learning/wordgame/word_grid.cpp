@@ -8,6 +8,8 @@ namespace chirpo::WordGame {
 namespace {
 
 constexpr int kSlotsMade = 25;
+/// The slots shrink to no less than this share of their size to fit the rows.
+constexpr float kSmallestShare = 0.5f;
 
 } // namespace
 
@@ -26,47 +28,63 @@ void WordGrid::Setup(const BoardProgress& boardState) {
     for (const auto& [word, letter] : boardState.hintLettersShown) DisplayLetter(word, letter, true);
 }
 
-void WordGrid::LayOut() {
-    const float width = tileContainer->Need<Widget>().Size.x;
-    rowObjects.assign(1, {});
-    std::vector<float> rowWidths{0};
+std::vector<std::vector<int>> WordGrid::BreakRows(float size, std::vector<float>& widths, bool warn) const {
+    const float scale = size / tileSize, width = tileContainer->Need<Widget>().Size.x;
+    const float letterSpace = spaceBetweenLetters * scale, wordSpace = spaceBetweenWords * scale;
+    std::vector<std::vector<int>> rows(1);
+    widths.assign(1, 0);
     for (size_t w = 0; w < currentWords.size(); ++w) {
         const float length = static_cast<float>(currentWords[w].size());
-        float wordWidth = tileSize * length + spaceBetweenLetters * (length - 1);
-        const bool rowHasWord = !rowObjects.back().empty();
-        if (rowHasWord) wordWidth += spaceBetweenWords;
-        if (rowWidths.back() + wordWidth > width) {
+        float wordWidth = size * length + letterSpace * (length - 1);
+        const bool rowHasWord = !rows.back().empty();
+        if (rowHasWord) wordWidth += wordSpace;
+        if (widths.back() + wordWidth > width) {
             if (rowHasWord) {
-                rowObjects.emplace_back();
-                rowWidths.push_back(0);
-                wordWidth -= spaceBetweenWords;
+                rows.emplace_back();
+                widths.push_back(0);
+                wordWidth -= wordSpace;
             }
-            if (wordWidth > width)
+            if (wordWidth > width && warn)
                 Log::Warn("The word \"{}\" is to large to fit in the tileContainer using a size of {}", currentWords[w],
-                          tileSize);
+                          size);
         }
-        rowObjects.back().push_back(static_cast<int>(w));
-        rowWidths.back() += wordWidth;
+        rows.back().push_back(static_cast<int>(w));
+        widths.back() += wordWidth;
     }
+    return rows;
+}
+
+void WordGrid::LayOut() {
+    // The slots shrink from `tileSize` until the rows fit the container's height too.
+    const float height = tileContainer->Need<Widget>().Size.y;
+    std::vector<float> rowWidths;
+    shownTileSize = tileSize;
+    const auto tall = [&](float size) {
+        const float rows = static_cast<float>(BreakRows(size, rowWidths, false).size());
+        return rows * size + (rows - 1) * spaceBetweenRows * size / tileSize;
+    };
+    while (tall(shownTileSize) > height && shownTileSize > tileSize * kSmallestShare) shownTileSize *= 0.95f;
+    rowObjects = BreakRows(shownTileSize, rowWidths, true);
 
     // The rows stand centred in the container, each centred on its own.
+    const float scale = shownTileSize / tileSize, size = shownTileSize;
     const float rows = static_cast<float>(rowObjects.size());
-    const float height = rows * tileSize + (rows - 1) * spaceBetweenRows;
+    const float rowPitch = size + spaceBetweenRows * scale;
     const Vec3 centre = tileContainer->Position();
     for (size_t r = 0; r < rowObjects.size(); ++r) {
-        const float y = centre.y + height / 2 - tileSize / 2 - static_cast<float>(r) * (tileSize + spaceBetweenRows);
+        const float y = centre.y + (rows - 1) * rowPitch / 2 - static_cast<float>(r) * rowPitch;
         float x = centre.x - rowWidths[r] / 2;
         for (size_t i = 0; i < rowObjects[r].size(); ++i) {
             const int word = rowObjects[r][i];
-            if (i > 0) x += spaceBetweenWords;
+            if (i > 0) x += spaceBetweenWords * scale;
             std::vector<GridTile>& slots = allGridTiles[word];
             for (size_t l = 0; l < currentWords[word].size(); ++l) {
-                if (l > 0) x += spaceBetweenLetters;
-                Node& slot = tilePool->Take({x + tileSize / 2, y, centre.z});
+                if (l > 0) x += spaceBetweenLetters * scale;
+                Node& slot = tilePool->Take({x + size / 2, y, centre.z});
                 slot.Name = fmt::format("Slot:{}:{}", word, l);
-                slot.SetScale(tileSize / slot.Need<Widget>().Size.x);
+                slot.SetScale(size / slot.Need<Widget>().Size.x);
                 slots.push_back({slot, nullptr, false, currentWords[word][l]});
-                x += tileSize;
+                x += size;
             }
         }
     }
@@ -83,7 +101,7 @@ void WordGrid::DisplayLetter(int word, int letter, bool byHint) {
     tile.SetSelected(false);
     tile.TileIndex = -1;
     tile.Found = true;
-    node.SetScale(tileSize / node.Need<Widget>().Size.x);
+    node.SetScale(shownTileSize / node.Need<Widget>().Size.x);
     slot.letterTileObject = node;
     slot.displayed = true;
     slot.gridTileObject->SetActive(false);
@@ -111,7 +129,7 @@ void WordGrid::FoundWord(const std::string& word, const std::vector<Ref<LetterTi
         if (slot.letterTileObject) letterTilePool->Return(*slot.letterTileObject);
         slot.displayed = true;
         slot.letterTileObject = tile;
-        const float scale = tileSize / tile.Need<Widget>().Size.x;
+        const float scale = shownTileSize / tile.Need<Widget>().Size.x;
         Tween::Scale(tile, scale, flightSeconds).With(Ease::OutCubic);
         Tween& flight = Tween::Move(tile, slot.gridTileObject->Position(), flightSeconds).With(Ease::OutCubic);
         const Ref<Node> socket = slot.gridTileObject;

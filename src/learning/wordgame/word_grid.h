@@ -17,12 +17,13 @@ public:
         char letter = 0;
     };
 
-    /// A slot, `tileSize` wide.
+    /// A slot, which the grid scales to its slots' size.
     Template tilePrefab;
     /// The area that the rows fill, centred on its node: its width decides where a row breaks.
     Ref<Node> tileContainer;
     /// The game manager's letter tiles, which are also what flies.
     Ref<NodePool> letterTilePool;
+    /// The slots' size, and what they shrink from when the rows would not fit the container's height.
     float tileSize = 80;
     float spaceBetweenLetters = 6;
     float spaceBetweenWords = 36;
@@ -46,6 +47,7 @@ public:
 
 private:
     void LayOut();
+    std::vector<std::vector<int>> BreakRows(float size, std::vector<float>& widths, bool warn) const;
     void DisplayLetter(int word, int letter, bool byHint);
 
     Ref<NodePool> tilePool;
@@ -53,6 +55,7 @@ private:
     /// By the word's place in the list, which keeps two boards' words apart even when they are equal.
     std::map<int, std::vector<GridTile>> allGridTiles;
     std::vector<std::vector<int>> rowObjects;
+    float shownTileSize = 0;
 };
 
 } // namespace chirpo::WordGame
