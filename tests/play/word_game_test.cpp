@@ -1,4 +1,6 @@
+#include "engine/scene/scenes.h"
 #include "engine/time/time.h"
+#include "kit/widgets.h"
 #include "learning/wordgame/scene.h"
 #include "learning/wordgame/screens.h"
 #include "platform/files.h"
@@ -212,6 +214,21 @@ TEST_F(SavedGame, TheLastLevelOfACategoryGivesAHintAndLeadsBackToTheCategories) 
     EXPECT_EQ(read.CompletedLevels.size(), 10u);
 }
 
+TEST_F(SavedGame, TheBackKeyWaitsForTheCompletionOverlayToLeave) {
+    Driver app = Open(Fresh());
+    WordBot bot(app);
+    bot.Go("OnContinueButtonClicked", UIScreenController::GameScreenId);
+    bot.Solve();
+    for (int press = 0; press < 8; ++press) {
+        app.PressKey(Key::Back);
+        app.Wait(0.1f);
+    }
+    bot.AfterCompletion(UIScreenController::GameScreenId);
+    EXPECT_FALSE(IsReachable("Complete/Card"));
+    EXPECT_TRUE(IsReachable("BackFromGame"));
+    EXPECT_EQ(WordBot::Game().ActiveLevelIndex, 1);
+}
+
 TEST_F(SavedGame, AWordAlreadyFoundIsNotTakenAgainFromOtherTiles) {
     Progress progress = Fresh();
     BoardProgress board = Board("Animals_0");
@@ -303,6 +320,102 @@ TEST_F(SavedGame, ASaveThatDoesNotReadIsKeptAsideAndTheGameStartsAfresh) {
     Progress read;
     EXPECT_TRUE(SaveFile::Read(SaveText(), read, 0));
     EXPECT_EQ(read.CurrentHints, 3);
+}
+
+TEST_F(SavedGame, ASelectionGrowsOnlyThroughNeighboursAndASelectionThatSpellsNothingIsDropped) {
+    Progress progress = Fresh();
+    progress.ActiveCategory = "Animals";
+    progress.ActiveLevelIndex = 2; // three words of three letters: a full board of three by three
+    Driver app = Open(progress);
+    WordBot bot(app);
+    bot.Go("OnContinueButtonClicked", UIScreenController::GameScreenId);
+    const LetterBoard& board = *WordBot::Game().letterBoard;
+    ASSERT_EQ(board.BoardSize(), 3);
+    const auto letter = [&](int tile) { return std::string(1, board.TileAt(tile)->Letter); };
+    const auto tile = [](int index) { return "LetterTile:" + std::to_string(index); };
+
+    // Across the diagonal, from the top left over the centre to the bottom right.
+    app.Down(tile(0));
+    app.Move(tile(4));
+    app.Move(tile(8));
+    EXPECT_EQ(board.SelectedWord(), letter(0) + letter(4) + letter(8));
+    EXPECT_EQ(TextOf("SelectedWord"), board.SelectedWord());
+    app.Move(tile(4)); // back over a selected tile
+    EXPECT_EQ(board.SelectedWord().size(), 3u);
+    app.Up();
+    app.Step();
+    EXPECT_EQ(board.SelectedWord(), "");
+    EXPECT_EQ(std::ranges::count(WordBot::Game().ActiveBoardState->foundWords, true), 0);
+
+    // Two columns away adds nothing, until the finger is over a neighbour again.
+    app.Down(tile(0));
+    app.Move(tile(2));
+    EXPECT_EQ(board.SelectedWord(), letter(0));
+    app.Move(tile(1));
+    EXPECT_EQ(board.SelectedWord(), letter(0) + letter(1));
+    app.Up();
+    // The line's pieces went back to their pool.
+    app.Step();
+    EXPECT_FALSE(IsShown("LineEnd"));
+}
+
+/// A word grid alone, on a strip 90 wide, with slots of 10.
+void WireGrid(Node& scene) {
+    Node& canvas = AddCanvas(scene);
+    Node& strip = AddGroup(canvas, "Strip", {360, 640}, {90, 400});
+    WordGrid& grid = strip.Add<WordGrid>();
+    grid.tilePrefab = [](Node& parent) -> Node& { return AddGroup(parent, "Slot", {}, {10, 10}); };
+    grid.tileContainer = strip;
+    grid.letterTilePool = canvas.AddChild("Tiles").Add<NodePool>(
+        [](Node& parent) -> Node& {
+            Node& tile = AddGroup(parent, "Tile", {}, {10, 10});
+            tile.Add<LetterTile>();
+            return tile;
+        },
+        4);
+    grid.tileSize = 10;
+    grid.spaceBetweenLetters = 0;
+    grid.spaceBetweenWords = 10;
+    grid.Initialize();
+}
+
+TEST(WordGrid, BreaksRowsAtTheStripsWidthAndHandsOutHintsWordByWord) {
+    Driver app({.wire = WireGrid});
+    WordGrid& grid = *Find<WordGrid>();
+    BoardProgress board;
+    board.words = {"CAT", "HORSE", "BIRD"};
+    board.foundWords = {false, false, false};
+    grid.Setup(board);
+    EXPECT_EQ(grid.Rows(), (std::vector<std::vector<int>>{{0, 1}, {2}}));
+    int next = 0, word = 0, letter = 0;
+    for (int expected : {0, 1, 2, 0}) {
+        ASSERT_TRUE(grid.DisplayNextHint(next, word, letter));
+        EXPECT_EQ(word, expected);
+    }
+    EXPECT_EQ(letter, 1) << "the second turn shows each word's second letter";
+    EXPECT_TRUE(grid.SlotsOf(0)[1].displayed);
+
+    board.words = {"OX"};
+    board.foundWords = {true};
+    grid.Setup(board);
+    EXPECT_FALSE(grid.DisplayNextHint(next, word, letter));
+    EXPECT_EQ(word, -1);
+    EXPECT_EQ(letter, -1);
+}
+
+TEST(WordGame, ShowsProgressAndTheWaitForTheNextDailyPuzzle) {
+    Driver app({.wire = WireGrid});
+    Node& canvas = *FindNode("Screen");
+    Image& ring = AddBox(canvas, {});
+    Label& text = AddLabel(canvas, "", {});
+    for (const auto& [share, shown] : {std::pair(2 / 3.f, "67%"), {0.f, "0%"}, {0.125f, "12%"}, {1.f, "100%"}}) {
+        SetProgress(ring, text, share);
+        EXPECT_EQ(text.Text, shown);
+        EXPECT_FLOAT_EQ(ring.Fill(), share);
+    }
+    EXPECT_EQ(FormatCountdown(3595), "00:59:55");
+    EXPECT_EQ(FormatCountdown(86399), "23:59:59");
+    EXPECT_EQ(FormatCountdown(-5), "00:00:00");
 }
 
 } // namespace

@@ -243,7 +243,8 @@ void UIScreenController::Show(const std::string& id, bool fromLeft, bool animate
     const float in = fromLeft ? -screenWidth : screenWidth;
     std::vector<std::pair<Ref<UIScreen>, Vec2>> moves{{screen, {in, 0}}};
     if (!overlay && currentUIScreen && currentUIScreen.Get() != screen) moves.push_back({currentUIScreen, {0, -in}});
-    if (!overlay) {
+    if (overlay) overlayShown = screen;
+    else {
         currentUIScreen = screen;
         ScreenShown.Raise(id);
     }
@@ -262,6 +263,7 @@ void UIScreenController::HideOverlay(const std::string& id, bool fromLeft, Ease 
         Log::Warn("[UIScreenController] No UIScreen exists with the id {}", id);
         return;
     }
+    if (overlayShown.Get() == overlay) overlayShown = nullptr;
     if (currentUIScreen) {
         currentUIScreen->OnShowing({});
         ScreenShown.Raise(currentUIScreen->id);
@@ -283,7 +285,8 @@ void UIScreenController::Slide(std::vector<std::pair<Ref<UIScreen>, Vec2>> moves
 }
 
 bool UIScreenController::OnBackKey() {
-    if (isAnimating) return true;
+    // An overlay leaves by itself; a slide under it would keep it from leaving.
+    if (isAnimating || overlayShown) return true;
     return currentUIScreen && currentUIScreen->OnBack();
 }
 

@@ -161,7 +161,7 @@ private:
     void Place(UIScreen& screen, float offset);
     void Slide(std::vector<std::pair<Ref<UIScreen>, Vec2>> moves, Ease style, Callback finished);
 
-    Ref<UIScreen> currentUIScreen;
+    Ref<UIScreen> currentUIScreen, overlayShown;
     bool isAnimating = false;
 };
 
