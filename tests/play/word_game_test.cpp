@@ -94,7 +94,9 @@ std::string SaveText() { return ReadFile(Files::PathOf(GameManager::kSaveFile)).
 
 DriverDef WordGameDef() {
     // The word game opens from the English hub; until that is built, the test plays the scene on its own.
-    if (Scenes::Exists("EnglishStudyMain")) return {.scene = "WordGame"};
+    const std::vector<SceneDef> scenes = Catalogue();
+    if (std::ranges::any_of(scenes, [](const SceneDef& scene) { return scene.name == "WordGame"; }))
+        return {.scene = "WordGame"};
     return {.wire = WireScene};
 }
 

@@ -142,7 +142,7 @@ void AddMain(Node& canvas, UIScreenController& screens, Round& round) {
                              {.at = {360, 540}, .color = kGrass, .size = 170, .width = 560, .radius = 60},
                              Bind(main, &UIScreenMain::OnContinueButtonClicked));
     Node& body = play.Self().Child("Body");
-    main.continueImage = AddIcon(body, "🐶", {-200, 8}, 110);
+    main.continueImage = AddIcon(body, "", {-200, 8}, 120);
     main.continueTopText = AddLabel(
         body, "PLAY",
         {.at = {60, 30}, .size = {360, 70}, .fontSize = 60, .color = kWhite, .outline = Color(kGrass).Darker(0.45f)});
@@ -155,9 +155,9 @@ void AddMain(Node& canvas, UIScreenController& screens, Round& round) {
         AddButton(node, "OnCategoryButtonClicked", {.at = {200, 300}, .icon = "📚", .color = kSky, .size = 150},
                   Bind(main, &UIScreenMain::OnCategoryButtonClicked));
     (void)categories;
-    Button& daily =
-        AddButton(node, "OnDailyPuzzleClicked", {.at = {520, 300}, .icon = "📅", .color = kGrape, .size = 150},
-                  Bind(main, &UIScreenMain::OnDailyPuzzleClicked));
+    Button& daily = AddButton(node, "OnDailyPuzzleClicked",
+                              {.at = {520, 300}, .icon = "word_game/daily", .color = kGrape, .size = 150},
+                              Bind(main, &UIScreenMain::OnDailyPuzzleClicked));
     DailyPuzzleButton& countdown = daily.Self().Add<DailyPuzzleButton>();
     countdown.button = daily;
     Node& clock =
@@ -300,16 +300,16 @@ void AddComplete(Node& canvas, UIScreenController& screens) {
         .Self()
         .Need<Widget>()
         .BlocksPointer = true;
-    Node& card = AddCard(node, {.at = {360, 660}, .size = {600, 720}, .color = kCream, .radius = 64, .name = "Card"});
+    Node& card = AddCard(node, {.at = {360, 660}, .size = {600, 640}, .color = kCream, .radius = 64, .name = "Card"});
     for (int i = -1; i <= 1; ++i) {
-        Image& star = AddIcon(card, Icons::kStar, {i * 150.f, 260 + (i == 0 ? 30.f : 0)}, i == 0 ? 140.f : 110.f);
+        Image& star = AddIcon(card, Icons::kStar, {i * 150.f, 205 + (i == 0 ? 30.f : 0)}, i == 0 ? 130.f : 100.f);
         Tween::Punch(star.Self(), Vec3(0.15f), 1.2f).Loop();
     }
-    overlay.categoryIconImage = AddIcon(card, "", {0, 70}, 200);
-    overlay.categoryNameText = AddLabel(card, "", {.at = {0, -90}, .size = {520, 70}, .fontSize = 56});
+    overlay.categoryIconImage = AddIcon(card, "", {0, 40}, 190);
+    overlay.categoryNameText = AddLabel(card, "", {.at = {0, -95}, .size = {520, 70}, .fontSize = 56});
     overlay.levelText =
-        AddLabel(card, "", {.at = {0, -160}, .size = {520, 56}, .fontSize = 44, .color = Color(kGrape).Darker(0.25f)});
-    Node& extra = AddCard(card, {.at = {0, -262}, .size = {360, 96}, .color = kSun, .radius = 48, .name = "ExtraHint"});
+        AddLabel(card, "", {.at = {0, -158}, .size = {520, 56}, .fontSize = 44, .color = Color(kGrape).Darker(0.25f)});
+    Node& extra = AddCard(card, {.at = {0, -240}, .size = {360, 96}, .color = kSun, .radius = 48, .name = "ExtraHint"});
     AddIcon(extra, "💡", {-120, 0}, 64);
     overlay.extraHintText = AddLabel(
         extra, "+1 HINT",
@@ -330,7 +330,7 @@ void ReadCategories(GameManager& game) {
         game.categoryInfos.push_back(std::move(info));
     }
     for (const WordLevels::Words& words : levels->dailyPuzzles) game.dailyPuzzles.push_back({words});
-    game.dailyPuzzleIcon = "📅";
+    game.dailyPuzzleIcon = "word_game/daily";
 }
 
 void AddEffects(Node& scene, GameManager& game) {
