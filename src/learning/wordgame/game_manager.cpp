@@ -121,7 +121,8 @@ bool GameManager::StartDailyPuzzle() {
 }
 
 void GameManager::DisplayNextHint() {
-    if (!ActiveBoardState || CurrentHints <= 0) return;
+    if (!ActiveBoardState) return;
+    if (CurrentHints <= 0) return HintsRunOut.Raise();
     int word = -1, letter = -1;
     if (!wordGrid->DisplayNextHint(ActiveBoardState->nextHintIndex, word, letter)) return;
     --CurrentHints;

@@ -49,7 +49,7 @@ public:
 
     /// For the screens' effects: a word accepted, a hint shown, a board completed (with its hint award).
     Signal<const std::string&> WordAccepted;
-    Signal<> HintShown;
+    Signal<> HintShown, HintsRunOut;
     Signal<bool> BoardCompleted;
 
     const std::vector<CategoryInfo>& CategoryInfos();

@@ -87,6 +87,7 @@ void LetterBoard::Setup(const BoardProgress& boardState) {
     }
     currentWords = boardState.words;
     currentFoundWords = boardState.foundWords;
+    BoardLaidOut.Raise(letterTiles);
 }
 
 void LetterBoard::Reset() {
@@ -133,6 +134,7 @@ void LetterBoard::OnEndDrag() {
     }
     for (const Ref<LetterTile>& tile : selectedLetterTiles)
         if (tile) tile->SetSelected(false);
+    if (selectedLetterTiles.size() > 1) SelectionDropped.Raise(selectedLetterTiles);
     selectedLetterTiles.clear();
     const bool changed = !selectedWord.empty();
     selectedWord.clear();

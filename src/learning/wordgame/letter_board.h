@@ -51,8 +51,10 @@ public:
 
     Signal<const std::string&, const std::vector<Ref<LetterTile>>&, bool> OnWordFound;
     Signal<const std::string&> OnSelectedWordChanged;
-    /// Each tile as it joins the selection, for its sound.
+    /// Each tile as it joins the selection, for its sound; the tiles of a selection that spelt no word; and the tiles
+    /// of a board just laid out.
     Signal<LetterTile&, int> TileSelected;
+    Signal<const std::vector<Ref<LetterTile>>&> SelectionDropped, BoardLaidOut;
 
     void Initialize();
     void Setup(const BoardProgress& boardState);

@@ -339,6 +339,25 @@ void AddEffects(Node& scene, GameManager& game) {
         Tween::Punch(tile.Self(), Vec3(0.12f), 0.25f);
     });
     game.WordAccepted.Add(&game, [](const std::string&) { PlaySound("word_game/found"); });
+    game.letterBoard->SelectionDropped.Add(&game, [](const std::vector<Ref<LetterTile>>& tiles) {
+        PlaySound(Sounds::kWrong, 0.6f);
+        for (const Ref<LetterTile>& tile : tiles)
+            if (tile) Tween::Shake(tile->Self(), {8, 0, 0}, 0.3f);
+    });
+    // A new board's tiles pop up one after another, row by row.
+    game.letterBoard->BoardLaidOut.Add(&game, [](const std::vector<Ref<LetterTile>>& tiles) {
+        for (size_t i = 0; i < tiles.size(); ++i) {
+            if (!tiles[i]) continue;
+            Node& tile = tiles[i]->Self();
+            const Vec3 full = tile.Scale();
+            tile.SetScale(full * 0.01f);
+            Tween::Scale(tile, full, 0.3f).With(Ease::OutBack).Delay(0.025f * static_cast<float>(i));
+        }
+    });
+    game.HintsRunOut.Add(&game, [] {
+        PlaySound(Sounds::kWrong, 0.5f);
+        if (Node* more = FindNode("AddHint")) Tween::Punch(*more, Vec3(0.25f), 0.5f);
+    });
     game.wordGrid->LetterShown.Add(&game, [](Node& tile, bool byHint) {
         if (!byHint) return;
         PlaySound(Sounds::kSparkle);

@@ -130,6 +130,7 @@ void WordGrid::FoundWord(const std::string& word, const std::vector<Ref<LetterTi
         slot.displayed = true;
         slot.letterTileObject = tile;
         const float scale = shownTileSize / tile.Need<Widget>().Size.x;
+        Tween::KillAll(tile); // its pop or shake on the board ends where the flight begins
         Tween::Scale(tile, scale, flightSeconds).With(Ease::OutCubic);
         Tween& flight = Tween::Move(tile, slot.gridTileObject->Position(), flightSeconds).With(Ease::OutCubic);
         const Ref<Node> socket = slot.gridTileObject;
