@@ -92,16 +92,33 @@ public:
 
 std::string SaveText() { return ReadFile(Files::PathOf(GameManager::kSaveFile)).value_or(""); }
 
-DriverDef WordGameDef() {
-    // The word game opens from the English hub; until that is built, the test plays the scene on its own.
+bool HubIsThere() {
     const std::vector<SceneDef> scenes = Catalogue();
-    if (std::ranges::any_of(scenes, [](const SceneDef& scene) { return scene.name == "WordGame"; }))
-        return {.scene = "WordGame"};
+    return std::ranges::any_of(scenes, [](const SceneDef& scene) { return scene.name == "WordGame"; });
+}
+
+/// The word game opens from the English hub; until that is built, the test plays the scene on its own.
+DriverDef WordGameDef() {
+    if (HubIsThere()) return {.ads = false};
     return {.wire = WireScene};
+}
+
+/// Opens the word game as a child does, from the first screen through the yard and the English lessons.
+void OpenWordGame(Driver& app) {
+    if (!HubIsThere()) return;
+    TapWhenReachable(app, "Ages/3");
+    app.Wait(1);
+    app.Tap("StartGame");
+    app.UntilScene("GameScene", 8);
+    GoFromYard(app, "StudyEnglish");
+    app.UntilScene("EnglishStudyMain", 3);
+    TapWhenReachable(app, "WordGame");
+    app.UntilScene("WordGame", 3);
 }
 
 TEST(WordGame, ABotPlaysEveryCategoryAndTheDailyPuzzleAndComesBackToItsBoard) {
     Driver app(WordGameDef());
+    OpenWordGame(app);
     WordBot bot(app);
     const int hints = WordBot::Game().CurrentHints;
     EXPECT_EQ(hints, 3);
@@ -150,6 +167,7 @@ TEST(WordGame, ABotPlaysEveryCategoryAndTheDailyPuzzleAndComesBackToItsBoard) {
     const std::string saved = SaveText();
     app.Relaunch(5);
     EXPECT_EQ(SaveText(), saved);
+    OpenWordGame(app);
     EXPECT_EQ(TextOf("OnContinueButtonClicked"), "CONTINUE");
     bot.Go("OnContinueButtonClicked", UIScreenController::GameScreenId);
     EXPECT_EQ(*WordBot::Game().ActiveBoardState, left);
@@ -179,6 +197,8 @@ protected:
         def.dataDir = folder;
         return Driver(def);
     }
+    /// Opens the game on the save, and lets it wait for the child.
+    static void Play(Driver& app) { OpenWordGame(app); }
     Driver Open(const Progress& progress) { return Open(SaveFile::Write(progress)); }
 
     static BoardProgress Board(const std::string& id) { return NewBoardProgress(*Utilities::LoadWordBoard(id)); }
@@ -199,6 +219,7 @@ TEST_F(SavedGame, TheLastLevelOfACategoryGivesAHintAndLeadsBackToTheCategories) 
     progress.ActiveCategory = "Animals";
     progress.ActiveLevelIndex = 9;
     Driver app = Open(progress);
+    Play(app);
     WordBot bot(app);
     EXPECT_EQ(TextOf("OnContinueButtonClicked"), "CONTINUE");
     bot.Go("OnContinueButtonClicked", UIScreenController::GameScreenId);
@@ -218,6 +239,7 @@ TEST_F(SavedGame, TheLastLevelOfACategoryGivesAHintAndLeadsBackToTheCategories) 
 
 TEST_F(SavedGame, TheBackKeyWaitsForTheCompletionOverlayToLeave) {
     Driver app = Open(Fresh());
+    Play(app);
     WordBot bot(app);
     bot.Go("OnContinueButtonClicked", UIScreenController::GameScreenId);
     bot.Solve();
@@ -242,6 +264,7 @@ TEST_F(SavedGame, AWordAlreadyFoundIsNotTakenAgainFromOtherTiles) {
     progress.SavedBoardStates["Animals_0"] = board;
     progress.ActiveCategory = "Animals";
     Driver app = Open(progress);
+    Play(app);
     WordBot bot(app);
     bot.Go("OnContinueButtonClicked", UIScreenController::GameScreenId);
     bot.Drag({3, 4, 5});
@@ -260,6 +283,7 @@ TEST_F(SavedGame, ABoardLeftDuringItsLastWordsFlightIsCompletedWhenItIsResumed) 
     progress.SavedBoardStates["Animals_0"] = board;
     progress.ActiveCategory = "Animals";
     Driver app = Open(progress);
+    Play(app);
     WordBot bot(app);
     bot.Go("OnContinueButtonClicked", UIScreenController::GameScreenId);
     bot.AfterCompletion(UIScreenController::GameScreenId);
@@ -270,6 +294,7 @@ TEST_F(SavedGame, ABoardLeftDuringItsLastWordsFlightIsCompletedWhenItIsResumed) 
 
 TEST_F(SavedGame, RestartWaitsForAFlyingWordAndKeepsTheHintsShown) {
     Driver app = Open("");
+    Play(app);
     WordBot bot(app);
     bot.Go("OnContinueButtonClicked", UIScreenController::GameScreenId);
     app.Tap("DisplayNextHint");
@@ -290,12 +315,14 @@ TEST_F(SavedGame, RestartWaitsForAFlyingWordAndKeepsTheHintsShown) {
 
 TEST_F(SavedGame, AnUnfinishedDailyPuzzleResumesEvenAfterItsDayIsOver) {
     Driver app = Open(Fresh());
+    Play(app);
     WordBot bot(app);
     bot.Go("OnDailyPuzzleClicked", UIScreenController::GameScreenId);
     const int puzzle = WordBot::Game().ActiveDailyPuzzleIndex;
     bot.Solve(1);
     bot.Go("BackFromGame", UIScreenController::MainScreenId);
     app.Relaunch(24 * 60);
+    OpenWordGame(app);
     bot.Go("OnDailyPuzzleClicked", UIScreenController::GameScreenId);
     EXPECT_EQ(WordBot::Game().ActiveDailyPuzzleIndex, puzzle);
     EXPECT_EQ(std::ranges::count(WordBot::Game().ActiveBoardState->foundWords, true), 1);
@@ -304,6 +331,7 @@ TEST_F(SavedGame, AnUnfinishedDailyPuzzleResumesEvenAfterItsDayIsOver) {
 
 TEST_F(SavedGame, ALevelWithoutItsBoardFileLeavesTheScreenAsItWas) {
     Driver app = Open(Fresh());
+    Play(app);
     WordBot bot(app);
     bot.ShowsScreen(UIScreenController::MainScreenId);
     EXPECT_FALSE(WordBot::Game().StartLevel("Animals", 99));
@@ -315,6 +343,7 @@ TEST_F(SavedGame, ALevelWithoutItsBoardFileLeavesTheScreenAsItWas) {
 
 TEST_F(SavedGame, ASaveThatDoesNotReadIsKeptAsideAndTheGameStartsAfresh) {
     Driver app = Open("{\"currentHints\":9,\"savedBoardStates\":[");
+    Play(app);
     EXPECT_EQ(WordBot::Game().CurrentHints, 3);
     EXPECT_EQ(ReadFile(folder + "/save.dat.spoilt"), "{\"currentHints\":9,\"savedBoardStates\":[");
     WordBot bot(app);
@@ -329,6 +358,7 @@ TEST_F(SavedGame, ASelectionGrowsOnlyThroughNeighboursAndASelectionThatSpellsNot
     progress.ActiveCategory = "Animals";
     progress.ActiveLevelIndex = 2; // three words of three letters: a full board of three by three
     Driver app = Open(progress);
+    Play(app);
     WordBot bot(app);
     bot.Go("OnContinueButtonClicked", UIScreenController::GameScreenId);
     const LetterBoard& board = *WordBot::Game().letterBoard;
