@@ -114,6 +114,7 @@ void OpenWordGame(Driver& app) {
     app.UntilScene("EnglishStudyMain", 3);
     TapWhenReachable(app, "WordGame");
     app.UntilScene("WordGame", 3);
+    app.Wait(0.1f);
 }
 
 TEST(WordGame, ABotPlaysEveryCategoryAndTheDailyPuzzleAndComesBackToItsBoard) {
