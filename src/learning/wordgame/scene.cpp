@@ -62,6 +62,14 @@ Node& MakeLineEnd(Node& parent) {
     return AddBox(parent, {.size = {46, 46}, .color = Color(kLine).WithAlpha(0.9f), .name = "LineEnd"}).Self();
 }
 
+/// A white tick on a green disc, for what is done.
+Node& AddDoneMark(Node& parent, Vec2 at, float size) {
+    Node& mark = AddGroup(parent, "Done", at);
+    AddBox(mark, {.size = Vec2(size), .color = kGood, .below = Color(kGood).Darker(0.2f)});
+    AddIcon(mark, Icons::kYes, {}, size * 0.7f);
+    return mark;
+}
+
 // The meadow behind every screen.
 
 void AddCloud(Node& parent, Vec2 at, float size, float drift) {
@@ -179,7 +187,7 @@ Node& MakeCategoryItem(Node& parent) {
     item.infoText = AddLabel(
         card, "",
         {.at = {50, -32}, .size = {380, 56}, .fontSize = 28, .color = Color(kInk).Lighter(0.2f), .align = Align::Left});
-    item.completedMark = AddIcon(card, Icons::kYes, {260, 48}, 64).Self();
+    item.completedMark = AddDoneMark(card, {262, 46}, 64);
     button.Clicked.Add(&item, &CategoryListItem::Click);
     return node;
 }
@@ -202,7 +210,7 @@ Node& MakeLevelItem(Node& parent) {
     LevelListItem& item = node.Add<LevelListItem>();
     item.iconImage = AddIcon(card, "", {-100, 0}, 84);
     item.levelText = AddLabel(card, "", {.at = {42, 0}, .size = {190, 110}, .fontSize = 30});
-    item.completedMark = AddIcon(card, Icons::kYes, {120, 44}, 52).Self();
+    item.completedMark = AddDoneMark(card, {122, 42}, 52);
     item.lockedMark = AddIcon(card, Icons::kLock, {-100, 0}, 64).Self();
     button.Clicked.Add(&item, &LevelListItem::Click);
     return node;
