@@ -1,6 +1,7 @@
 #include "app/app.h"
 #include "app/shelf.h"
 #include "engine/base/assets.h"
+#include "learning/wordgame/scene.h"
 #include "minigames/hub/scene.h"
 #include "racing/scenes.h"
 #include "scenes/ads.h"
@@ -62,6 +63,10 @@ std::vector<SceneDef> Catalogue() {
     add({"LoadingRacer", WireLoadingRacer});
     add({"LoadingBack", WireLoadingBack});
     for (SceneDef& racing : Racing::RacingScenes()) add(std::move(racing));
+
+    // The word game is reached from the English hub, and waits for it.
+    if (std::ranges::any_of(scenes, [](const SceneDef& scene) { return scene.name == "EnglishStudyMain"; }))
+        add({"WordGame", WordGame::WireScene});
 
     return scenes;
 }
