@@ -1,5 +1,6 @@
 #include "app/app.h"
 #include "engine/base/assets.h"
+#include "learning/letter_runner/scene.h"
 #include "minigames/bricks/scene.h"
 #include "minigames/dragon/scene.h"
 #include "minigames/hub/scene.h"
@@ -64,6 +65,8 @@ std::vector<SceneDef> Catalogue() {
     add({"Game2048", Tiles2048::WireScene});
     add({"GameDragon", Feeding::WireScene, {"dragon"}});
     add({"GameBricks", Bricks::WireScene, {"bricks"}});
+
+    add({"EnglishLetterRunner", Runner::WireScene, {"letter_runner"}});
 
     add({"LoadingRacer", WireLoadingRacer});
     add({"LoadingBack", WireLoadingBack});
