@@ -1,7 +1,6 @@
 #include "learning/letter_runner/ingame_ui.h"
 
 #include "ads/mobile_ads_manager.h"
-#include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/time/time.h"
 #include "engine/time/tween.h"
@@ -74,6 +73,7 @@ void Zuvo_IngameUiControl::OnCreate() {
 }
 
 void Zuvo_IngameUiControl::OnStart() {
+    if (round) round->TakesBackKey = [this] { return TakeBackKey(); };
     multiplierValue = static_cast<float>(Saved::Power("MultiplierCount_Ingame"));
     if (!progressBarScript)
         if (Node* bars = FindNode("IngameUI")) progressBarScript = bars->GetInChildren<ProgressBar>(true);
@@ -98,11 +98,6 @@ void Zuvo_IngameUiControl::UpdateCoinCount() {
 }
 
 void Zuvo_IngameUiControl::OnFrame() {
-    if (Input::KeyPressed(Key::Back)) {
-        // The back key pauses and resumes; it never also leaves.
-        if (ResumeMenuParent && ResumeMenuParent->IsActiveSelf()) Resume();
-        else if (HUD && HUD->IsActiveSelf()) Pause();
-    }
     if (Time::Scale() == 0) return;
     UpdateMissionNote();
     UpdateCoinCount();
@@ -128,47 +123,40 @@ void Zuvo_IngameUiControl::UpdateMissionNote() {
     }
 }
 
-void Zuvo_IngameUiControl::Pause() {
-    Time::SetScale(0);
-    Show(HUD, false);
-    Show(ResumeMenuParent, true);
-    Paused.Raise();
-}
-
-void Zuvo_IngameUiControl::Resume() {
-    Time::SetScale(1);
-    Show(ResumeMenuParent, false);
-    Show(HUD, true);
-    Resumed.Raise();
-}
-
 void Zuvo_IngameUiControl::OnButtonClick(const std::string& name) {
-    PlayRunnerSound("Click");
+    if (!round) return;
     if (name == "Pause") {
-        Pause();
+        round->Press(Step::Pause);
     } else if (name == "Resume") {
-        Resume();
+        round->Press(Step::Resume);
     } else if (name == "Restart") {
-        Time::SetScale(1);
         if (GameEndMenuParent) GameEndMenuParent->SetScale(0);
         Show(continueScreen, false);
         Show(ResumeMenuParent, false);
         Show(loadingParent, true);
         GameData::restartGameNum += 1;
-        Scenes::Load(Scenes::ActiveName());
+        round->Do(Step::Reload);
     } else if (name == "Home") {
         Show(ResumeMenuParent, false);
         Show(loadingParent, true);
-        // Paused or sped up, the menu that follows runs at normal speed.
-        Time::SetScale(1);
-        if (Scenes::Exists(homeScene)) Scenes::Load(homeScene);
+        round->Do(Step::Leave);
     } else if (name == "Okay") {
+        PlayRunnerSound("Click");
         GameEnd();
     } else if (name == "CoinContinue") {
+        PlayRunnerSound("Click");
         CoinContinue();
     } else if (name == "YesBtn") {
         isShowAds = true;
     }
+}
+
+bool Zuvo_IngameUiControl::TakeBackKey() {
+    if ((continueScreen && continueScreen->IsActive()) || (unSufficentCoins && unSufficentCoins->IsActive())) {
+        OnButtonClick("Okay");
+        return true;
+    }
+    return false;
 }
 
 void Zuvo_IngameUiControl::CoinContinue() {
@@ -204,13 +192,14 @@ void Zuvo_IngameUiControl::GameEnd() {
     isShowGameEndMenu = true;
     isGameEnd = true;
     ShowBanner(Anchor::LowerCenter);
-    if (GameEndMenuParent) {
-        GameEndMenuParent->SetScale(1);
-        GameEndMenuParent->SetActive(true);
-    }
-    Show(HUD, false);
     Show(continueScreen, false);
     Show(unSufficentCoins, false);
+    // The round banks the run's coins and shows the end menu, whose tally counts them up.
+    if (round) {
+        round->Earn(inGameCoinCount);
+        round->End(true);
+    }
+    Show(HUD, false);
     EndShown.Raise();
 }
 
@@ -229,9 +218,7 @@ void Zuvo_IngameUiControl::UpdateProjectileCountText(int n) {
 
 void GameEnd::OnStart() {
     Zuvo_IngameUiControl* ui = Zuvo_IngameUiControl::Static.Get();
-    const int coins = ui ? ui->inGameCoinCount : 0;
-    TotalCoins::AddCoins(coins);
-    coinTarget = static_cast<float>(coins);
+    coinTarget = static_cast<float>(ui ? ui->inGameCoinCount : 0);
     distanceTarget = ui ? ui->inGameDistance : 0;
     const bool best = Saved::BestDistance() < distanceTarget;
     if (newBest) newBest->SetActive(best);
@@ -239,7 +226,8 @@ void GameEnd::OnStart() {
     if (bestText) bestText->SetNumber(RoundToInt(Saved::BestDistance()));
     for (Label* label : {distanceText.Get(), coinsText.Get()})
         if (label) label->Text = "0";
-    if (buttons) buttons->SetActive(false);
+    for (Ref<Node>& button : buttons)
+        if (button) button->SetActive(false);
 }
 
 void GameEnd::OnFrame() {
@@ -291,9 +279,11 @@ Routine GameEnd::WaitForAd() {
 
 void GameEnd::ShowButtons() {
     if (MobileAdsManager* ads = MobileAdsManager::Instance.Get()) ads->InterstitialClosed.Remove(this);
-    if (buttons && !buttons->IsActiveSelf()) {
-        buttons->SetActive(true);
-        Tween::Scale(*buttons, 1, 0.3f).With(Ease::OutBack).Unscaled();
+    for (Ref<Node>& button : buttons) {
+        if (!button || button->IsActiveSelf()) continue;
+        button->SetActive(true);
+        button->SetScale(0.3f);
+        Tween::Scale(*button, 1, 0.3f).With(Ease::OutBack).Unscaled();
     }
 }
 

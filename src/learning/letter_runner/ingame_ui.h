@@ -2,6 +2,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/ui/label.h"
+#include "kit/round.h"
 #include "learning/letter_runner/pickups.h"
 
 namespace chirpo::Runner {
@@ -27,8 +28,8 @@ private:
     void OnStart() override { UpdateCoins(); }
 };
 
-/// The letter runner's in-game panel: counters, pause, continue after a crash, the end menu and the power indicator.
-/// Its buttons pass their names to `OnButtonClick`.
+/// The letter runner's in-game panel: counters, the continue after a crash, the end of a run and the power indicator.
+/// Its buttons pass their names to `OnButtonClick`; pausing, leaving and paying out are the scene's `Round`.
 class Zuvo_IngameUiControl : public Component {
 public:
     static constexpr float kContinueCoins = 50, kHighestScoreDelay = 2, kHighestScoreShown = 3, kPowerShown = 3;
@@ -37,6 +38,7 @@ public:
     static inline Ref<Zuvo_IngameUiControl> Static;
     static inline PerRun<bool> isGameEnd, canShowVideo;
 
+    Ref<Round> round;
     bool isShowAds = false;
     Ref<Node> ResumeMenuParent, GameEndMenuParent, HUD, continueScreen, GameWinPanel;
     int inGameCoinCount = 0;
@@ -52,11 +54,8 @@ public:
     float multiplierValue = 1;
     Ref<Animator> powerIndicatorAnim, highestScoreAnim;
     Ref<Label> powerUpIndicatorText, highestScoreText;
-    /// The scene that "Home" loads.
-    std::string homeScene = "StudyEnglishMain";
-
     /// For the scene's effects.
-    Signal<> Paused, Resumed, ContinueShown, EndShown, NotEnoughCoins;
+    Signal<> ContinueShown, EndShown, NotEnoughCoins;
 
     void OnButtonClick(const std::string& name);
     void ContinueScreen();
@@ -73,18 +72,20 @@ private:
     void OnEnable() override;
     void OnFrame() override;
     void UpdateMissionNote();
-    void Pause();
-    void Resume();
     void CoinContinue();
+    /// While a panel of the run's own is up, the back key declines it rather than pausing.
+    bool TakeBackKey();
 };
 
-/// The end-of-run tally: banks the run's coins, counts the distance and coins up, notes a best distance and then shows
-/// the buttons, after an interstitial on the first, fourth, seventh... run.
+/// The end-of-run tally on the round's result panel, once the round has banked the run's coins: it counts the
+/// distance and coins up, notes a best distance and then shows the buttons, after an interstitial on the first,
+/// fourth, seventh... run.
 class GameEnd : public Component {
 public:
     static constexpr float kCountRate = 0.2f, kAdDelay = 1.3f, kAdPatience = 5;
     Ref<Label> distanceText, coinsText, bestText;
-    Ref<Node> newBest, buttons;
+    Ref<Node> newBest;
+    std::vector<Ref<Node>> buttons;
     float distanceTarget = 0, distanceShown = 0, coinTarget = 0, coinShown = 0;
 
 private:

@@ -1,5 +1,6 @@
 #include "learning/letter_runner/scene.h"
 
+#include "ads/mobile_ads_manager.h"
 #include "engine/physics/physics_3d.h"
 #include "engine/render/font.h"
 #include "engine/render/model.h"
@@ -7,6 +8,7 @@
 #include "kit/effects.h"
 #include "kit/panels.h"
 #include "kit/pet/pet_rig.h"
+#include "kit/round.h"
 #include "learning/letter_runner/course.h"
 #include "learning/letter_runner/game_controller.h"
 #include "learning/letter_runner/ingame_ui.h"
@@ -435,16 +437,40 @@ void AddHud(Node& screen, Zuvo_IngameUiControl& ui) {
     ui.highestScoreText = best;
 }
 
-void AddPauseMenu(Node& scene, Zuvo_IngameUiControl& ui) {
-    const auto click = [&ui](const char* name) {
-        return Bind(ui, &Zuvo_IngameUiControl::OnButtonClick, std::string(name));
-    };
-    Choice home;
-    if (Scenes::Exists(ui.homeScene)) home = {"Home", click("Home")};
-    const Panel pause = AddPausePanel(
-        scene, "ResumeMenu",
-        {.icon = "💤", .home = home, .resume = {"Resume", click("Resume")}, .again = {"Restart", click("Restart")}});
-    ui.ResumeMenuParent = pause.root;
+constexpr const char* kHomeScene = "StudyEnglishMain";
+
+/// The run's shell: the back key pauses and resumes, "Home" leaves for the runner's menu at normal speed, and the end
+/// of a run banks its coins as runner coins.
+Round& AddRunnerRound(Node& scene, Zuvo_IngameUiControl& ui) {
+    const bool home = Scenes::Exists(kHomeScene);
+    const StepButton homeButton = home ? StepButton{"Home", Step::Leave} : StepButton{};
+    RoundDef def{
+        .first = RoundPhase::Play,
+        .back = {Step::Nothing, Step::Pause, Step::Resume, home ? Step::Leave : Step::Nothing},
+        .leaveTo = kHomeScene,
+        .byAd = false,
+        .pays = Payday::AtEnd,
+        .click = Sounds::kTick,
+        .pauseStopsTime = true,
+        .exitButton = "",
+        .yes = "",
+        .pause = RoundDef::PausePanel{.name = "ResumeMenu",
+                                      .icon = "💤",
+                                      .home = homeButton,
+                                      .resume = {"Resume", Step::Resume},
+                                      .again = {"Restart", Step::Nothing, [&ui] { ui.OnButtonClick("Restart"); }}},
+        .result = RoundDef::ResultPanel{.name = "GameEndMenu",
+                                        .values = {"🚩", Icons::kCoin, "👑"},
+                                        .again = {"Restart", Step::Nothing, [&ui] { ui.OnButtonClick("Restart"); }},
+                                        .home = homeButton}};
+    Round& round = AddRound(scene, def,
+                            {.pay = [](int coins) { TotalCoins::AddCoins(coins); },
+                             .showBanner = [] { ShowBanner(Anchor::LowerCenter); },
+                             .hideBanners = [] { HideBanners(); }});
+    ui.round = round;
+    ui.ResumeMenuParent = round.PausePanel;
+    ui.GameEndMenuParent = round.ResultPanel;
+    return round;
 }
 
 void AddContinueScreen(Node& scene, Zuvo_IngameUiControl& ui) {
@@ -481,28 +507,22 @@ void AddNotEnoughCoins(Node& scene, Zuvo_IngameUiControl& ui) {
     ui.unSufficentCoins = panel.root;
 }
 
-void AddEndMenu(Node& scene, Zuvo_IngameUiControl& ui, EnglishMenuUI& english) {
-    const auto click = [&ui](const char* name) {
-        return Bind(ui, &Zuvo_IngameUiControl::OnButtonClick, std::string(name));
-    };
-    const Panel panel =
-        AddPanel(scene, "GameEndMenu",
-                 {.size = {620, 760}, .icon = "🏁", .title = "Well done!", .accent = kGrass, .at = Vec2(360, 700)});
-    GameEnd& tally = panel.root.Add<GameEnd>();
-    tally.distanceText = AddPill(panel.card, "Distance", "🚩", {0, 160}, 320);
-    tally.coinsText = AddPill(panel.card, "Coins", Icons::kCoin, {0, 70}, 320);
-    tally.bestText = AddPill(panel.card, "Best", "👑", {0, -20}, 320);
-    tally.newBest = StartHidden(AddIcon(panel.card, "✨", {200, -20}, 72).Self());
-    Node& buttons = AddGroup(panel.card, "Buttons", {0, -190});
-    AddButton(buttons, "Restart", {.at = {-170, 0}, .icon = Icons::kAgain, .color = kGrass, .size = 130},
-              click("Restart"));
-    if (Scenes::Exists(ui.homeScene))
-        AddButton(buttons, "Home", {.at = {0, 0}, .icon = Icons::kHome, .color = kSky, .size = 130}, click("Home"));
-    if (Scenes::Exists("EnglishStudyMain"))
-        AddButton(buttons, "BackStudyHome", {.at = {170, 0}, .icon = "🔤", .color = kGrape, .size = 130},
-                  Bind(english, &EnglishMenuUI::BackStudyHome));
-    tally.buttons = buttons;
-    ui.GameEndMenuParent = panel.root;
+/// The round's result panel counts the run up, and leads back to the English hub too.
+void AddTally(Round& round, EnglishMenuUI& english) {
+    Node& panel = *round.ResultPanel;
+    Node& card = panel.Child("Card");
+    GameEnd& tally = panel.Add<GameEnd>();
+    tally.distanceText = round.Values.at(0);
+    tally.coinsText = round.Values.at(1);
+    tally.bestText = round.Values.at(2);
+    tally.newBest = StartHidden(AddIcon(*round.Values.at(2)->Self().Parent(), "✨", {130, 0}, 64).Self());
+    for (const char* button : {"Restart", "Home"})
+        if (Node* found = card.FindBelow(button)) tally.buttons.push_back(found);
+    if (Scenes::Exists("EnglishStudyMain")) {
+        Button& hub = AddButton(card, "BackStudyHome", {.at = {0, -300}, .icon = "🔤", .color = kGrape, .size = 110},
+                                Bind(english, &EnglishMenuUI::BackStudyHome));
+        tally.buttons.push_back(&hub.Self());
+    }
 }
 
 void AddLetterBoard(Node& scene, Zuvo_IngameUiControl& ui, EnglishMenuUI& english) {
@@ -554,10 +574,11 @@ void AddScreens(Node& scene) {
 
     AddHud(screen, ui);
     english.MainPanel = ui.HUD;
-    AddPauseMenu(scene, ui);
+    Round& round = AddRunnerRound(scene, ui);
+    round.PlayPanel = ui.HUD;
     AddContinueScreen(scene, ui);
     AddNotEnoughCoins(scene, ui);
-    AddEndMenu(scene, ui, english);
+    AddTally(round, english);
     AddLetterBoard(scene, ui, english);
     AddLoading(scene, ui);
 }
