@@ -6,6 +6,7 @@
 #include "learning/letter_runner/ingame_ui.h"
 #include "learning/letter_runner/obstacles.h"
 #include "learning/letter_runner/pickups.h"
+#include "learning/letter_runner/tutorial.h"
 #include "tests/support/play.h"
 
 #include <fmt/format.h>
@@ -27,6 +28,17 @@ public:
 
     /// One look at the road and at most one swipe; false once nothing more is to be done.
     void Play() {
+        // The swipe lesson first, as it asks.
+        for (Tutorials* lesson : FindAll<Tutorials>()) {
+            if (lesson->step >= static_cast<int>(lesson->steps.size())) continue;
+            switch (lesson->steps[lesson->step].wanted) {
+            case Tutorials::Wanted::Left: return Swipe({-260, 0});
+            case Tutorials::Wanted::Right: return Swipe({260, 0});
+            case Tutorials::Wanted::Up: return Swipe({0, 260});
+            case Tutorials::Wanted::Down: return Swipe({0, -260});
+            case Tutorials::Wanted::Throw: return app_.Tap(Vec2(360, 560));
+            }
+        }
         PlayerController* runner = GameController::Static ? GameController::Static->player.Get() : nullptr;
         if (!runner || !runner->IsAlive()) return app_.Step();
         const Vec3 at = runner->Self().Position();
@@ -159,6 +171,8 @@ TEST(LetterRunner, ABotRunsToTheFinishMarksItsLettersAndBanksItsCoins) {
 
 TEST(LetterRunner, ACrashBuysAContinueWithRunnerCoinsAndTheRunGoesOn) {
     Driver app({.ads = false, .scene = "EnglishLetterRunner"});
+    Prefs::SetInt("tutorials", Tutorials::kRunsTaught);
+    app.Load("EnglishLetterRunner");
     Prefs::SetInt("TotalCoins", 120);
     // Straight on into the barrel of "B".
     app.UntilReachable("CoinContinue", 20);
@@ -185,6 +199,31 @@ TEST(LetterRunner, ACrashBuysAContinueWithRunnerCoinsAndTheRunGoesOn) {
     app.Tap("UnSufficentCoins/Card/Okay");
     app.UntilReachable("Restart", 10);
     EXPECT_TRUE(IsShown("GameEndMenu"));
+}
+
+TEST(LetterRunner, TheSwipeLessonTeachesTheFirstTwoRunsAndTheCountDownStartsTheCourse) {
+    Driver app({.ads = false, .scene = "EnglishLetterRunner"});
+    for (int run = 1; run <= 3; ++run) {
+        SCOPED_TRACE(run);
+        if (run > 1) app.Load("EnglishLetterRunner");
+        app.Step(2);
+        EXPECT_EQ(IsShown("TutorialText"), run <= 2);
+        if (run <= 2) {
+            app.Wait(3);
+            EXPECT_EQ(ObstacleGenerator::Static->ObjCount, 0) << "nothing is in the way during the lesson";
+            for (Vec2 way : {Vec2(-260, 0), Vec2(260, 0), Vec2(0, 260), Vec2(0, -260)}) {
+                app.Drag(Vec2(360, 560), Vec2(360, 560) + way, 0.05f);
+                app.Wait(0.8f);
+            }
+            app.Tap(Vec2(360, 560));
+        }
+        EXPECT_FALSE(IsShown("TutorialText"));
+        ASSERT_TRUE(app.Until([] { return IsShown("CountDown"); }, 1));
+        ASSERT_TRUE(app.Until([] { return !IsShown("CountDown"); }, 6));
+        EXPECT_TRUE(IsShown("HUD"));
+        ASSERT_TRUE(app.Until([] { return ObstacleGenerator::Static->ObjCount > 0; }, 3)) << "the course begins";
+    }
+    EXPECT_EQ(Prefs::GetInt("tutorials"), 2);
 }
 
 TEST(LetterRunner, TheBackKeyPausesAndResumesAndPausedRestartRunsAtFullSpeed) {

@@ -16,6 +16,7 @@
 #include "learning/letter_runner/letter_board.h"
 #include "learning/letter_runner/obstacles.h"
 #include "learning/letter_runner/sound_controller.h"
+#include "learning/letter_runner/tutorial.h"
 #include "platform/product.h"
 
 namespace chirpo::Runner {
@@ -551,6 +552,44 @@ void AddLetterBoard(Node& scene, Zuvo_IngameUiControl& ui, EnglishMenuUI& englis
               });
 }
 
+/// The swipe lesson of the first two runs, with a hand that shows each swipe, and the count-down after it.
+void AddTutorial(Node& screen, Zuvo_IngameUiControl& ui) {
+    Node& count = AddGroup(screen, "CountDown", {360, 780}, {300, 200});
+    CountDown& countDown = count.Add<CountDown>();
+    countDown.shown = AddLabel(count, "", {.size = {300, 200}, .fontSize = 150, .color = kSun, .outline = kInk});
+    countDown.Punched.Add(&count, [&count, &countDown](const std::string& text) {
+        PlaySound(text == countDown.textures.back() ? "letter_runner/go" : "letter_runner/count");
+        Tween::Scale(count, 1, 0.8f).With(Ease::OutBounce).Then([&countDown] { countDown.tweenPunch(); });
+    });
+    count.SetActive(false);
+
+    Node& lesson = AddGroup(screen, "Tutorial");
+    Tutorials& tutorial = lesson.Add<Tutorials>();
+    tutorial.HUD = ui.HUD;
+    tutorial.tutorial = lesson;
+    tutorial.countDown = countDown;
+    tutorial.text = AddLabel(lesson, "",
+                             {.at = {360, 860},
+                              .size = {640, 90},
+                              .fontSize = 60,
+                              .color = kWhite,
+                              .outline = kInk,
+                              .name = "TutorialText"});
+    Node& hints = lesson.AddChild("Hints");
+    tutorial.StepShown.Add(&hints, [&hints](const Tutorials::StepDef& step) {
+        hints.DestroyChildren();
+        const Vec2 middle(360, 520);
+        switch (step.wanted) {
+        case Tutorials::Wanted::Left: AddHandHint(hints, middle + Vec2(120, 0), middle - Vec2(120, 0)); break;
+        case Tutorials::Wanted::Right: AddHandHint(hints, middle - Vec2(120, 0), middle + Vec2(120, 0)); break;
+        case Tutorials::Wanted::Up: AddHandHint(hints, middle - Vec2(0, 110), middle + Vec2(0, 110)); break;
+        case Tutorials::Wanted::Down: AddHandHint(hints, middle + Vec2(0, 110), middle - Vec2(0, 110)); break;
+        case Tutorials::Wanted::Throw: AddHandHint(hints, middle, middle); break;
+        }
+        PlaySound(Sounds::kPop);
+    });
+}
+
 void AddLoading(Node& scene, Zuvo_IngameUiControl& ui) {
     Node& loading = AddCanvas(scene, "Loading", kPanelOrder + 5);
     AddBox(loading, {.at = {360, 640}, .size = {720, 1280}, .color = kSky, .radius = 0}).BlocksPointer = true;
@@ -581,6 +620,7 @@ void AddScreens(Node& scene) {
     AddTally(round, english);
     AddLetterBoard(scene, ui, english);
     AddLoading(scene, ui);
+    AddTutorial(screen, ui);
 }
 
 /// What the child sees and hears as things happen.
@@ -605,7 +645,6 @@ private:
             Tween::Shake(camera.Self(), {0.25f, 0.2f, 0}, 0.4f);
         });
         player.Revived.Add(&camera, [&camera] { camera.lookClose = false; });
-        game->StartObstacles();
     }
 };
 
