@@ -237,6 +237,16 @@ Model FinishArch() {
     return arch.Glossy(0.4f);
 }
 
+/// White, to be tinted in each runner character's colour: a band round the head, its ends flying behind.
+Model Headband() {
+    Mesh band = Torus(0.36f, 0.045f, 24, 6).Scale({1, 1.6f, 1.1f}).Paint(kWhite);
+    for (int side : {-1, 1})
+        band += Sweep(Curve({{0.05f * side, 0, -0.38f}, {0.16f * side, -0.08f, -0.55f}, {0.22f * side, -0.2f, -0.68f}}),
+                      0.05f, 0.03f, 6)
+                    .Paint(kWhite);
+    return band.Glossy(0.3f);
+}
+
 Picture Cell(Color color) {
     return Picture(96, 96)
         .Fill(Slab({1.9f, 1.9f}, 0.4f), kWhite)
@@ -265,6 +275,7 @@ const Recipes kLetterRunner([](Book& book) {
     book.AddModel("letter_runner/pack", Pack);
     book.AddModel("letter_runner/ball", ThrowBall);
     book.AddModel("letter_runner/finish", FinishArch);
+    book.AddModel("letter_runner/headband", Headband);
     book.AddPicture("letter_runner/cell", [] { return Cell(0xEBDDBC); });
     book.AddPicture("letter_runner/cell_marked", [] { return Cell(kGrass); });
 

@@ -1,6 +1,7 @@
 #include "app/app.h"
 #include "app/shelf.h"
 #include "engine/base/assets.h"
+#include "learning/letter_runner/menu_scene.h"
 #include "learning/letter_runner/scene.h"
 #include "minigames/hub/scene.h"
 #include "racing/scenes.h"
@@ -61,6 +62,7 @@ std::vector<SceneDef> Catalogue() {
     for (const ShelfGame& game : Shelf()) add({game.tile.scene, game.wire, game.models});
 
     add({"EnglishLetterRunner", Runner::WireScene, {"letter_runner"}});
+    add({"StudyEnglishMain", Runner::WireMenuScene, {"letter_runner"}});
 
     add({"LoadingRacer", WireLoadingRacer});
     add({"LoadingBack", WireLoadingBack});

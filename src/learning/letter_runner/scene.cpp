@@ -14,7 +14,9 @@
 #include "learning/letter_runner/ingame_ui.h"
 #include "learning/letter_runner/input_controller.h"
 #include "learning/letter_runner/letter_board.h"
+#include "learning/letter_runner/menu.h"
 #include "learning/letter_runner/obstacles.h"
+#include "learning/letter_runner/runner_look.h"
 #include "learning/letter_runner/sound_controller.h"
 #include "learning/letter_runner/tutorial.h"
 #include "platform/product.h"
@@ -98,6 +100,7 @@ Node& MakeRunner(Node& parent, const std::string& species) {
     player.powerObj_Magnet = Worn(*pet.root, "HandR", "letter_runner/magnet", {0, 0, 0.1f}, {0, 0, 0}, 0.6f);
     player.shoe1 = Worn(*pet.root, "FootL", "letter_runner/shoes", {0.16f, -0.05f, 0}, {}, 0.7f);
     player.shoe2 = Worn(*pet.root, "FootR", "letter_runner/shoes", {-0.16f, -0.05f, 0}, {}, 0.7f);
+    WearHeadband(*pet.root, *Playerselection::PlayerIndex);
     runner.AddChild("CameraTarget", {0, 1, 0});
     return runner;
 }
@@ -274,15 +277,11 @@ Node& MakeRoadPiece(Node& parent, int look) {
 }
 
 void AddWorld(Node& scene, GameController& game) {
-    Environment& light = scene.Add<Environment>();
-    light.SkyTop = 0x55B8F5;
-    light.SkyHorizon = 0xCDEBFF;
-    light.Fog = 0xCDEBFF;
+    Environment& light = AddMeadowLight(scene);
     light.FogStart = 35;
     light.FogEnd = 115;
     light.FogAmount = 0.85f;
     light.ShadowRadius = 9;
-    light.SunDirection = {0.35f, 0.8f, -0.45f};
 
     Camera& camera = AddCamera(scene, {.at = {0, 3.2f, -6.5f}, .lookAt = {0, 1, 6}, .fov = 52, .name = "Main Camera"});
     camera.Far = 140;
@@ -590,15 +589,6 @@ void AddTutorial(Node& screen, Zuvo_IngameUiControl& ui) {
     });
 }
 
-void AddLoading(Node& scene, Zuvo_IngameUiControl& ui) {
-    Node& loading = AddCanvas(scene, "Loading", kPanelOrder + 5);
-    AddBox(loading, {.at = {360, 640}, .size = {720, 1280}, .color = kSky, .radius = 0}).BlocksPointer = true;
-    AddLoadingBar(loading, {360, 560});
-    AddIcon(loading, "🏃", {360, 760}, 160);
-    loading.SetActive(false);
-    ui.loadingParent = loading;
-}
-
 void AddScreens(Node& scene) {
     Node& screen = AddCanvas(scene, "IngameUI");
     Zuvo_IngameUiControl& ui = screen.Add<Zuvo_IngameUiControl>();
@@ -619,7 +609,7 @@ void AddScreens(Node& scene) {
     AddNotEnoughCoins(scene, ui);
     AddTally(round, english);
     AddLetterBoard(scene, ui, english);
-    AddLoading(scene, ui);
+    ui.loadingParent = AddLoadingScreen(scene);
     AddTutorial(screen, ui);
 }
 
