@@ -13,10 +13,10 @@ Model RoadPiece(int seed) {
     // Dashes between the lanes, and kerbs striped like sweets.
     for (int side : {-1, 1}) {
         road += Box({0.12f, 0.02f, 2.2f}, 0.01f).Paint(kWhite).Row(6, {0, 0, 5}).At(side * kLane / 2, 0.005f, -12.5f);
-        for (int i = 0; i < 10; ++i)
-            road += Box({0.36f, 0.22f, 3}, 0.08f)
+        for (int i = 0; i < 5; ++i)
+            road += Box({0.36f, 0.22f, 6}, 0.08f)
                         .Paint(i % 2 ? kWhite : kCoral)
-                        .At(side * (kRoadWidth / 2 + 0.12f), 0, -13.5f + 3 * i);
+                        .At(side * (kRoadWidth / 2 + 0.12f), 0, -12 + 6 * i);
     }
     Rng rng(seed);
     Mesh meadow = Ground({16, kPiece}, 2, 4).Paint([](Vec3 p) {
@@ -25,7 +25,7 @@ Model RoadPiece(int seed) {
     Mesh verge;
     for (int side : {-1, 1}) {
         verge += meadow.At(side * (kRoadWidth / 2 + 8.3f), -0.02f, 0);
-        verge += FlowerBed({2.6f, kPiece / 1.6f}, 30, 0, seed * 2 + side).Scale(1.6f).At(side * 5.9f, 0, 0);
+        verge += FlowerBed({2.6f, kPiece / 1.6f}, 4, 0, seed * 2 + side).Scale(1.8f).At(side * 5.9f, 0, 0);
         for (int i = 0; i < 2; ++i) {
             const float z = rng.Range(-13, 13), x = side * rng.Range(7.5f, 11.5f);
             verge +=
@@ -111,18 +111,15 @@ Model RollBar() {
 
 /// Only to be gone round: toy bricks stacked into a wall.
 Model Wall() {
+    // Four big toy bricks, a stud on each top one.
     Mesh wall;
-    for (int row = 0; row < 4; ++row)
-        for (int i = 0; i < 3; ++i) {
-            const float shift = row % 2 ? 0.27f : 0;
-            const float x = -0.55f + 0.55f * i + shift;
-            if (x > 0.85f) continue;
-            wall += Box({0.52f, 0.52f, 0.6f}, 0.08f).Paint(kBrights[(row * 3 + i) % 6]).At(x, 0.26f + 0.54f * row, 0);
-            wall += Cylinder(0.09f, 0.07f, 0.01f, 8)
-                        .Paint(kBrights[(row * 3 + i) % 6])
-                        .Row(2, {0, 0, 0.26f})
-                        .At(x, 0.52f + 0.54f * row, -0.13f);
-        }
+    for (int row = 0; row < 2; ++row)
+        for (int i = 0; i < 2; ++i)
+            wall += Box({0.78f, 1.06f, 0.6f}, 0.1f)
+                        .Paint(kBrights[(row * 2 + i + row) % 6])
+                        .At(-0.4f + 0.8f * i, 0.53f + 1.08f * row, 0);
+    for (int i = 0; i < 2; ++i)
+        wall += Cylinder(0.16f, 0.1f, 0.02f, 10).Paint(kBrights[(3 + i) % 6]).At(-0.4f + 0.8f * i, 2.16f, 0);
     return wall.Glossy(0.5f);
 }
 
@@ -158,7 +155,7 @@ Model Spring() {
 }
 
 Model Coin() {
-    const Mesh coin = Cylinder(0.34f, 0.08f, 0.03f, 14).Paint(0xFFC23A).Turn(90, 0, 0) +
+    const Mesh coin = Cylinder(0.34f, 0.08f, 0, 12).Paint(0xFFC23A).Turn(90, 0, 0) +
                       Flat(StarOutline(0.17f, 5, 0.5f)).Paint(0xFFE38A).At(0, 0, -0.05f);
     return coin.At(0, 0, 0.04f).Glossy();
 }

@@ -203,12 +203,18 @@ bool Playerselection::IsBought(int index) {
 }
 
 void Playerselection::OnEnable() {
+    CancelTimer("HideRunners");
+    if (runners) runners->SetActive(true);
     shown = std::clamp(*PlayerIndex, 0, kCount - 1);
     Refresh();
 }
 
 void Playerselection::OnDisable() {
-    if (camera) Tween::Move(*camera, home, 0.6f).Unscaled();
+    constexpr float kWayHome = 0.6f;
+    if (camera) Tween::Move(*camera, home, kWayHome).Unscaled();
+    After("HideRunners", kWayHome, [this] {
+        if (runners) runners->SetActive(false);
+    });
 }
 
 void Playerselection::Select(int index) {

@@ -102,6 +102,8 @@ public:
     /// Where the camera stands for each character, and for the main menu.
     std::vector<Vec3> places;
     Vec3 home;
+    /// The characters themselves, which only move while they can be seen.
+    Ref<Node> runners;
     Ref<Label> nameText, priceText, costText, descriptionText;
     Ref<Node> playButton, buyButton, buyPopUp, unSufficentCoins, lockSign;
     Ref<MainMenuScreens> screens;

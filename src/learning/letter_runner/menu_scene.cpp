@@ -48,13 +48,16 @@ void AddBackdrop(Node& scene, Playerselection& characters) {
     AnswerTaps(pet);
     WearHeadband(*pet.root, *Playerselection::PlayerIndex);
     // The runners to choose from stand in a row off to the side, where the character screen's camera goes.
+    Node& runners = scene.AddChild("Runners");
+    characters.runners = runners;
     for (int i = 0; i < Playerselection::kCount; ++i) {
         const float x = kCharactersAt + kCharacterPitch * i;
         const PetRig runner =
-            AddPet(scene, {.at = {x, 0, 0}, .yaw = 180, .name = "Runner" + std::to_string(i), .start = "idle"});
+            AddPet(runners, {.at = {x, 0, 0}, .yaw = 180, .name = "Runner" + std::to_string(i), .start = "idle"});
         WearHeadband(*runner.root, i);
         characters.places.push_back(kMenuCamera + Vec3(x, 0, 0.6f));
     }
+    runners.SetActive(false);
 }
 
 Node& AddMainPanel(Node& screen, MainMenu& menu, EnglishMenuUI& english, SettingManager& settings) {

@@ -44,8 +44,8 @@ void RunnerNumber::Marked() {
     Tween::MoveLocal(letter, Pos1 + Vec3(0, -5, 0), kLeave).Delay(kShrink);
     Tween::Scale(letter, 0, kLeave).Delay(kShrink);
     Tween::Spin(letter, {0, 360, 360}, kLeave).Delay(kShrink).Then([this] {
-        Self().SetActive(false);
         Remove();
+        Self().Destroy();
     });
 }
 

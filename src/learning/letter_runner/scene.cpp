@@ -244,6 +244,7 @@ Node& MakePiece(Node& parent, Piece piece) {
 Template GroupTemplate(const Course::Group& group) {
     return [&group](Node& parent) -> Node& {
         Node& root = parent.AddChild(group.name);
+        root.Add<groundDestroyer>();
         Node& lanes = root.AddChild("Lanes");
         lanes.Add<SnapToRoad>();
         Node& own = root.AddChild("Own");
@@ -279,12 +280,12 @@ Node& MakeRoadPiece(Node& parent, int look) {
 void AddWorld(Node& scene, GameController& game) {
     Environment& light = AddMeadowLight(scene);
     light.FogStart = 35;
-    light.FogEnd = 115;
+    light.FogEnd = 105;
     light.FogAmount = 0.85f;
     light.ShadowRadius = 9;
 
     Camera& camera = AddCamera(scene, {.at = {0, 3.2f, -6.5f}, .lookAt = {0, 1, 6}, .fov = 52, .name = "Main Camera"});
-    camera.Far = 140;
+    camera.Far = 112;
     PlayerCamera& follow = camera.Self().Add<PlayerCamera>();
     game.cameraScript = follow;
 
