@@ -97,12 +97,12 @@ Node& AddStore(Node& scene, StoreMenu*& made) {
             {.at = {0, y}, .size = {600, 130}, .color = kWhite, .radius = 40, .name = "Row" + std::to_string(i)});
         AddIcon(row, icons[i], {-240, 0}, 84);
         for (int pip = 0; pip < StoreMenu::kLevels; ++pip) {
-            const Vec2 at(-150 + 44.f * pip, 26);
+            const Vec2 at(-150 + 42.f * pip, 0);
             AddBox(row, {.at = at, .size = {34, 34}, .color = kTrack, .name = "Pip"});
             store.pips[i][pip] =
                 StartHidden(AddBox(row, {.at = at, .size = {34, 34}, .color = kGood, .name = "Bought"}).Self());
         }
-        store.prices[i] = AddPill(row, "Price", Icons::kCoin, {-60, -28}, 220);
+        store.prices[i] = AddPill(row, "Price", Icons::kCoin, {92, 0}, 180);
         AddButton(row, StoreMenu::Upgrades()[i].button,
                   {.at = {220, 0}, .icon = Icons::kPlus, .color = kGrass, .size = 104},
                   click(StoreMenu::Upgrades()[i].button));
@@ -132,8 +132,9 @@ Node& AddMissions(Node& scene, Node& screen, MainMenuScreens& screens) {
                                           .radius = 36,
                                           .name = "Line" + std::to_string(i)});
         missions.lines[i] =
-            AddLabel(line, "", {.at = {-40, 0}, .size = {460, 96}, .fontSize = 30, .align = Align::Left});
+            AddLabel(line, "", {.at = {30, 0}, .size = {360, 96}, .fontSize = 30, .align = Align::Left});
         missions.ticks[i] = StartHidden(AddIcon(line, "✅", {240, 0}, 72).Self());
+        missions.icons[i] = AddIcon(line, Icons::kCoin, {-240, 0}, 72);
     }
     AddButton(panel.card, "Close", {.at = {0, -330}, .icon = Icons::kBack, .color = kCoral, .size = 110},
               [&missions, &screens] {

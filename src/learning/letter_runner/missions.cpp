@@ -14,6 +14,15 @@ constexpr const char *kCoins = "MissionCoinsCount", *kMagnet = "MissionMagnetPow
 // The magnet task keeps its flag under "MagnerPower", so that only the store writes the magnet level "MagnetPower".
 constexpr const char* kMagnetFlag = "MagnerPower";
 
+const char* PictureOf(std::string_view counter) {
+    const std::pair<const char*, const char*> pictures[] = {
+        {kCoins, "icons/coin"}, {kMagnet, "🧲"}, {kJumps, "🦘"}, {kJetpack, "🚀"}, {kBarrels, "🛢️"},
+        {kMultiplier, "⭐"},     {kShoes, "👟"},     {kRolls, "🔄"},    {kPots, "🏺"}};
+    for (const auto& [key, picture] : pictures)
+        if (counter == key) return picture;
+    return "⭐";
+}
+
 } // namespace
 
 const std::vector<MissionDef>& AllMissions() {
@@ -121,6 +130,7 @@ void Missions::Refresh() {
         if (lines[i]) lines[i]->Text = running ? std::string(task.running) + std::to_string(left) : task.done;
         if (ticks[i]) ticks[i]->SetActive(!running);
         if (counts[i]) counts[i]->SetNumber(std::max(0, left));
+        if (icons[i] && icons[i]->Shown() != PictureOf(task.counter)) icons[i]->Show(PictureOf(task.counter));
     }
 }
 

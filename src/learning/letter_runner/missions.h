@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/node.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 
 #include <array>
@@ -38,6 +39,8 @@ public:
     std::array<Ref<Label>, 3> lines;
     std::array<Ref<Node>, 3> ticks;
     std::array<Ref<Label>, 3> counts;
+    /// A picture of what each task counts, for a child who cannot read the line.
+    std::array<Ref<Image>, 3> icons;
     Ref<Label> rewardText, missionNumber;
     Ref<Node> panel;
     /// With the reward, as a mission is completed.

@@ -10,7 +10,7 @@ void WearHeadband(Node& pet, int index) {
     constexpr std::array<Color, 6> kColours{0x9A6238, kSky, kCoral, 0x3FB8C8, kGrape, kPink};
     Node* head = pet.FindBelow("Head");
     Node& band = AddModel(head ? *head : pet, "letter_runner/headband",
-                          {.at = {0, 0.6f, 0.02f}, .turn = {-10, 0, 0}, .scale = 1.12f, .name = "Headband"});
+                          {.at = {0, 0.5f, 0.02f}, .turn = {-15, 0, 0}, .scale = 1.05f, .name = "Headband"});
     Tint(band, kColours[static_cast<size_t>(std::clamp(index, 0, 5))]);
 }
 

@@ -181,7 +181,7 @@ Node& MakeLetter(Node& parent, char letter, int index) {
     RunnerNumber& pickUp = node.Add<RunnerNumber>();
     pickUp.itemName = std::string(1, letter);
     // Its balloon floats above its origin: this brings the balloon to the middle of the view.
-    pickUp.Pos1 = {0, -1.2f, 4.5f};
+    pickUp.Pos1 = {0, -1.5f, 7};
     return node;
 }
 
