@@ -1,6 +1,8 @@
 #include "app/app.h"
 #include "app/shelf.h"
 #include "engine/base/assets.h"
+#include "learning/letter_runner/menu_scene.h"
+#include "learning/letter_runner/scene.h"
 #include "learning/wordgame/scene.h"
 #include "minigames/hub/scene.h"
 #include "racing/scenes.h"
@@ -59,6 +61,9 @@ std::vector<SceneDef> Catalogue() {
 
     add({"SmallGamesScene", WireSmallGamesSceneWithAds, {"funfair"}});
     for (const ShelfGame& game : Shelf()) add({game.tile.scene, game.wire, game.models});
+
+    add({"EnglishLetterRunner", Runner::WireScene, {"letter_runner"}});
+    add({"StudyEnglishMain", Runner::WireMenuScene, {"letter_runner"}});
 
     add({"LoadingRacer", WireLoadingRacer});
     add({"LoadingBack", WireLoadingBack});
