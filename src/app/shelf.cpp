@@ -5,6 +5,7 @@
 #include "minigames/dragon/scene.h"
 #include "minigames/maths_quiz/scene.h"
 #include "minigames/memory/scene.h"
+#include "minigames/snack_run/scene.h"
 #include "minigames/tiles_2048/scene.h"
 // New games' scenes above this line.
 
@@ -17,6 +18,7 @@ const std::vector<ShelfGame>& Shelf() {
         {{"GameBricks", "bricks/tile", kGrape}, Bricks::WireScene, {"bricks"}},
         {{"GameMaths", "maths_quiz/tile", kSun}, GameMath::WireScene, {}},
         {{"Game2048", "tiles_2048/tile", kSky}, Tiles2048::WireScene, {}},
+        {{"Snack Run", "snack_run/tile", kSky}, Snackrun::WireScene, {}, {{"Tutorial", Snackrun::WireTutorial}}},
         // New games above this line.
     };
     return games;

@@ -249,7 +249,8 @@ void DeadMenu::DeadCall() {
         Highscore::SaveHighscore();
         LeaderboardsMenu::UpdateLeaderboards();
     }
-    MenuState::Open(&Self());
+    if (Tools::round) Tools::round->End(true);
+    else MenuState::Open(&Self());
 }
 
 void DeadMenu::NotRestarted() { StartMenu::restarted = false; }

@@ -113,6 +113,8 @@ void PlayerController::KeepDrawingOrder() { Self().SetSiblingIndex(roadLane + 1)
 void PlayerController::ResetPosition() {
     if (!playerController) return;
     PlayerController& car = *playerController;
+    Tween::KillAll(car.Self()); // a drive-in still under way
+    finishedDriveIn = true;
     car.Self().SetLocalPosition({0, 0, car.Self().LocalPosition().z});
     car.endPos = {};
     car.journey = 1;

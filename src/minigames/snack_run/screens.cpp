@@ -60,6 +60,7 @@ void ScreenChanger::Play(const std::string& clip) {
 }
 
 void ScreenChanger::ToGame() {
+    if (Tools::round && !Tools::round->IsPlaying()) Tools::round->Play();
     if (menu) menu->SetActive(false);
     if (game) game->SetActive(true);
     PlayerController::ResetPosition();
@@ -78,19 +79,51 @@ void ScreenChanger::ToTutorial() { Scenes::Load(kTutorialScene); }
 
 // Panels.
 
+void MenuState::Forget(Node* panel) {
+    std::erase_if(*opened,
+                  [panel](const Ref<Node>& each) { return !each || each.Get() == panel || !each->IsActiveSelf(); });
+    MainMenu::openMenu = !opened->empty();
+}
+
 void MenuState::Open(Node* panel) {
     if (!panel) return;
+    Forget(panel);
     panel->SetActive(true);
     if (Motions* grow = panel->Get<Motions>()) grow->Play("MenuGrow");
+    opened->emplace_back(panel);
     MainMenu::openMenu = true;
 }
 
 void MenuState::Close(Node* panel) {
-    MainMenu::openMenu = false;
-    if (!panel || !panel->IsActiveSelf()) return;
-    Motions* shrink = panel->Get<Motions>();
-    if (shrink && shrink->Has("MenuShrink")) shrink->Play("MenuShrink");
-    else panel->SetActive(false);
+    if (!panel) return;
+    if (panel->IsActiveSelf()) {
+        Motions* shrink = panel->Get<Motions>();
+        if (shrink && shrink->Has("MenuShrink")) shrink->Play("MenuShrink");
+        else panel->SetActive(false);
+    }
+    Forget(panel);
+}
+
+bool MenuState::CloseTop() {
+    Forget(nullptr);
+    if (opened->empty()) return false;
+    GameSounds::ButtonClicked();
+    Close(opened->back().Get());
+    return true;
+}
+
+bool TakeBackKey() {
+    if (MenuState::CloseTop()) return true;
+    const Round* round = Tools::round.Get();
+    if (!round) return true;
+    if (round->Phase() == RoundPhase::Menu && ExitMenu::instance) {
+        ExitMenu::instance->OpenMenu();
+        Tools::DisplayLog("Main Menu", "Exit Game(Android/WebGL/PC/Editor).");
+    } else if (round->Phase() == RoundPhase::Play && Pause::instance && !Pause::pauseActive) {
+        Pause::instance->PauseGame();
+        Tools::DisplayLog("Pause", "Pause Game(Android).");
+    }
+    return true;
 }
 
 void MenuState::OpenMenu() { Open(&Self()); }
@@ -134,16 +167,10 @@ void StartMenu::SaveUsername() {
 
 // Pause.
 
-void Pause::OnFrame() {
-    if (!Input::KeyPressed(Key::Back) || pauseActive) return;
-    PauseGame();
-    Tools::DisplayLog("Pause", "Pause Game(Android).");
-}
-
 void Pause::PauseGame() {
     // Once crashed, the car waits for the continue offer or the end screen.
     if (Game::crashed || pauseActive) return;
-    MenuState::Open(pause.Get());
+    if (Tools::round) Tools::round->Pause();
     GameMusic::StartPauseMusic();
     pauseGame = pauseActive = true;
     PlayerController::StopSpeed();
@@ -151,7 +178,7 @@ void Pause::PauseGame() {
 
 void Pause::ResumeGame() {
     if (!pauseActive) return;
-    MenuState::Close(pause.Get());
+    if (Tools::round) Tools::round->Resume();
     GameMusic::StartGameMusic();
     pauseGame = pauseActive = false;
     if (PlayerController::playerController) PlayerController::playerController->ResetSpeed();

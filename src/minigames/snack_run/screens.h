@@ -49,7 +49,16 @@ public:
     /// For panels opened from code.
     static void Open(Node* panel);
     static void Close(Node* panel);
+    /// Closes the panel opened last, if one is still open.
+    static bool CloseTop();
+
+private:
+    static inline PerRun<std::vector<Ref<Node>>> opened;
+    static void Forget(Node* panel);
 };
+
+/// What the back key does: it closes the top panel, asks before the way out in the menu, and pauses a run.
+bool TakeBackKey();
 
 /// The start of the main menu: the first run's name, and the way into a run after a replay.
 class StartMenu : public Component {
@@ -70,9 +79,9 @@ private:
     void OnStart() override;
 };
 
+/// The pause is the round's: its panel shows while the road stands still.
 class Pause : public Component {
 public:
-    Ref<Node> pause;
     static inline PerRun<bool> pauseGame = false, pauseActive = false;
     static inline Ref<Pause> instance;
 
@@ -82,7 +91,6 @@ public:
 private:
     void OnCreate() override { instance = this; }
     void OnStart() override { pauseActive = false; }
-    void OnFrame() override;
 };
 
 /// Before the way out: once, a request to rate the game.

@@ -216,7 +216,10 @@ void Tools::RestartGame() {
     Scenes::Load(Scenes::ActiveName());
 }
 
-void Tools::ExitGame() { Scenes::Load(kSmallGamesScene); }
+void Tools::ExitGame() {
+    if (round) round->Leave();
+    else Scenes::Load(kSmallGamesScene);
+}
 
 void Tools::DeleteCache() { Files::EmptyCache(); }
 

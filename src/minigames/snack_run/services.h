@@ -3,6 +3,7 @@
 #include "engine/audio/sound_source.h"
 #include "engine/base/per_run.h"
 #include "engine/scene/component.h"
+#include "kit/round.h"
 #include "minigames/snack_run/data.h"
 #include "platform/ad_networks.h"
 
@@ -90,6 +91,8 @@ private:
 class Tools : public Component {
 public:
     static inline Ref<Tools> tools;
+    /// The kit's round: its menu, play, pause and result phases, and the way out.
+    static inline Ref<Round> round;
 
     // The current run's counts. The chosen challenge lasts across replays, until the scene reloads into the menu.
     static inline PerRun<bool> challengeMode = false;

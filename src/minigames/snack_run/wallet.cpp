@@ -89,8 +89,9 @@ Routine Wallet::DisplayCoins(int start, int end) {
 // The reward panel.
 
 void Rewards::OnCreate() {
-    rewardMenu = &Self();
-    if (Node* label = Self().FindChild("Window/Background/Reward")) rewardUI = label->Get<Label>();
+    if (!rewardMenu) rewardMenu = &Self();
+    if (!rewardUI)
+        if (Node* label = Self().FindChild("Window/Background/Reward")) rewardUI = label->Get<Label>();
 }
 
 void Rewards::ShowReward(int amount) {
@@ -325,12 +326,6 @@ void MainMenu::OnStart() {
     Node& car = chirpo::Spawn(playerVehicles[selectedVehicle], traffic.Get());
     player = car.Get<PlayerController>();
     CheckPurchase();
-}
-
-void MainMenu::OnFrame() {
-    if (!Input::KeyPressed(Key::Back) || openMenu || !Self().IsActive()) return;
-    if (ExitMenu::instance) ExitMenu::instance->OpenMenu();
-    Tools::DisplayLog("Main Menu", "Exit Game(Android/WebGL/PC/Editor).");
 }
 
 void MainMenu::Play() { startCoins = Wallet::coins; }

@@ -145,7 +145,6 @@ public:
 private:
     void OnCreate() override { mainMenu = this; }
     void OnStart() override;
-    void OnFrame() override;
     void Tint(Color colour);
 };
 
