@@ -76,7 +76,8 @@ void Game::End() { ScreenChanger::ToEndAnim(); }
 
 void Game::Continue() {
     const int chance = BonusData().continueChance;
-    if (chance <= 0 || Random.Int(0, chance) != 0) return End();
+    // The offer is a video's: with none ready to show there is nothing to offer.
+    if (chance <= 0 || Random.Int(0, chance) != 0 || !VideoAds::CanShow()) return End();
     journey = 0;
     stopAnimation = false;
     if (videoButton) videoButton->SetActive(VideoAds::CanShow());

@@ -99,14 +99,16 @@ void LeaderboardsMenu::UpdateLeaderboards() {
 
 Routine LeaderboardsMenu::Submit(std::string address) {
     Http::Response response;
-    co_await Http::Send({.address = std::move(address)}, response);
+    const Http::Request submission{.address = std::move(address)};
+    co_await Http::Send(submission, response);
 }
 
 Routine LeaderboardsMenu::FreeId(int candidate, std::optional<int>& found) {
     for (int tries = 0; tries < kIdSearch; ++tries, ++candidate) {
         Http::Response response;
         const std::string address = PathFor(Board().publicCode, fmt::format("pipe-get/{}", candidate));
-        co_await Http::Send({.address = address}, response);
+        const Http::Request candidateRow{.address = address};
+        co_await Http::Send(candidateRow, response);
         if (!response.Ok() && response.status != 404) {
             Tools::DisplayLog(kType, "Error downloading: " + response.error);
             co_return;
@@ -121,7 +123,9 @@ Routine LeaderboardsMenu::FreeId(int candidate, std::optional<int>& found) {
 Routine LeaderboardsMenu::Load() {
     for (;;) {
         Http::Response top;
-        co_await Http::Send({.address = PathFor(Board().publicCode, fmt::format("pipe/{}", Board().scoreAmount))}, top);
+        const Http::Request topRows{.address =
+                                        PathFor(Board().publicCode, fmt::format("pipe/{}", Board().scoreAmount))};
+        co_await Http::Send(topRows, top);
         if (!top.Ok()) {
             Tools::DisplayLog(kType, "Error downloading: " + top.error);
             co_return;
@@ -142,7 +146,8 @@ Routine LeaderboardsMenu::Load() {
         Http::Response added;
         const std::string address =
             PathFor(Board().privateCode, fmt::format("add/{}/0/0/{}", *id, Http::Encode(Username())));
-        co_await Http::Send({.address = address}, added);
+        const Http::Request registration{.address = address};
+        co_await Http::Send(registration, added);
         if (!added.Ok()) {
             Tools::DisplayLog(kType, "The player could not be registered: " + added.error);
             co_return;
@@ -153,8 +158,9 @@ Routine LeaderboardsMenu::Load() {
     Fill();
 
     Http::Response own;
-    co_await Http::Send({.address = PathFor(Board().publicCode, fmt::format("pipe-get/{}", Prefs::GetInt("PlayerID")))},
-                        own);
+    const Http::Request playerRow{
+        .address = PathFor(Board().publicCode, fmt::format("pipe-get/{}", Prefs::GetInt("PlayerID")))};
+    co_await Http::Send(playerRow, own);
     const std::vector<LeadHighscore> mine = own.Ok() ? ParseRows(own.body) : std::vector<LeadHighscore>{};
     if (mine.size() != 1) co_return;
     const LeadHighscore& me = mine.front();

@@ -684,6 +684,7 @@ Panel AddOfflinePanel(Node& scene) {
     AddLabel(panel.card, "The leaderboard is not switched on.", {.at = {0, -110}, .size = {480, 80}, .fontSize = 30});
     AddClose(panel);
     panel.root.Add<NoInternetConnection>();
+    NoInternetConnection::panel = &panel.root;
     return panel;
 }
 
@@ -820,6 +821,8 @@ Panel AddCompletedPanel(Node& scene) {
         Game::End();
     });
     panel.root.Add<ChallengesCompleted>();
+    ChallengesCompleted::panel = &panel.root;
+    ChallengesCompleted::window = panel.card;
     return panel;
 }
 
@@ -827,10 +830,10 @@ void AddAchievementToast(Node& scene) {
     Node& canvas = AddCanvas(scene, "AchievementUnlocked", kPanelOrder + 3);
     Node& card =
         AddCard(canvas, {.at = {360, 1340}, .size = {560, 130}, .color = kCream, .radius = 40, .name = "Toast"});
-    card.Get<Widget>() ? (void)0 : (void)0;
     AddBadge(card, {-210, 0}, 96);
     AddLabel(card, "", {.at = {50, 0}, .size = {400, 60}, .fontSize = 36, .name = "Description"});
     card.Add<AchievementUnlocked>();
+    AchievementUnlocked::achievementPanel = card; // it is made at its first showing
     Motions& motions = MotionsOf(card);
     motions.clips["ShowAchievementUnlocked"] = [](Node& node) {
         Tween::KillAll(node);
@@ -859,6 +862,7 @@ Panel AddNewCarPanel(Node& scene) {
     const Panel panel =
         AddGamePanel(scene, "NewCar", {.size = {620, 520}, .icon = "🔑", .title = "A new car!", .accent = kGood});
     DisplayCar& display = panel.card.AddChild("Display", {0, 10, 0}).Add<DisplayCar>();
+    DisplayCar::instance = display;
     display.Self().SetScale(4.5f);
     Motions& motions = MotionsOf(panel.root);
     motions.clips["DisplayCarIn"] = [](Node& node) {
@@ -1046,7 +1050,7 @@ void WireScene(Node& scene) {
     end.scoreUI = round.Values[0];
     end.highscoreUI = round.Values[1];
     end.coinsUI = round.Values[2];
-    round.ResultPanel->Add<DeadMenu>();
+    canvas.Add<DeadMenu>();
     AddBonusPanel(scene, end);
     endScreen.SetActive(false);
 
