@@ -177,9 +177,13 @@ void Round::Enter(RoundPhase next) {
     for (const Opened& each : std::exchange(opened, {})) ShowIf(each.panel, false);
 }
 
+void Round::OnCreate() {
+    // Before anything is drawn or pressed, so that the panels of the other phases never cover this one's.
+    Enter(Def.first);
+}
+
 void Round::OnStart() {
     if (Def.banner && Services.showBanner) Services.showBanner();
-    Enter(Def.first);
     if (Def.first == RoundPhase::Play) Started.Raise();
 }
 

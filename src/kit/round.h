@@ -158,6 +158,7 @@ public:
     void Close(Node& panel);
 
 private:
+    void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;
 
