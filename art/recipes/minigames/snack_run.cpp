@@ -35,12 +35,12 @@ Mesh Snack(int snack) {
     case 1:
         return Torus(0.32f, 0.14f, 24, 10).Turn(90, 0, 0).Paint(0xE9A55E) +
                Torus(0.32f, 0.1f, 24, 10).Turn(90, 0, 0).At(0, 0.06f, 0).Paint(kPink);
-    case 2: {
-        const Mesh slice = Extrude({{-0.45f, -0.3f}, {0.45f, -0.3f}, {0, 0.5f}}, 0.12f, 0.04f).Paint(0xFFD36B);
-        Mesh pizza = slice.Turn(0, 0, -90).Turn(0, 90, 0).At(0, 0.18f, 0);
-        for (const Vec3& at : {Vec3{0.1f, 0.25f, 0.1f}, {-0.15f, 0.25f, -0.05f}, {0.05f, 0.25f, -0.2f}})
-            pizza += Ball({0.08f, 0.03f, 0.08f}).Paint(0xD9473A).At(at);
-        return pizza;
+    case 2: { // a slice of pizza standing on the roof like a sign
+        Mesh pizza = Extrude({{-0.4f, 0.55f}, {0.4f, 0.55f}, {0, -0.1f}}, 0.1f, 0.03f).Paint(0xFFD36B) +
+                     Box({0.86f, 0.12f, 0.14f}, 0.05f).Paint(0xD9904A).At(0, 0.58f, 0);
+        for (const Vec3& at : {Vec3{-0.15f, 0.4f, -0.06f}, {0.14f, 0.38f, -0.06f}, {0, 0.18f, -0.06f}})
+            pizza += Ball({0.07f, 0.07f, 0.02f}).Paint(0xD9473A).At(at);
+        return pizza.At(0, 0.1f, 0);
     }
     case 3:
         return Ball({0.42f, 0.16f, 0.42f}).Paint(0xE8A04E).At(0, 0.42f, 0) +
@@ -63,18 +63,18 @@ Mesh Snack(int snack) {
     }
 }
 
-/// Two big eyes on the windscreen: a toy that looks where it goes. A crashed car sees stars.
-Mesh Eyes(float x, float y, bool crashed) {
+/// Two big eyes on the side window, looking ahead: a toy that sees where it goes. A crashed car sees stars.
+Mesh Eyes(float x, float y, bool crashed, float z = -0.47f) {
     Mesh eyes;
-    for (const float z : {-0.2f, 0.2f}) {
-        const Vec3 at(x, y, z * 0.6f - 0.42f);
-        eyes += Ball({0.05f, 0.17f, 0.14f}).Paint(kWhite).At(at);
+    for (const float dx : {-0.12f, 0.12f}) {
+        const Vec3 at(x + dx, y, z);
+        eyes += Ball({0.1f, 0.13f, 0.03f}).Paint(kWhite).At(at);
         if (crashed) {
             for (const float turn : {45.f, -45.f})
-                eyes += Box({0.02f, 0.2f, 0.04f}, 0.01f).Turn(turn, 0, 0).Paint(kInk).At(at + Vec3(0.03f, 0, -0.02f));
+                eyes += Box({0.16f, 0.035f, 0.02f}, 0.01f).Turn(0, 0, turn).Paint(kInk).At(at + Vec3(0, 0, -0.03f));
         } else {
-            eyes += Ball({0.04f, 0.09f, 0.08f}).Paint(kInk).At(at + Vec3(0.03f, -0.02f, -0.05f));
-            eyes += Ball(Vec3(0.025f)).Paint(kWhite).At(at + Vec3(0.06f, 0.02f, -0.08f));
+            eyes += Ball({0.055f, 0.075f, 0.02f}).Paint(kInk).At(at + Vec3(0.035f, -0.01f, -0.025f));
+            eyes += Ball(Vec3(0.022f)).Paint(kWhite).At(at + Vec3(0.055f, 0.03f, -0.045f));
         }
     }
     return eyes;
@@ -92,25 +92,28 @@ Mesh CarBody(const CarLook& car, bool crashed) {
         body += Box({l * 0.62f, 0.62f, 0.98f}, 0.12f).Paint(paint.Lighter(0.35f)).At(-l * 0.17f, top + 0.3f, 0);
         body += Box({l * 0.28f, 0.42f, 0.9f}, 0.12f).Paint(paint).At(l * 0.3f, top + 0.2f, 0);
         body += Box({0.03f, 0.3f, 0.8f}, 0.02f).Paint(0x9ED8F2).At(l * 0.44f, top + 0.22f, 0);
-        body += Eyes(l * 0.45f, top + 0.22f, crashed);
+        body += Box({l * 0.2f, 0.28f, 0.02f}, 0.01f).Paint(0x9ED8F2).At(l * 0.3f, top + 0.22f, -0.455f);
+        body += Eyes(l * 0.3f, top + 0.22f, crashed);
         body += Snack(car.snack).At(-l * 0.17f, top + 0.6f, 0);
         break;
     case 2: // a bus: a row of windows
         body += Box({l, 0.55f, 1}, 0.14f).Paint(paint.Lighter(0.1f)).At(0, top + 0.27f, 0);
         for (int i = 0; i < 5; ++i)
             body += Box({l * 0.14f, 0.3f, 1.02f}, 0.05f).Paint(0x9ED8F2).At(-l * 0.38f + i * l * 0.17f, top + 0.3f, 0);
-        body += Eyes(l * 0.5f, top + 0.3f, crashed);
+        body += Eyes(l * 0.36f, 0.22f + h * 0.5f, crashed, -0.53f);
         break;
     case 3: // a tractor: a cab at the back and a bonnet in front
         body += Box({l * 0.4f, 0.7f, 0.9f}, 0.1f).Paint(paint.Lighter(0.2f)).At(-l * 0.22f, top + 0.35f, 0);
         body += Box({0.03f, 0.4f, 0.7f}, 0.02f).Paint(0x9ED8F2).At(-l * 0.01f, top + 0.38f, 0);
         body += Cylinder(0.06f, 0.5f, 0.02f).Paint(kInk).At(l * 0.3f, top, 0);
-        body += Eyes(l * 0.5f, top - h * 0.4f, crashed);
+        body += Box({l * 0.28f, 0.4f, 0.02f}, 0.01f).Paint(0x9ED8F2).At(-l * 0.22f, top + 0.38f, -0.455f);
+        body += Eyes(-l * 0.22f, top + 0.38f, crashed);
         break;
     default: // a saloon: a rounded cabin
         body += Box({l * 0.55f, 0.5f, 0.9f}, 0.2f, 2).Paint(paint.Lighter(0.2f)).At(-l * 0.06f, top + 0.2f, 0);
         body += Box({0.03f, 0.32f, 0.76f}, 0.02f).Paint(0x9ED8F2).At(l * 0.22f, top + 0.2f, 0);
-        body += Eyes(l * 0.24f, top + 0.2f, crashed);
+        body += Box({l * 0.42f, 0.3f, 0.02f}, 0.08f).Paint(0x9ED8F2).At(-l * 0.04f, top + 0.2f, -0.455f);
+        body += Eyes(l * 0.02f, top + 0.2f, crashed);
         body += Snack(car.snack).At(-l * 0.08f, top + 0.42f, 0);
     }
     // Lamps and bumpers.

@@ -17,13 +17,19 @@ namespace {
 
 const Data& Config() { return Initialization::data; }
 
+/// A part of a panel, on its card or on the panel itself.
+Node* PartOf(Node& parent, std::string_view path) {
+    Node* found = parent.FindChild(path);
+    return found ? found : parent.FindChild("Card/" + std::string(path));
+}
+
 void ShowPicture(Node& parent, std::string_view path, const std::string& picture) {
-    if (Node* node = parent.FindChild(path))
+    if (Node* node = PartOf(parent, path))
         if (Image* image = node->Get<Image>()) image->Show(picture);
 }
 
 void ShowText(Node& parent, std::string_view path, const std::string& text) {
-    if (Node* node = parent.FindChild(path))
+    if (Node* node = PartOf(parent, path))
         if (Label* label = node->Get<Label>()) label->Text = text;
 }
 
@@ -53,14 +59,21 @@ void AchievementsMenu::LoadAchievementsMenu() {
         for (int i = 0; i < static_cast<int>(Config().achievements.size()); ++i)
             makeRow(*list, i).Name = Config().achievements[i].name;
     }
-    for (int i = 0; i < list->ChildCount() && i < static_cast<int>(Config().achievements.size()); ++i)
-        if (Node* badge = list->ChildAt(i).FindChild("Badge")) LoadBadge(*badge, i);
+    for (int i = 0; i < list->ChildCount() && i < static_cast<int>(Config().achievements.size()); ++i) {
+        Node& row = list->ChildAt(i);
+        if (Node* badge = row.FindChild("Badge")) LoadBadge(*badge, i);
+        const Achievement& entry = Config().achievements[i];
+        if (Node* bar = row.FindChild("Progress/Fill"))
+            if (Image* fill = bar->Get<Image>())
+                fill->SetFill(static_cast<float>(Tools::Progress(entry.name)) /
+                              static_cast<float>(std::max(entry.scoreToReach, 1)));
+    }
 }
 
 void AchievementButton::LoadAchievementPanel() {
     if (!window || position >= static_cast<int>(Config().achievements.size())) return;
     const Achievement& entry = Config().achievements[position];
-    if (Node* badge = window->FindChild("Badge")) LoadBadge(*badge, position);
+    if (Node* badge = PartOf(*window, "Badge")) LoadBadge(*badge, position);
     ShowText(*window, "Score",
              fmt::format("{}/{}", std::min(Tools::Progress(entry.name), entry.scoreToReach), entry.scoreToReach));
     ShowText(*window, "Description", entry.description);
@@ -74,7 +87,7 @@ void AchievementUnlocked::ShowAchievementUnlocked(int index) {
     if (!achievementPanel) return;
     const Achievement& entry = Config().achievements.at(index);
     Node& panel = *achievementPanel;
-    if (Node* badge = panel.FindChild("Badge")) LoadBadge(*badge, index);
+    if (Node* badge = PartOf(panel, "Badge")) LoadBadge(*badge, index);
     ShowPicture(panel, "Badge/Image", entry.completed);
     ShowText(panel, "Description", entry.name);
     GameSounds::Play(Config().sounds.reward);

@@ -417,9 +417,10 @@ Node& AddMainMenu(Node& canvas, MainMenu& garage, StartMenu& start, const MenuPa
         });
     Beckon(play.Self().Child("Body"));
     garage.play = play.Self();
-    Button& buy = AddButton(
-        menu, "Buy", {.at = {360, 330}, .icon = Icons::kCoin, .color = kSun, .size = 150, .width = 300, .text = "0"},
-        Bind(garage, &MainMenu::Buy));
+    Button& buy =
+        AddButton(menu, "Buy",
+                  {.at = {360, 330}, .icon = "snack_run/coin", .color = kSun, .size = 150, .width = 300, .text = "0"},
+                  Bind(garage, &MainMenu::Buy));
     buy.Self().Child("Body/Label").Name = "Price";
     garage.buy = buy.Self();
     garage.price = buy.Self().FindBelow("Price")->Get<Label>();
@@ -444,6 +445,8 @@ Node& AddMainMenu(Node& canvas, MainMenu& garage, StartMenu& start, const MenuPa
         Node* panel = room.panel;
         Button& button = AddRoundButton(
             row, room.name, room.icon, GridCell(i, 5, 5, {132, 0}), room.color, [panel, name = std::string(room.name)] {
+                if (name == "Achievements") Find<AchievementsMenu>()->LoadAchievementsMenu();
+                if (name == "Challenges") Find<ChallengesMenu>()->LoadData();
                 if (panel) MenuState::Open(panel);
                 if (name == "Leaderboard" && LeaderboardsMenu::leaderboards) LeaderboardsMenu::leaderboards->OpenMenu();
                 if (Node* mark = MainMenu::mainMenu ? MainMenu::mainMenu->Self().FindBelow(name) : nullptr)
@@ -486,11 +489,11 @@ Panel AddNamePanel(Node& scene, StartMenu& start) {
 
 Panel AddRewardPanel(Node& scene, Rewards& rewards) {
     const Panel panel =
-        AddGamePanel(scene, "RewardPanel", {.size = {560, 460}, .icon = "🎉", .title = "Hooray!", .accent = kSun});
-    Image& coin = AddIcon(panel.card, "snack_run/coin", {0, 40}, 150);
+        AddGamePanel(scene, "RewardPanel", {.size = {560, 540}, .icon = "🎉", .title = "Hooray!", .accent = kSun});
+    Image& coin = AddIcon(panel.card, "snack_run/coin", {0, 10}, 120);
     Sway(coin.Self(), {0, 8, 0}, 1.1f);
-    Rewards::rewardUI = AddLabel(panel.card, "", {.at = {0, -70}, .size = {460, 60}, .fontSize = 48});
-    AddButton(panel.card, "GetReward", {.at = {0, -170}, .icon = Icons::kYes, .color = kGrass},
+    Rewards::rewardUI = AddLabel(panel.card, "", {.at = {0, -95}, .size = {460, 60}, .fontSize = 48});
+    AddButton(panel.card, "GetReward", {.at = {0, -195}, .icon = Icons::kYes, .color = kGrass},
               [&rewards, &panel = panel.root] {
                   GameSounds::ButtonClicked();
                   BurstCoins({360, 640}, {600, 1204}, 8);
@@ -503,9 +506,9 @@ Panel AddRewardPanel(Node& scene, Rewards& rewards) {
 
 Panel AddGiftPanel(Node& scene, GiftMenu& gift) {
     const Panel panel =
-        AddGamePanel(scene, "GiftPanel", {.size = {560, 520}, .icon = "🎁", .title = "Gift", .accent = kPink});
-    Node& box = AddGroup(panel.card, "Frame", {0, 50});
-    AddIcon(box, "🎁", {}, 180);
+        AddGamePanel(scene, "GiftPanel", {.size = {560, 560}, .icon = "🎁", .title = "Gift", .accent = kPink});
+    Node& box = AddGroup(panel.card, "Frame", {0, 10});
+    AddIcon(box, "🎁", {}, 140);
     Motions& frame = MotionsOf(box);
     frame.clips["GiftLocked"] = [](Node& node) {
         Tween::KillAll(node);
@@ -516,17 +519,17 @@ Panel AddGiftPanel(Node& scene, GiftMenu& gift) {
         Tween::Punch(node, Vec3(0.2f), 0.6f).Unscaled().Loop();
     };
     gift.frameAnim = frame;
-    Node& timer = AddGroup(panel.card, "Timer", {0, -120});
-    AddIcon(timer, Icons::kTime, {-130, 0}, 60);
-    gift.giftTimerUI = AddLabel(timer, "", {.at = {40, 0}, .size = {240, 60}, .fontSize = 46});
-    gift.getReward = AddButton(panel.card, "Reward", {.at = {0, -150}, .icon = Icons::kYes, .color = kGrass}, [&gift] {
+    Label& timer = AddLabel(panel.card, "", {.at = {30, -180}, .size = {240, 60}, .fontSize = 46, .name = "Timer"});
+    AddIcon(timer.Self(), Icons::kTime, {-160, 0}, 60);
+    gift.giftTimerUI = timer;
+    gift.getReward = AddButton(panel.card, "Reward", {.at = {0, -180}, .icon = Icons::kYes, .color = kGrass}, [&gift] {
                          GameSounds::ButtonClicked();
                          gift.Reward();
                      }).Self();
-    gift.adReward = AddButton(panel.card, "AdReward", {.at = {0, -150}, .icon = "📺", .color = kSky},
+    gift.adReward = AddButton(panel.card, "AdReward", {.at = {0, -180}, .icon = "📺", .color = kSky},
                               Bind(gift, &GiftMenu::AdReward))
                         .Self();
-    gift.doubleReward = AddButton(panel.card, "SetDoubleAdReward", {.at = {170, -150}, .icon = "📺", .color = kSky},
+    gift.doubleReward = AddButton(panel.card, "SetDoubleAdReward", {.at = {170, -180}, .icon = "📺", .color = kSky},
                                   Bind(gift, &GiftMenu::SetDoubleAdReward))
                             .Self();
     AddClose(panel);
@@ -560,7 +563,7 @@ Panel AddDailyGiftPanel(Node& scene, DailyGift& daily) {
 Node& AddBadge(Node& parent, Vec2 at, float size) {
     Image& badge = AddIcon(parent, "⭐", at, size);
     badge.Self().Name = "Badge";
-    AddIcon(badge.Self(), "🔒", {0, 0}, size * 0.55f).Self().Name = "Image";
+    AddIcon(badge.Self(), "🔒", {0, -size * 0.16f}, size * 0.36f).Self().Name = "Image";
     return badge.Self();
 }
 
@@ -574,13 +577,17 @@ Panel AddAchievementsPanels(Node& scene, AchievementsMenu& menu) {
 
     const Panel panel =
         AddGamePanel(scene, "AchievementsPanel", {.size = {660, 980}, .icon = "🏆", .title = "Badges", .accent = kSun});
-    ScrollList& list = AddScrollList(panel.card, "AchievementsList", {0, -40}, {620, 840});
+    ScrollList& list = AddScrollList(panel.card, "AchievementsList", {0, -90}, {620, 760});
     menu.list = list.Content;
     menu.makeRow = [windowRoot = Ref(&window.root)](Node& content, int index) -> Node& {
-        const Vec2 at =
-            GridCell(index % 3, 3, 3, {200, 0}) + Vec2(0, -110 - 190.f * static_cast<float>(index / 3) + 420);
+        const Vec2 at = GridCell(index % 3, 3, 3, {200, 0}) + Vec2(0, 290 - 190.f * static_cast<float>(index / 3));
         Node& cell = AddGroup(content, "Row", at, {190, 180});
-        AddBadge(cell, {0, 20}, 120);
+        AddBadge(cell, {0, 18}, 140);
+        // How far along it is, for a child who cannot read the numbers.
+        const Achievement& entry = Initialization::data->achievements[index];
+        Image& fill = AddBar(cell, "Progress", {0, -74}, {130, 26}, kGood);
+        fill.SetFill(static_cast<float>(Tools::Progress(entry.name)) /
+                     static_cast<float>(std::max(entry.scoreToReach, 1)));
         AchievementButton& row = cell.Add<AchievementButton>();
         row.window = windowRoot.Get();
         row.position = index;
@@ -613,12 +620,12 @@ Panel AddChallengesPanels(Node& scene, ChallengesMenu& menu, StartMenu& start) {
 
     const Panel panel = AddGamePanel(scene, "ChallengesPanel",
                                      {.size = {660, 980}, .icon = "🎯", .title = "Challenges", .accent = kCoral});
-    ScrollList& list = AddScrollList(panel.card, "ChallengesList", {0, -40}, {620, 840});
+    ScrollList& list = AddScrollList(panel.card, "ChallengesList", {0, -90}, {620, 760});
     menu.list = list.Content;
     menu.makeRow = [&menu, windowRoot = Ref(&window.root)](Node& content, int index) -> Node& {
         Node& row =
             AddCard(content,
-                    {.at = {0, 360 - 112.f * index}, .size = {580, 100}, .color = kWhite, .radius = 30, .name = "Row"});
+                    {.at = {0, 320 - 112.f * index}, .size = {580, 100}, .color = kWhite, .radius = 30, .name = "Row"});
         AddIcon(row, "🎯", {-230, 0}, 72).Self().Name = "Image";
         AddLabel(row, "", {.at = {-20, 0}, .size = {330, 56}, .fontSize = 32, .align = Align::Left, .name = "Name"});
         ChallengesButton& button = row.Add<ChallengesButton>();
@@ -678,10 +685,10 @@ Panel AddLeaderboardPanel(Node& scene, LeaderboardsMenu& board) {
 
 Panel AddOfflinePanel(Node& scene) {
     const Panel panel = AddGamePanel(scene, "NoInternetConnection",
-                                     {.size = {560, 420}, .icon = "📡", .title = "Offline", .accent = kSky});
-    AddIcon(panel.card, "👑", {-80, 10}, 110);
-    AddIcon(panel.card, "💤", {80, 40}, 80);
-    AddLabel(panel.card, "The leaderboard is not switched on.", {.at = {0, -110}, .size = {480, 80}, .fontSize = 30});
+                                     {.size = {560, 480}, .icon = "📡", .title = "Offline", .accent = kSky});
+    AddIcon(panel.card, "👑", {-60, -30}, 110);
+    AddIcon(panel.card, "💤", {70, 0}, 70);
+    AddLabel(panel.card, "The leaderboard is not switched on.", {.at = {0, -140}, .size = {480, 60}, .fontSize = 30});
     AddClose(panel);
     panel.root.Add<NoInternetConnection>();
     NoInternetConnection::panel = &panel.root;
@@ -690,19 +697,19 @@ Panel AddOfflinePanel(Node& scene) {
 
 Panel AddSettingsPanel(Node& scene, SettingsMenu& settings) {
     const Panel panel = AddGamePanel(scene, "SettingsPanel",
-                                     {.size = {600, 560}, .icon = "⚙️", .title = "Settings", .accent = kSky});
-    AddIcon(panel.card, "🎵", {-220, 120}, 64);
-    Slider& music = AddSlider(panel.card, "ChangeMusicVolume", {40, 120}, 380, {0, 1}, 1);
-    AddIcon(panel.card, "🔊", {-220, 10}, 64);
-    Slider& sound = AddSlider(panel.card, "ChangeSoundVolume", {40, 10}, 380, {0, 1}, 1);
+                                     {.size = {600, 620}, .icon = "⚙️", .title = "Settings", .accent = kSky});
+    AddIcon(panel.card, "🎵", {-220, 60}, 64);
+    Slider& music = AddSlider(panel.card, "ChangeMusicVolume", {40, 60}, 380, {0, 1}, 1);
+    AddIcon(panel.card, "🔊", {-220, -60}, 64);
+    Slider& sound = AddSlider(panel.card, "ChangeSoundVolume", {40, -60}, 380, {0, 1}, 1);
     settings.musicSlider = music;
     settings.soundSlider = sound;
     music.Changed.Add(&settings, &SettingsMenu::ChangeMusicVolume);
     sound.Changed.Add(&settings, &SettingsMenu::ChangeSoundVolume);
 
     // The vibration switch: a shake of the screen when the car is hit.
-    AddIcon(panel.card, "📳", {-220, -110}, 64);
-    Node& toggle = AddGroup(panel.card, "Switching", {0, -110}, {180, 84});
+    AddIcon(panel.card, "📳", {-220, -180}, 64);
+    Node& toggle = AddGroup(panel.card, "Switching", {0, -180}, {180, 84});
     Image& back = AddBox(toggle, {{}, {180, 84}, 0xC9B9A6, 42, {}, 0, "Background"});
     Node& handle = AddGroup(toggle, "Handle", {}, {72, 72});
     AddBox(handle, {{}, {72, 72}, kWhite, 36, Color(0xE8E0D4)});
@@ -838,8 +845,8 @@ void AddAchievementToast(Node& scene) {
     motions.clips["ShowAchievementUnlocked"] = [](Node& node) {
         Tween::KillAll(node);
         node.SetLocalPosition({360, 1340, 0});
-        SparkleOnScreen({360, 1150});
-        Tween::MoveLocal(node, {360, 1150, 0}, 0.4f).With(Ease::OutBack).Unscaled().Then([&node] {
+        SparkleOnScreen({360, 1060});
+        Tween::MoveLocal(node, {360, 1060, 0}, 0.4f).With(Ease::OutBack).Unscaled().Then([&node] {
             Tween::MoveLocal(node, {360, 1340, 0}, 0.3f).Delay(2).Unscaled().Then([&node] { node.SetActive(false); });
         });
     };
