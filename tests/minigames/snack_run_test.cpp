@@ -213,7 +213,7 @@ TEST(SnackRunRules, QuittingEmptiesTheCacheAndNothingThatItsLinksLeadTo) {
 
 TEST(SnackRunRules, RichTextBecomesOurColourMarks) {
     EXPECT_EQ(RichText("<color=white>GET</color> <color=#CD853F>5*2 = </color>10"),
-              "[FFFFFF]GET[-] [CD853F]5*2 = [-]10");
+              "[6B4423]GET[-] [CD853F]5*2 = [-]10");
 }
 
 } // namespace chirpo::Snackrun

@@ -76,6 +76,12 @@ void ScrollDown(Driver& app) {
     }
 }
 
+/// With SNACK_RUN_SHOTS set to a folder, the play-through leaves a picture of each screen there to look at.
+void Shoot(Driver& app, const std::string& name) {
+    const char* folder = std::getenv("SNACK_RUN_SHOTS");
+    if (folder) std::ofstream(std::string(folder) + "/" + name + ".png", std::ios::binary) << app.Shot().EncodePng();
+}
+
 void Crash(Driver& app) {
     ASSERT_TRUE(app.Until([] { return *Game::crashed; }, 60)) << "traffic always comes in the end";
 }
@@ -111,9 +117,18 @@ TEST(SnackRun, AFirstRunATutorialANewBestOnTheBoardACarAGiftAndAChallenge) {
     DriveUntil(
         app, [] { return Score::score >= 4; }, 120);
     Crash(app);
+    app.Wait(0.5f);
+    Shoot(app, "continue");
     TapWhenReachable(app, "DeclineContinue");
-    if (app.Until([] { return Find<End>() && Find<End>()->bonusMenu && Find<End>()->bonusMenu->IsActive(); }, 2))
+    if (app.Until([] { return Find<End>() && Find<End>()->bonusMenu && Find<End>()->bonusMenu->IsActive(); }, 2)) {
+        app.Wait(0.5f);
+        Shoot(app, "bonus");
         app.Tap("DeclineBonus");
+    }
+    ASSERT_TRUE(app.Until([] { return IsReachable("ToMenuAnim") || IsReachable("CloseAd"); }, 10));
+    if (IsReachable("CloseAd")) app.Tap("CloseAd");
+    app.Wait(1);
+    Shoot(app, "dead");
     TapPastAds(app, "ToMenuAnim");
     const int best = Prefs::GetInt("Highscore");
     EXPECT_GE(best, 4);
@@ -126,6 +141,7 @@ TEST(SnackRun, AFirstRunATutorialANewBestOnTheBoardACarAGiftAndAChallenge) {
     EXPECT_TRUE(
         app.Until([] { return Find<LeaderboardsMenu>() && !Find<LeaderboardsMenu>()->loading->IsActive(); }, 10));
     EXPECT_EQ(Find<LeaderboardsMenu>()->playerPlace->Text, "4.");
+    Shoot(app, "leaderboard");
     EXPECT_EQ(Prefs::GetInt("Out Of Noob League!"), 1);
     app.Tap("LeaderboardPanel/Card/CloseMenu");
 
@@ -144,6 +160,8 @@ TEST(SnackRun, AFirstRunATutorialANewBestOnTheBoardACarAGiftAndAChallenge) {
     EXPECT_EQ(Prefs::GetInt("PlayerVehicle1Purchased"), 1);
     EXPECT_EQ(Prefs::GetInt("Wallet"), 1);
     EXPECT_EQ(Prefs::GetInt("SelectedVehicle"), 1);
+    app.Wait(0.5f);
+    Shoot(app, "new_car");
     TapWhenReachable(app, "DisplayCarOut");
 
     // A challenge: two traps jumped, then the crash brings up its panel, and its reward is paid once.
@@ -156,6 +174,8 @@ TEST(SnackRun, AFirstRunATutorialANewBestOnTheBoardACarAGiftAndAChallenge) {
         app, [] { return *Tools::completed; }, 240);
     EXPECT_EQ(Prefs::GetInt("You Better Jump!"), 1);
     Crash(app);
+    app.Wait(0.6f);
+    Shoot(app, "challenge_done");
     TapWhenReachable(app, "End");
     TapPastAds(app, "ToMenuAnim");
     app.Wait(1);
@@ -165,6 +185,8 @@ TEST(SnackRun, AFirstRunATutorialANewBestOnTheBoardACarAGiftAndAChallenge) {
     app.Wait(0.5f);
     ScrollDown(app);
     TapWhenReachable(app, "ChallengesList/Content/You Better Jump!/State");
+    app.Wait(0.3f);
+    Shoot(app, "challenge_reward");
     TapWhenReachable(app, "GetReward");
     app.Wait(1);
     EXPECT_EQ(Prefs::GetInt("Wallet"), before + 20) << "the row pays its own challenge";

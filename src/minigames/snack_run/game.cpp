@@ -35,7 +35,7 @@ std::string RichText(std::string_view text) {
             const size_t close = text.find('>');
             if (close == std::string_view::npos) break;
             std::string colour(text.substr(7, close - 7));
-            if (colour == "white") colour = "FFFFFF";
+            if (colour == "white") colour = "6B4423"; // our panels are cream, so white words are written in ink
             if (colour.starts_with('#')) colour.erase(0, 1);
             out += "[" + colour + "]";
             text.remove_prefix(close + 1);

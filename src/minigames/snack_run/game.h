@@ -10,7 +10,8 @@
 ///           -> (bonus panel ->) dead menu, after the game-over ad -> replay or main menu
 namespace chirpo::Snackrun {
 
-/// Our colour marks for the few rich texts of the game, which are written as "<color=white>GET</color>".
+/// Our colour marks for the few rich texts of the game, which are written as "<color=white>GET</color>". White, which
+/// would vanish on a cream panel, is written in ink.
 std::string RichText(std::string_view text);
 
 /// The run on the game screen, and what its crash leads to.

@@ -817,9 +817,9 @@ Panel AddBonusPanel(Node& scene, End& end) {
 Panel AddCompletedPanel(Node& scene) {
     const Panel panel = AddGamePanel(scene, "ChallengeCompleted",
                                      {.size = {600, 600}, .icon = "🏁", .title = "Challenge done!", .accent = kGood});
-    Node& art = AddGroup(panel.card, "Image Background", {0, 140});
-    AddIcon(art, "🎯", {}, 140).Self().Name = "Image";
-    Node& words = AddGroup(panel.card, "Background", {0, -30});
+    Node& art = AddGroup(panel.card, "Image Background", {0, 60});
+    AddIcon(art, "🎯", {}, 110).Self().Name = "Image";
+    Node& words = AddGroup(panel.card, "Background", {0, -60});
     AddLabel(words, "", {.at = {0, 20}, .size = {520, 56}, .fontSize = 42, .name = "Name"});
     AddLabel(words, "", {.at = {0, -60}, .size = {520, 80}, .fontSize = 30, .name = "Description"});
     AddButton(panel.card, "End", {.at = {0, -210}, .icon = Icons::kNext, .color = kGrass}, [root = Ref(&panel.root)] {
@@ -868,9 +868,9 @@ void AddFlash(Node& scene) {
 Panel AddNewCarPanel(Node& scene) {
     const Panel panel =
         AddGamePanel(scene, "NewCar", {.size = {620, 520}, .icon = "🔑", .title = "A new car!", .accent = kGood});
-    DisplayCar& display = panel.card.AddChild("Display", {0, 10, 0}).Add<DisplayCar>();
+    DisplayCar& display = panel.card.AddChild("Display", {0, -60, 0}).Add<DisplayCar>();
     DisplayCar::instance = display;
-    display.Self().SetScale(4.5f);
+    display.Self().SetScale(3.6f);
     Motions& motions = MotionsOf(panel.root);
     motions.clips["DisplayCarIn"] = [](Node& node) {
         node.SetActive(true);
@@ -945,7 +945,7 @@ RoundDef SnackRound() {
                                           .again = {}},
             .result = RoundDef::ResultPanel{.name = "DeadMenu",
                                             .title = "Delivered!",
-                                            .values = {Icons::kScore, Icons::kBest, Icons::kCoin},
+                                            .values = {Icons::kScore, Icons::kBest, "snack_run/coin"},
                                             .again = {"Restart", Step::Nothing,
                                                       [] {
                                                           if (Game::instance) Game::instance->Restart();
@@ -1057,6 +1057,7 @@ void WireScene(Node& scene) {
     end.scoreUI = round.Values[0];
     end.highscoreUI = round.Values[1];
     end.coinsUI = round.Values[2];
+    end.coinsUI->ColourMarks = true; // the game's own "Got:" text
     canvas.Add<DeadMenu>();
     AddBonusPanel(scene, end);
     endScreen.SetActive(false);

@@ -61,6 +61,7 @@ void ScreenChanger::Play(const std::string& clip) {
 
 void ScreenChanger::ToGame() {
     if (Tools::round && !Tools::round->IsPlaying()) Tools::round->Play();
+    if (!StartMenu::restarted) GameMusic::StartGameMusic(); // a replay began with it already
     if (menu) menu->SetActive(false);
     if (game) game->SetActive(true);
     PlayerController::ResetPosition();
