@@ -107,8 +107,7 @@ TEST(SnackRun, AFirstRunATutorialANewBestOnTheBoardACarAGiftAndAChallenge) {
     app.Tap("SaveUsername");
     app.UntilScene("Tutorial", 2);
     TapWhenReachable(app, "Next");
-    app.Wait(0.5f);
-    TapWhenReachable(app, "Next");
+    TapWhenReachable(app, "Next:Jump");
     app.UntilScene("Snack Run", 2);
     EXPECT_TRUE(app.Until([] { return Prefs::GetInt("PlayerID") == 5; }, 10)) << "above the board and above Dan";
 

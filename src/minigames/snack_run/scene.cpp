@@ -555,6 +555,13 @@ Panel AddDailyGiftPanel(Node& scene, DailyGift& daily) {
                   {.at = {175, -185}, .icon = "📺", .color = kSky, .size = 96, .width = 150, .text = "×2"},
                   Bind(daily, &DailyGift::DoubleAdReward))
             .Self();
+    // Closed untaken, the gift waits for the next visit, and the menu comes in.
+    AddCloseButton(panel, "CloseMenu", [root = Ref(&panel.root)] {
+        GameSounds::ButtonClicked();
+        MenuState::Close(root.Get());
+        if (!std::exchange(*StartMenu::startGame, false)) return;
+        ScreenChanger::ToStartAnim();
+    });
     daily.dailyGiftMenu = &panel.root;
     return panel;
 }
@@ -1116,7 +1123,9 @@ void WireTutorial(Node& scene) {
     anim.clips["CircleShrink"] = [&lesson](Node& node) {
         Tween::Scale(node, 0.05f, 0.25f).With(Ease::InBack).Then([&lesson] { lesson.Send("Change"); });
     };
-    anim.clips["Jumping"] = [&demo, &words, &hand, &lesson, &car](Node&) {
+    anim.clips["Jumping"] = [&demo, &words, &hand, &lesson, &car, &circle](Node&) {
+        circle.Child("Next").SetActive(false);
+        circle.Child("Next:Jump").SetActive(true);
         words.Text = "Swipe right to jump over traps";
         hand.DestroyNow();
         AddHandHint(lesson, {420, 560}, {640, 560});
@@ -1130,10 +1139,15 @@ void WireTutorial(Node& scene) {
     // A car drives up and down between the lanes, as the child's will.
     Tween::MoveLocal(car, {0, kLaneGap, 0}, 0.5f).Delay(0.6f).Loop();
     AddPicture(traffic.Child("Road Lane 1"), "Cone", "snack_run/traps/cone", {70, 8}, {20, 24});
-    AddButton(circle, "Next", {.at = {0, -80}, .icon = Icons::kNext, .color = kGrass}, [&tutorial] {
-        GameSounds::ButtonClicked();
-        tutorial.Next();
-    });
+    // One button for each of the two steps, so that each has a name of its own.
+    for (const char* step : {"Next", "Next:Jump"}) {
+        Button& next = AddButton(circle, step, {.at = {0, -80}, .icon = Icons::kNext, .color = kGrass}, [&tutorial] {
+            GameSounds::ButtonClicked();
+            tutorial.Next();
+        });
+        next.Self().SetActive(step == std::string("Next"));
+    }
+    AnswersBackKey(AddBackButton(canvas, "ToGame", [] { Scenes::Load("Snack Run"); }));
 }
 
 } // namespace chirpo::Snackrun

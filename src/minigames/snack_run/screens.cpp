@@ -1,5 +1,6 @@
 #include "minigames/snack_run/screens.h"
 
+#include "core/prefs/player_prefs_key.h"
 #include "engine/input/input.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scenes.h"
@@ -153,10 +154,9 @@ void StartMenu::Play() {
 
 void StartMenu::SaveUsername() {
     std::string name = usernameUI ? Trimmed(usernameUI->Text) : std::string();
-    if (name.empty()) {
-        if (usernameUI) usernameUI->Focus();
-        return;
-    }
+    // A child who cannot write yet drives under the pet's name.
+    if (name.empty()) name = PlayerPrefsKey::GetGamePetNameData();
+    if (Trimmed(name).empty() || name == "Pet Name") name = Product::Pet();
     if (name.size() > kLongestName) name.resize(kLongestName); // a cut in the middle of a letter is mended below
     while (!name.empty() && (static_cast<unsigned char>(name.back()) & 0xC0) == 0x80) name.pop_back();
     if (!name.empty() && (static_cast<unsigned char>(name.back()) & 0xC0) == 0xC0) name.pop_back();

@@ -117,7 +117,9 @@ void Rewards::GetReward() {
 // The timed gift.
 
 void GiftMenu::OnStart() {
-    giftTimer = Prefs::GetFloat("GiftTimer");
+    // No gift waits longer than its own duration: a longer stored time is spoilt.
+    const float longest = static_cast<float>(std::max(Config().gifts.durationInMinutes, 0)) * 60;
+    giftTimer = std::clamp(Prefs::GetFloat("GiftTimer"), 0.f, longest);
     if (adReward) adReward->SetActive(Config().gifts.showAdReward && Config().active.videoAds);
     StartTimer();
 }
@@ -141,7 +143,7 @@ void GiftMenu::Timer() {
 }
 
 std::string GiftMenu::TimerText(float seconds) {
-    const int whole = static_cast<int>(seconds);
+    const int whole = static_cast<int>(std::clamp(seconds, 0.f, 359999.f));
     return fmt::format("{:02}:{:02}:{:02}", (whole / 3600) % 60, (whole / 60) % 60, whole % 60);
 }
 
