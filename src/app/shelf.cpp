@@ -3,10 +3,12 @@
 #include "kit/theme.h"
 #include "minigames/bricks/scene.h"
 #include "minigames/dragon/scene.h"
+#include "minigames/draw_line/scene.h"
 #include "minigames/maths_quiz/scene.h"
 #include "minigames/memory/scene.h"
 #include "minigames/snack_run/scene.h"
 #include "minigames/tiles_2048/scene.h"
+#include "minigames/zigzag/scene.h"
 // New games' scenes above this line.
 
 namespace chirpo {
@@ -18,6 +20,8 @@ const std::vector<ShelfGame>& Shelf() {
         {{"GameBricks", "bricks/tile", kGrape}, Bricks::WireScene, {"bricks"}},
         {{"GameMaths", "maths_quiz/tile", kSun}, GameMath::WireScene, {}},
         {{"Game2048", "tiles_2048/tile", kSky}, Tiles2048::WireScene, {}},
+        {{"GameZigzag", "zigzag/tile", kGrass}, Zigzag::WireScene, {"zigzag"}},
+        {{"GameDrawLine", "draw_line/tile", kCoral}, GameDrawLine::WireScene, {"draw_line"}},
         {{"Snack Run", "snack_run/tile", kSky}, Snackrun::WireScene, {}, {{"Tutorial", Snackrun::WireTutorial}}},
         // New games above this line.
     };

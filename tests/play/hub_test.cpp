@@ -231,6 +231,25 @@ TEST(Hub, TheBackKeyClosesPanelsBeforeItOffersToLeave) {
     EXPECT_TRUE(Lifecycle::QuitRequested());
 }
 
+TEST(Hub, TheRateAndExitPanelsDarkenTheirBackgroundAfreshEachTimeTheyOpenWhileTimeStandsStill) {
+    Driver app({.ads = false, .scene = "GameScene"});
+    app.Wait(1);
+    const UIOutDoor& screen = *UIOutDoor::instance;
+    const auto opens = [&](const std::function<void()>& open, const char* close, const Ref<ColorTween>& back) {
+        const Widget& backdrop = back->Self().Need<Widget>();
+        for (int time = 0; time < 2; ++time) {
+            open();
+            EXPECT_EQ(Time::Scale(), 0);
+            EXPECT_LT(backdrop.Tint.a, back->To.a / 2) << "it begins clear";
+            app.Wait(0.4f);
+            EXPECT_EQ(backdrop.Tint, back->To);
+            app.Tap(close);
+        }
+    };
+    opens([&] { app.Tap("ShowRatePanel"); }, "CloseRatePanel", screen.RateBack);
+    opens([&] { app.PressKey(Key::Back); }, "HideExitPanel", screen.ExitBack);
+}
+
 TEST(Hub, AParentRatesSharesAndFindsMoreFriends) {
     Driver app({.ads = false, .scene = "GameScene"});
     std::vector<std::string> opened;

@@ -264,9 +264,15 @@ TEST(RacerMenu, TheGarageBarsShowTheBestStepAndThePresentOne) {
     const UIRacerCars& cars = *Find<UIRacerCars>();
     const auto& speed = StepsOf(*FindCar("Car_1A"), Stat::Speed);
     const float outer = speed.back().Value / 1000;
-    EXPECT_FLOAT_EQ(cars.Stats[0].outer->Fill(), outer);
-    EXPECT_FLOAT_EQ(cars.Stats[0].inner->Fill(), speed[0].Value / speed.back().Value * outer);
-    EXPECT_EQ(cars.Stats[0].cost->Text, fmt::format("{:g}", speed[1].UpgradeCost));
+    EXPECT_FLOAT_EQ(cars.SpeedPro->Fill(), outer);
+    EXPECT_FLOAT_EQ(cars.SpeedPro2->Fill(), speed[0].Value / speed.back().Value * outer);
+    EXPECT_EQ(cars.SpeedText->Text, fmt::format("{:g}", speed[1].UpgradeCost));
+    for (const auto& [stat, bar, text] : {std::tuple{Stat::Handling, cars.HandlPro, cars.HandlText},
+                                          std::tuple{Stat::Brake, cars.BrakeBro, cars.BrakeText}}) {
+        const auto& steps = StepsOf(*FindCar("Car_1A"), stat);
+        EXPECT_FLOAT_EQ(bar->Fill(), Clamp01(steps.back().Value / UIRacerCars::BarScale(stat)));
+        EXPECT_EQ(text->Text, fmt::format("{:g}", steps[1].UpgradeCost));
+    }
 }
 
 } // namespace chirpo::Racing

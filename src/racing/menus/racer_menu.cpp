@@ -182,7 +182,7 @@ void UIRacerCars::InitCarInfo() {
     if (!SelectCarInfo) return;
     for (Stat stat : kStats) {
         const std::vector<CarValue>& steps = StepsOf(*SelectCarInfo, stat);
-        StatView& view = Stats[static_cast<size_t>(stat)];
+        const StatWidgets view = WidgetsOf(stat);
         if (steps.empty()) continue;
         const int step = StepOf(*SelectCarInfo, stat);
         const float best = steps.back().Value, current = steps[static_cast<size_t>(step)].Value;
@@ -196,6 +196,15 @@ void UIRacerCars::InitCarInfo() {
             SetShown(view.button->FindChild("Max"), !more);
         }
     }
+}
+
+UIRacerCars::StatWidgets UIRacerCars::WidgetsOf(Stat stat) {
+    switch (stat) {
+    case Stat::Speed: return {SpeedText, SpeedButton, SpeedPro, SpeedPro2};
+    case Stat::Handling: return {HandlText, HandlButton, HandlPro, HandlPro2};
+    case Stat::Brake: break;
+    }
+    return {BrakeText, BrakeButton, BrakeBro, BrakeBro2};
 }
 
 void UIRacerCars::InitSelectState() {

@@ -164,7 +164,7 @@ void AddMapsTab(Node& screen, UIRacerMenu& menu, const SoundPtr& click) {
 
 void AddStatRow(Node& card, UIRacerCars& cars, Stat stat, float y) {
     const auto& [icon, color] = kStatLooks[static_cast<size_t>(stat)];
-    UIRacerCars::StatView& view = cars.Stats[static_cast<size_t>(stat)];
+    const UIRacerCars::StatWidgets view = cars.WidgetsOf(stat);
     AddIcon(card, icon, {-225, y}, 68);
     view.outer = AddBar(card, fmt::format("Bar{}", static_cast<int>(stat)), {-50, y}, {250, 44}, color.Lighter(0.4f));
     Node& bar = *view.outer->Self().Parent();

@@ -507,6 +507,4 @@ void DeathGround::OnTriggerEnter(Collider& other) {
     car->Respawn();
 }
 
-float Remap(float x, float A, float B, float C, float D) { return (x - A) / (B - A) * (D - C) + C; }
-
 } // namespace chirpo::Racing
