@@ -60,7 +60,10 @@ std::vector<SceneDef> Catalogue() {
     add({"SceneZooAnimal", WireSceneZooAnimal, {"zoo"}});
 
     add({"SmallGamesScene", WireSmallGamesSceneWithAds, {"funfair"}});
-    for (const ShelfGame& game : Shelf()) add({game.tile.scene, game.wire, game.models});
+    for (const ShelfGame& game : Shelf()) {
+        add({game.tile.scene, game.wire, game.models});
+        for (const SceneDef& more : game.scenes) add(more);
+    }
 
     add({"EnglishLetterRunner", Runner::WireScene, {"letter_runner"}});
     add({"StudyEnglishMain", Runner::WireMenuScene, {"letter_runner"}});

@@ -151,7 +151,8 @@ std::vector<std::string> SceneNames() {
     return names;
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, TapsHeard, testing::ValuesIn(SceneNames()), [](const auto& s) { return s.param; });
+INSTANTIATE_TEST_SUITE_P(Scenes, TapsHeard, testing::ValuesIn(SceneNames()),
+                         [](const auto& s) { return TestNameOf(s.param); });
 
 } // namespace
 } // namespace chirpo
