@@ -65,16 +65,16 @@ std::vector<SceneDef> Catalogue() {
         for (const SceneDef& more : game.scenes) add(more);
     }
 
-    add({"EnglishLetterRunner", Runner::WireScene, {"letter_runner"}});
-    add({"StudyEnglishMain", Runner::WireMenuScene, {"letter_runner"}});
-
     add({"LoadingRacer", WireLoadingRacer});
     add({"LoadingBack", WireLoadingBack});
     for (SceneDef& racing : Racing::RacingScenes()) add(std::move(racing));
 
-    // The word game is reached from the English hub, and waits for it.
-    if (std::ranges::any_of(scenes, [](const SceneDef& scene) { return scene.name == "EnglishStudyMain"; }))
+    // The word game and the letter runner are reached from the English hub, and wait for it.
+    if (std::ranges::any_of(scenes, [](const SceneDef& scene) { return scene.name == "EnglishStudyMain"; })) {
         add({"WordGame", WordGame::WireScene});
+        add({"EnglishLetterRunner", Runner::WireScene, {"letter_runner"}});
+        add({"StudyEnglishMain", Runner::WireMenuScene, {"letter_runner"}});
+    }
 
     return scenes;
 }
