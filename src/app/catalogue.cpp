@@ -16,6 +16,7 @@
 #include "scenes/guide.h"
 #include "scenes/kitchen.h"
 #include "scenes/living_room.h"
+#include "scenes/numbers.h"
 #include "scenes/start_up.h"
 #include "scenes/zoo.h"
 
@@ -52,6 +53,9 @@ std::vector<SceneDef> Catalogue() {
     // The showroom opens once there are cars to show.
     if (Assets::Exists("Cars/Car_1A.glb")) add({"SceneCarShowroom", WireSceneCarShowroom, {"cards", "Cars"}});
     add({"SceneWeather", WireSceneWeather, {"cards", "yard"}});
+    add({"MathMenu", WireMathMenu, {"numbers"}});
+    add({"Math", WireMath, {"numbers", "food/apple", "food/strawberry", "props/ball"}});
+    add({"WhackMole", WireWhackMole, {"whack"}});
 
     add({"SceneFarm", WireSceneFarm, {"farm"}});
     add({"SceneFarmHouse", WireSceneFarmHouse});
