@@ -1,11 +1,7 @@
 #include "app/app.h"
+#include "app/shelf.h"
 #include "engine/base/assets.h"
-#include "minigames/bricks/scene.h"
-#include "minigames/dragon/scene.h"
 #include "minigames/hub/scene.h"
-#include "minigames/maths_quiz/scene.h"
-#include "minigames/memory/scene.h"
-#include "minigames/tiles_2048/scene.h"
 #include "racing/scenes.h"
 #include "scenes/ads.h"
 #include "scenes/bedroom.h"
@@ -25,7 +21,9 @@ namespace {
 
 /// The games know nothing of the pet's world, where the ad panels live.
 void WireSmallGamesSceneWithAds(Node& scene) {
-    WireSmallGamesScene(scene);
+    std::vector<HubTile> tiles;
+    for (const ShelfGame& game : Shelf()) tiles.push_back(game.tile);
+    WireSmallGamesScene(scene, tiles);
     AddGamesHubAds(scene);
 }
 
@@ -63,11 +61,7 @@ std::vector<SceneDef> Catalogue() {
     add({"SceneZooAnimal", WireSceneZooAnimal, {"zoo"}});
 
     add({"SmallGamesScene", WireSmallGamesSceneWithAds, {"funfair"}});
-    add({"GameMemory", Memory::WireScene});
-    add({"GameMaths", GameMath::WireScene});
-    add({"Game2048", Tiles2048::WireScene});
-    add({"GameDragon", Feeding::WireScene, {"dragon"}});
-    add({"GameBricks", Bricks::WireScene, {"bricks"}});
+    for (const ShelfGame& game : Shelf()) add({game.tile.scene, game.wire, game.models});
 
     add({"LoadingRacer", WireLoadingRacer});
     add({"LoadingBack", WireLoadingBack});

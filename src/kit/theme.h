@@ -23,7 +23,9 @@ constexpr const char *kBack = "icons/back", *kNext = "icons/next", *kClose = "ic
                      *kPlus = "icons/plus", *kSettings = "icons/settings", *kSoundOn = "icons/sound_on",
                      *kSoundOff = "icons/sound_off", *kVideo = "icons/video", *kLock = "icons/lock",
                      *kCoin = "icons/coin", *kStar = "icons/star", *kHand = "👆";
-}
+/// The numbers that games show.
+constexpr const char *kScore = kStar, *kBest = "👑", *kTime = "⏰";
+} // namespace Icons
 
 /// The shared interface sounds, for `PlaySound`.
 namespace Sounds {

@@ -1,6 +1,5 @@
 #include "learning/show_items.h"
 
-#include "ads/mobile_ads_manager.h"
 #include "engine/base/assets.h"
 #include "engine/base/log.h"
 #include "engine/scene/scenes.h"
@@ -19,10 +18,17 @@ void CloseOpenCard() {
     if (card && card->IsShown()) card->StopSpeak();
 }
 
+void ShowItems::OnCreate() {
+    round->ToMenu.Add(this, [this] {
+        CloseOpenCard();
+        ClearSlots();
+        Items.clear();
+    });
+    round->Leaving.Add(this, &CloseOpenCard);
+}
+
 void ShowItems::LoadItems(const std::string& path) {
-    if (ItemSelectPanel) ItemSelectPanel->SetActive(false);
-    if (BackButton) BackButton->SetActive(true);
-    if (SelectButtonPanel) SelectButtonPanel->SetActive(true);
+    round->Play();
     Items = Assets::List(path);
     if (Items.empty()) Log::Warn("The picture set {} holds no models", path);
     ClearSlots();
@@ -57,21 +63,11 @@ void ShowItems::Page(int step) {
 void ShowItems::positiveCarIndex() { Page(1); }
 void ShowItems::negativeCarIndex() { Page(-1); }
 
-void ShowItems::BackToSelect() {
-    CloseOpenCard();
-    ClearSlots();
-    Items.clear();
-    if (SelectButtonPanel) SelectButtonPanel->SetActive(false);
-    if (BackButton) BackButton->SetActive(false);
-    if (ItemSelectPanel) ItemSelectPanel->SetActive(true);
-}
+void ShowItems::BackToSelect() { round->Menu(); }
 
 void ShowItems::GotToSmallGames() { Scenes::Load("SmallGamesScene"); }
 
-void ShowItems::BackToPrevious() {
-    CloseOpenCard();
-    LoadSceneAfterAd(PreviousScene());
-}
+void ShowItems::BackToPrevious() { round->Leave(); }
 
 std::string PreviousScene() {
     const std::string previous = Prefs::GetString("PreviousScene");

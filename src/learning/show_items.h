@@ -3,13 +3,15 @@
 #include "engine/base/assets.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
+#include "kit/round.h"
 
 #include <functional>
 
 namespace chirpo {
 
 /// Picture sets: the child picks a set, then pages through its models six at a time and taps them to learn their
-/// names. Each page change closes an open card first.
+/// names. Each page change closes an open card first. Its round's menu is the choice of sets and its play the paging
+/// through one; the back buttons answer the back key themselves.
 ///
 ///     auto& sets = scene.Add<ShowItems>();
 ///     sets.MakeItem = [](Node& slot, const std::string& model) -> Node& { return AddModel(slot, model); };
@@ -25,6 +27,8 @@ public:
     int carIndex = 0;
     /// Where the six stand.
     std::array<Ref<Node>, kSlots> spawnTransform;
+    Ref<Round> round;
+    /// The round's menu and play panels; the back button to the sets lies on the second.
     Ref<Node> ItemSelectPanel, SelectButtonPanel, BackButton;
     /// Builds one model, with its `CognizeProps`, as a child of a slot.
     std::function<Node&(Node& slot, const std::string& model)> MakeItem;
@@ -38,6 +42,8 @@ public:
     void BackToPrevious();
 
 private:
+    void OnCreate() override;
+
     void ClearSlots();
     void Place(int slot, int model);
     /// Each slot in turn steps `carIndex` by `step` and takes that model.

@@ -1,5 +1,6 @@
 #include "scenes/cards.h"
 
+#include "ads/mobile_ads_manager.h"
 #include "engine/render/camera.h"
 #include "engine/render/model.h"
 #include "engine/render/particles.h"
@@ -91,11 +92,21 @@ void AddSetButtons(Node& canvas, ShowItems& sets) {
     sets.SelectButtonPanel = paging;
     AddButton(paging, "negativeCarIndex", {{96, 150}, "👈", kSky, 132}, Bind(sets, &ShowItems::negativeCarIndex));
     AddButton(paging, "positiveCarIndex", {{624, 150}, "👉", kSky, 132}, Bind(sets, &ShowItems::positiveCarIndex));
-    paging.SetActive(false);
     Button& back =
-        AnswersBackKey(AddBackButton(canvas, "BackToSelect", Bind(sets, &ShowItems::BackToSelect), kBannerHeight));
+        AnswersBackKey(AddBackButton(paging, "BackToSelect", Bind(sets, &ShowItems::BackToSelect), kBannerHeight));
     sets.BackButton = back.Self();
-    back.Self().SetActive(false);
+
+    // The sets open on their choice; the back buttons, not the round, answer the back key.
+    sets.round = AddRound(canvas,
+                          {.first = RoundPhase::Menu,
+                           .back = {Step::Nothing, Step::Nothing, Step::Nothing, Step::Nothing},
+                           .leaveTo = PreviousScene(),
+                           .click = "",
+                           .exitButton = "",
+                           .yes = ""},
+                          {.changeScene = LoadSceneAfterAd});
+    sets.round->MenuPanel = select;
+    sets.round->PlayPanel = paging;
 }
 
 /// Where the weather's big picture hangs in the sky, high over the garden, and the box that a tap on it finds.

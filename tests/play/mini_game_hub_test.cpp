@@ -1,4 +1,5 @@
 #include "ads/mobile_ads_manager.h"
+#include "app/shelf.h"
 #include "engine/time/time.h"
 #include "minigames/hub/load_player.h"
 #include "tests/support/mini_games.h"
@@ -12,7 +13,8 @@ TEST(MiniGameHub, EveryGameIsReachedByTouchFromTheFirstScreen) {
     app.Tap("StartGame");
     app.UntilReachable("SmallGames", 15);
     app.Tap("SmallGames");
-    for (const std::string game : {"GameMemory", "GameDragon", "GameBricks", "GameMaths", "Game2048"}) {
+    for (const ShelfGame& shelved : Shelf()) {
+        const std::string& game = shelved.tile.scene;
         app.UntilReachable("LoadSmallGames:" + game, 3);
         app.Tap("LoadSmallGames:" + game);
         app.UntilScene(game, 1);

@@ -2,13 +2,23 @@
 
 #include "engine/audio/sound_source.h"
 #include "engine/input/input.h"
-#include "engine/scene/scenes.h"
 #include "engine/time/time.h"
 #include "minigames/bricks/pieces.h"
 #include "minigames/bricks/power_ups.h"
 #include "platform/prefs.h"
 
 namespace chirpo::Bricks {
+
+void GameBreakManager::OnCreate() {
+    instance = this;
+    // Time stands still until the next tap serves again.
+    round->Resumed.Add(this, [this] {
+        Time::SetScale(0);
+        SwitchTo(GameState::NotStarted);
+    });
+    // Giving up counts as a completed round, which pays.
+    round->GivesUp = [this] { SwitchTo(GameState::Completed); };
+}
 
 void GameBreakManager::OnStart() {
     Time::SetScale(1);
@@ -21,8 +31,8 @@ void GameBreakManager::OnStart() {
     SwitchTo(GameState::NotStarted);
 }
 
-void GameBreakManager::OnGameFrame() {
-    if (ExitPanel->IsActive()) return;
+void GameBreakManager::OnFrame() {
+    if (!round->IsPlaying()) return;
     if (currentState == GameState::NotStarted) {
         if (Input::Pressed() && !Input::IsOverWidget()) Serve();
     } else if (currentState == GameState::Playing) {
@@ -39,10 +49,6 @@ void GameBreakManager::Serve() {
     Time::SetScale(1);
     SwitchTo(GameState::Playing);
 }
-
-void GameBreakManager::PauseRound() { Time::SetScale(0); }
-
-void GameBreakManager::Restart() { Scenes::Load(Scenes::ActiveName()); }
 
 void GameBreakManager::SetScore(int num) {
     score += num;
@@ -74,12 +80,14 @@ void GameBreakManager::SwitchTo(GameState state) {
         speaker.PlayOneShot(StartSound);
         FeedbackText->Text = GameCompletedText;
         ShowResult(coin);
-        PayOut(coin);
+        round->Earn(std::exchange(coin, 0));
+        round->End(true);
         break;
     case GameState::Failed:
         speaker.PlayOneShot(FailedSound);
         FeedbackText->Text = GameFailedText;
         ShowResult(0);
+        round->End(false);
         break;
     }
 }
@@ -88,7 +96,6 @@ void GameBreakManager::ShowResult(int coinsWon) {
     win_you_score->SetNumber(score);
     win_you_coin->SetNumber(coinsWon);
     _objmain->SetActive(false);
-    _objresult->SetActive(true);
 }
 
 } // namespace chirpo::Bricks

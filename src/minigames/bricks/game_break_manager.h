@@ -27,27 +27,23 @@ public:
     std::vector<Ref<Block>> allBlocks;
     std::vector<Ref<Ball>> allBalls;
 
-    /// The playing screen and the result panel.
-    Ref<Node> _objmain, _objresult;
+    /// The playing screen, the result panel and the exit confirm panel; the last two are the round's.
+    Ref<Node> _objmain, _objresult, _objissure;
     Ref<Label> label_score, label_best_score, label_coin, win_you_score, win_you_coin, win_best_score, FeedbackText;
     std::string GameNotStartedText, GameCompletedText, GameFailedText;
     SoundPtr StartSound, FailedSound;
     /// Before the new state's panels show.
     Signal<GameState> StateChanged;
 
-    void Restart();
+    /// Reloads the scene, paying nothing.
+    void Restart() { round->Press(Step::Reload); }
     void SetScore(int num);
     void SetCoin(int num);
 
 private:
-    void OnCreate() override { instance = this; }
+    void OnCreate() override;
     void OnStart() override;
-    void OnGameFrame() override;
-
-    bool LeavesAtOnce() const override { return _objresult->IsActive(); }
-    void PauseRound() override;
-    void ResumeRound() override { SwitchTo(GameState::NotStarted); }
-    void EndRound() override { SwitchTo(GameState::Completed); }
+    void OnFrame() override;
 
     void Serve();
     void SwitchTo(GameState state);

@@ -11,7 +11,7 @@
 #include "minigames/bricks/game_break_manager.h"
 #include "minigames/bricks/pieces.h"
 #include "minigames/bricks/power_ups.h"
-#include "minigames/common/game_screen.h"
+#include "minigames/common/game_ads.h"
 
 namespace chirpo::Bricks {
 namespace {
@@ -218,17 +218,22 @@ void AddScreens(Node& scene, GameBreakManager& game) {
     Node& swipe = AddHandHint(screen, {200, 160}, {520, 160});
     swipe.SetActive(false);
 
-    const ResultPanel result =
-        AddResultPanel(scene, "Result",
-                       {.title = "",
-                        .values = {Icons::kScore, Icons::kBest, Icons::kCoin},
-                        .again = {"Restart", Bind(game, &GameBreakManager::Restart)},
-                        .home = {"BackTOSelectGameScene", Bind(game, &LittleGame::BackTOSelectGameScene)}});
-    game._objresult = result.root;
-    game.win_you_score = result.values[0];
-    game.win_best_score = result.values[1];
-    game.win_you_coin = result.values[2];
-    AddExitControls(scene, game);
+    // Only a completed round pays, when it ends; the pause stops the balls.
+    Round& round =
+        AddGameRound(scene, {.pays = Payday::AtEnd,
+                             .pauseStopsTime = true,
+                             .confirmPanel = "_objissure",
+                             .result = RoundDef::ResultPanel{.name = "Result",
+                                                             .title = "",
+                                                             .values = {Icons::kScore, Icons::kBest, Icons::kCoin},
+                                                             .again = {"Restart", Step::Reload},
+                                                             .home = {"BackTOSelectGameScene", Step::Leave}}});
+    game.round = round;
+    game._objresult = round.ResultPanel;
+    game._objissure = round.ConfirmPanel;
+    game.win_you_score = round.Values[0];
+    game.win_best_score = round.Values[1];
+    game.win_you_coin = round.Values[2];
 
     game.FeedbackText = AddLabel(screen, "",
                                  {.at = {360, 560},
@@ -241,7 +246,8 @@ void AddScreens(Node& scene, GameBreakManager& game) {
     game.GameCompletedText = "Well done!";
     game.GameFailedText = "Nice try!";
 
-    game.StateChanged.Add(&game, [&game, &tap, result, swipe = Ref<Node>(swipe)](GameState state) {
+    Node& resultCard = round.ResultPanel->Child("Card");
+    game.StateChanged.Add(&game, [&game, &tap, &resultCard, swipe = Ref<Node>(swipe)](GameState state) {
         tap.SetActive(state == GameState::NotStarted);
         if (state == GameState::Playing && swipe) {
             swipe->SetActive(true);
@@ -249,9 +255,8 @@ void AddScreens(Node& scene, GameBreakManager& game) {
         }
         if (state != GameState::Completed && state != GameState::Failed) return;
         // The last word becomes the result panel's title.
-        game.FeedbackText->Self().SetParent(&result.card, false);
+        game.FeedbackText->Self().SetParent(&resultCard, false);
         game.FeedbackText->Self().SetLocalPosition({0, 222, 0});
-        result.SetWon(state == GameState::Completed);
     });
 }
 

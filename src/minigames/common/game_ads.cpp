@@ -1,8 +1,12 @@
 #include "minigames/common/game_ads.h"
 
 #include "ads/mobile_ads_manager.h"
+#include "core/prefs/player_prefs_key.h"
+#include "engine/time/time.h"
+#include "minigames/common/little_game.h"
 
-namespace chirpo::GameAds {
+namespace chirpo {
+namespace GameAds {
 
 void ShowBottomBanner() { ShowBanner(Anchor::LowerCenter); }
 
@@ -20,4 +24,21 @@ void AfterInterstitial(const Object& owner, Callback next) {
     ads->ShowInterstitial();
 }
 
-} // namespace chirpo::GameAds
+} // namespace GameAds
+
+RoundServices GameServices() {
+    return {.changeScene = GameAds::ChangeScene,
+            .pay = PlayerPrefsKey::AddGameCoins,
+            .showBanner = GameAds::ShowBottomBanner,
+            .hideBanners = GameAds::HideBanners,
+            .afterInterstitial = GameAds::AfterInterstitial};
+}
+
+Round& AddGameRound(Node& scene, const RoundDef& def) {
+    Round& round = AddRound(scene, def, GameServices());
+    // Only the time of leaving is stamped: no stat of the pet changes.
+    round.Leaving.Add([] { LittleGameData::Game_Start_Time = Time::Now(); });
+    return round;
+}
+
+} // namespace chirpo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/signal.h"
+#include "kit/round.h"
 
 #include <string>
 
@@ -20,4 +21,11 @@ void ChangeScene(const std::string& scene);
 void AfterInterstitial(const Object& owner, Callback next);
 
 } // namespace GameAds
+
+/// The wallet and the ads, as every game's round uses them.
+RoundServices GameServices();
+
+/// A game's round, with the game services, which stamps the time whenever the child leaves.
+Round& AddGameRound(Node& scene, const RoundDef& def);
+
 } // namespace chirpo

@@ -3,9 +3,9 @@
 #include "engine/audio/mixer.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/scene/scenes.h"
 #include "engine/time/time.h"
 #include "minigames/common/game_ads.h"
-#include "minigames/common/little_game.h"
 #include "minigames/dragon/dragon_control.h"
 #include "minigames/dragon/items.h"
 #include "platform/prefs.h"
@@ -42,6 +42,8 @@ void AudioManager::OnStart() {
     Mixer::SetMasterVolume(canPlay() ? 1 : 0);
 }
 
+void GameManager::OnCreate() { round->Started.Add(this, &GameManager::RestartClock); }
+
 void GameManager::OnStart() {
     if (!Prefs::Has(kHighScoreKey)) Prefs::SetInt(kHighScoreKey, 0);
     highScore = StoredHighScore();
@@ -49,57 +51,16 @@ void GameManager::OnStart() {
     timeText->SetNumber(time);
 }
 
-void GameManager::OnFrame() {
-    if (!Input::KeyPressed(Key::Back)) return;
-    if (Panel_Menu->IsActive()) Exit();
-    else if (Panel_Help->IsActive()) HideHelpPanel();
-    else if (Panel_HighScore->IsActive()) HideHighScorePanel();
-    else if (Panel_Pause->IsActive() || Panel_Lose->IsActive()) Again();
-    else ShowPause();
-}
-
-void GameManager::Click() { AudioSet->PlayOneShot(ButtonClick); }
-
-void GameManager::Swap(Node* hidden, Node* shown) {
-    Click();
-    if (hidden) hidden->SetActive(false);
-    if (shown) shown->SetActive(true);
-}
-
-void GameManager::StartGame() {
-    Swap(Panel_Menu, canvas);
-    RestartClock();
-}
+void GameManager::ShowHelpPanel() { round->Open(*Panel_Help, Panel_Menu); }
 
 void GameManager::ShowHighScorePanel() {
     HighScoreText->SetNumber(StoredHighScore());
-    Swap(Panel_Menu, Panel_HighScore);
+    round->Open(*Panel_HighScore, Panel_Menu);
 }
 
-void GameManager::ShowPause() { GameAds::AfterInterstitial(*this, Bind(*this, &GameManager::PauseCall)); }
-
-void GameManager::PauseCall() {
-    // The round may have ended behind the ad.
-    if (Panel_Lose->IsActive()) return;
-    Time::SetScale(0);
-    Swap(nullptr, Panel_Pause);
-}
-
-void GameManager::HidePause() {
-    Time::SetScale(1);
-    Swap(Panel_Pause, nullptr);
-}
-
-void GameManager::Again() {
-    Click();
-    Time::SetScale(1);
-    Scenes::Load(Scenes::ActiveName());
-}
-
-void GameManager::Exit() {
-    Click();
-    Time::SetScale(1);
-    GameAds::ChangeScene(kSmallGamesScene);
+void GameManager::Close(Node& panel) {
+    AudioSet->PlayOneShot(ButtonClick);
+    round->Close(panel);
 }
 
 void GameManager::ScoreUp(Node& fruit) {
@@ -162,7 +123,7 @@ void GameManager::DragonFallMusic() {
 void GameManager::GameOver() {
     GameIsOver = true;
     RoundEnded.Raise();
-    Panel_Lose->SetActive(true);
+    round->End(false);
 }
 
 void GameManager::SoundPlay(Node& object) {

@@ -3,6 +3,7 @@
 #include "engine/audio/sound_source.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
+#include "kit/round.h"
 
 /// The dragon feeding game: steer a hungry dragon under falling fruit, and away from bombs, until the clock runs out.
 namespace chirpo::Feeding {
@@ -23,9 +24,11 @@ private:
     void OnStart() override;
 };
 
-/// Keeps the score and the clock, and moves between the panels. A scene holds one round; the next needs `Again`.
+/// Keeps the score and the clock; its round moves between the panels. A scene holds one round; the next needs
+/// `Again`, which loads the scene anew.
 class GameManager : public Component {
 public:
+    Ref<Round> round;
     Ref<DragonControl> dragon;
     Ref<SoundSource> musicPlayer, AudioSet;
     Ref<Node> Panel_Menu, Panel_Help, Panel_HighScore, Panel_Pause, Panel_Lose, canvas;
@@ -43,17 +46,19 @@ public:
     /// Just before the lose panel shows.
     Signal<> RoundEnded;
 
-    void StartGame();
-    void ShowHelpPanel() { Swap(Panel_Menu, Panel_Help); }
-    void HideHelpPanel() { Swap(Panel_Help, Panel_Menu); }
+    void StartGame() { round->Press(Step::Play); }
+    void ShowHelpPanel();
+    void HideHelpPanel() { Close(*Panel_Help); }
     void ShowHighScorePanel();
-    void HideHighScorePanel() { Swap(Panel_HighScore, Panel_Menu); }
-    void ShowPause();
-    void HidePause();
-    void PauseBack() { Swap(Panel_Pause, Panel_Menu); }
-    void LoseBack() { Swap(Panel_Lose, Panel_Menu); }
-    void Again();
-    void Exit();
+    void HideHighScorePanel() { Close(*Panel_HighScore); }
+    /// The round shows a ready interstitial first (`PauseAdsCall`), then pauses (`PauseCall`): time stands still
+    /// under the pause panel.
+    void ShowPause() { round->Press(Step::Pause); }
+    void HidePause() { round->Press(Step::Resume); }
+    void PauseBack() { round->Press(Step::Menu); }
+    void LoseBack() { round->Press(Step::Menu); }
+    void Again() { round->Press(Step::Reload); }
+    void Exit() { round->Press(Step::Leave); }
 
     // For the dragon.
     void ScoreUp(Node& fruit);
@@ -66,12 +71,10 @@ public:
     static void SoundPlay(Node& object, SoundPtr clip);
 
 private:
+    void OnCreate() override;
     void OnStart() override;
-    void OnFrame() override;
 
-    void Click();
-    void Swap(Node* hidden, Node* shown);
-    void PauseCall();
+    void Close(Node& panel);
     void RestartClock();
     void Tick();
     void ShowTime();

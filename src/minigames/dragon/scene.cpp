@@ -7,7 +7,7 @@
 #include "engine/render/particles.h"
 #include "engine/time/tween.h"
 #include "kit/effects.h"
-#include "minigames/common/game_screen.h"
+#include "minigames/common/game_ads.h"
 #include "minigames/dragon/dragon_control.h"
 #include "minigames/dragon/effects.h"
 #include "minigames/dragon/game_manager.h"
@@ -294,25 +294,35 @@ void AddPanels(Node& scene, GameManager& game) {
         AddLabel(best.card, "", {.at = {0, -40}, .size = {440, 190}, .fontSize = 160, .name = "Record"});
     AddCloseButton(best, "HideHighScorePanel", Bind(game, &GameManager::HideHighScorePanel));
 
-    game.Panel_Pause = AddPausePanel(scene, "Panel_Pause",
-                                     {.icon = "dragon/tile",
-                                      .home = {"PauseBack", Bind(game, &GameManager::PauseBack)},
-                                      .resume = {"HidePause", Bind(game, &GameManager::HidePause)},
-                                      .again = {"Again", Bind(game, &GameManager::Again)}})
-                           .root;
-
-    const ResultPanel lose = AddResultPanel(scene, "Panel_Lose",
-                                            {.title = "Yummy!",
-                                             .won = false,
-                                             .values = {Icons::kScore, Icons::kBest},
-                                             .again = {"Again", Bind(game, &GameManager::Again)},
-                                             .home = {"LoseBack", Bind(game, &GameManager::LoseBack)}});
-    game.Panel_Lose = lose.root;
-    AddBackButton(lose.root, "Exit", Bind(game, &GameManager::Exit));
-    game.RoundEnded.Add(&game, [&game, values = lose.values] {
+    game.Panel_Pause = game.round->PausePanel;
+    game.Panel_Lose = game.round->ResultPanel;
+    AddBackButton(*game.Panel_Lose, "Exit", Bind(game, &GameManager::Exit));
+    game.RoundEnded.Add(&game, [&game, values = game.round->Values] {
         values[0]->SetNumber(game.score);
         values[1]->SetNumber(game.highScore);
     });
+}
+
+/// Opens on the menu. The back key pauses a round, and on the pause or lose panel loads the scene anew, since a
+/// scene holds one round. The dragon keeps no coins.
+RoundDef DragonRound() {
+    return {.first = RoundPhase::Menu,
+            .back = {Step::Leave, Step::Pause, Step::Reload, Step::Reload},
+            .adBeforePause = true,
+            .pauseStopsTime = true,
+            .exitButton = "",
+            .yes = "",
+            .pause = RoundDef::PausePanel{.name = "Panel_Pause",
+                                          .icon = "dragon/tile",
+                                          .home = {"PauseBack", Step::Menu},
+                                          .resume = {"HidePause", Step::Resume},
+                                          .again = {"Again", Step::Reload}},
+            .result = RoundDef::ResultPanel{.name = "Panel_Lose",
+                                            .title = "Yummy!",
+                                            .won = false,
+                                            .values = {Icons::kScore, Icons::kBest},
+                                            .again = {"Again", Step::Reload},
+                                            .home = {"LoseBack", Step::Menu}}};
 }
 
 } // namespace
@@ -323,6 +333,7 @@ void WireScene(Node& scene) {
     manager.Add<AudioManager>();
     manager.Add<SoundSource>();
     GameManager& game = manager.Add<GameManager>();
+    game.round = AddGameRound(scene, DragonRound());
     game.musicPlayer = AddMusic(scene, "dragon/tune");
     game.AudioSet = manager.AddChild("Clicks").Add<SoundSource>();
     game.sndTimeTick = LoadSound("dragon/tick");
@@ -337,6 +348,8 @@ void WireScene(Node& scene) {
 
     AddPlayScreen(scene, game);
     AddMenu(scene, game, AddSpawner(scene, game));
+    game.round->PlayPanel = game.canvas;
+    game.round->MenuPanel = game.Panel_Menu;
     AddHelp(scene, game);
     AddPanels(scene, game);
 }

@@ -4,7 +4,6 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/model.h"
-#include "engine/scene/scenes.h"
 #include "engine/time/tween.h"
 #include "kit/effects.h"
 #include "kit/pet/pet_rig.h"
@@ -14,19 +13,6 @@
 
 namespace chirpo {
 namespace {
-
-struct GameTile {
-    const char* scene;
-    const char* picture;
-    Color color;
-};
-
-/// Easiest first. The stall has room for sixteen.
-constexpr GameTile kGames[] = {
-    {"GameMemory", "memory/tile", kGrass}, {"GameDragon", "dragon/tile", kPink},
-    {"GameBricks", "bricks/tile", kGrape}, {"GameMaths", "maths_quiz/tile", kSun},
-    {"Game2048", "tiles_2048/tile", kSky},
-};
 
 /// How the tiles share the stall: a few large ones, or many small ones.
 struct Stall {
@@ -75,12 +61,12 @@ void AddStall(Node& screen, const Stall& stall) {
     awning.Size = {720, 90};
 }
 
-void AddTile(Node& screen, CommonGamesControl& hub, const GameTile& game, const Stall& stall, int index) {
+void AddTile(Node& screen, CommonGamesControl& hub, const HubTile& game, const Stall& stall, int index) {
     const int row = index / stall.columns, inRow = std::min(stall.columns, stall.count - row * stall.columns);
     const float size = stall.pitch - 14, gap = stall.columns == 3 ? stall.pitch + 8 : stall.pitch + 22;
     const Vec2 at(360 + GridCell(index % stall.columns, inRow, inRow, Vec2(gap)).x,
                   stall.Top() - stall.pitch * (static_cast<float>(row) + 0.5f));
-    Node& tile = AddButton(screen, std::string("LoadSmallGames:") + game.scene,
+    Node& tile = AddButton(screen, "LoadSmallGames:" + game.scene,
                            {.at = at, .icon = game.picture, .color = game.color, .size = size, .radius = size * 0.24f},
                            Bind(hub, &CommonGamesControl::LoadSmallGames, game.scene))
                      .Self();
@@ -94,10 +80,7 @@ void AddTile(Node& screen, CommonGamesControl& hub, const GameTile& game, const 
 
 } // namespace
 
-void WireSmallGamesScene(Node& scene) {
-    std::vector<GameTile> games;
-    for (const GameTile& game : kGames)
-        if (Scenes::Exists(game.scene)) games.push_back(game);
+void WireSmallGamesScene(Node& scene, const std::vector<HubTile>& games) {
     const Stall stall(static_cast<int>(games.size()));
 
     AddFunfair(scene, std::max(stall.Top() + 130, 680.f));

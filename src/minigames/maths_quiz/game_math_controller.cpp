@@ -24,10 +24,12 @@ float FontSizeFor(size_t letters) {
 
 } // namespace
 
-void GameMathController::StartPlay() {
-    ShowOnly(*gameWindow);
-    isPlaying = true;
-    inMenu = false;
+void GameMathController::OnCreate() {
+    round->Started.Add(this, &GameMathController::BeginRound);
+    round->Ended.Add(this, &GameMathController::GameOver);
+}
+
+void GameMathController::BeginRound() {
     slider->SetFill(1);
     score = coin = 0;
     currentLevel = 1;
@@ -36,18 +38,12 @@ void GameMathController::StartPlay() {
     Generate();
 }
 
-void GameMathController::gotoMenu() {
-    isPlaying = false;
-    inMenu = true;
-    ShowOnly(*menuWindow);
-}
-
 void GameMathController::goToUrl(const std::string& url) { Desktop::OpenLink(url); }
 
-void GameMathController::OnGameFrame() {
-    if (!isPlaying) return;
+void GameMathController::OnFrame() {
+    if (!round->IsPlaying()) return;
     slider->SetFill(slider->Fill() - Time::Delta() / kSecondsInBar);
-    if (slider->Fill() <= 0) return GameOver();
+    if (slider->Fill() <= 0) return round->End(false);
 
     timer += Time::Delta();
     if (timer <= slider->Fill() + kShortestTick) return;
@@ -70,7 +66,7 @@ void GameMathController::Generate() {
 }
 
 void GameMathController::CheckAnswer(int asnwerID) {
-    if (!isPlaying) return;
+    if (!round->IsPlaying()) return;
     const bool considered = Time::Now() - std::exchange(lastTime, Time::Now()) > kAnswerGuard;
     const bool right = considered && asnwerID == trueID;
     (right ? AnsweredRight : AnsweredWrong).Raise(asnwerID);
@@ -81,6 +77,7 @@ void GameMathController::gotRight() {
     slider->SetFill(slider->Fill() + kRefill - kRefillLostPerLevel * static_cast<float>(currentLevel - 1));
     score += kPointsPerLevel * currentLevel;
     ++coin;
+    round->Earn(1);
     if (score >= bestScore) {
         bestScore = score;
         Prefs::SetInt("bestScore", bestScore);
@@ -100,17 +97,10 @@ void GameMathController::gotWrong() {
     SoundController::sound->playWrong();
 }
 
-void GameMathController::GameOver() {
-    ShowOnly(*failWindow);
-    isPlaying = false;
+void GameMathController::GameOver(bool) {
     ResultScoreValue->SetNumber(score);
-    ResultCoinValue->SetNumber(coin);
-    PayOut(coin);
+    ResultCoinValue->SetNumber(std::exchange(coin, 0));
     SoundController::sound->playGameOver();
-}
-
-void GameMathController::ShowOnly(const Node& window) {
-    for (Node* each : {menuWindow, gameWindow, failWindow}) each->SetActive(each == &window);
 }
 
 void GameMathController::RefreshLabels() {

@@ -12,7 +12,8 @@ class GameMathController : public LittleGame {
 public:
     static constexpr int kAnswers = 4;
 
-    Ref<Node> menuWindow, gameWindow, failWindow;
+    /// `failWindow` is the result window and `isexitWindow` the exit confirm panel, both the round's.
+    Ref<Node> menuWindow, gameWindow, failWindow, isexitWindow;
     /// The time bar.
     Ref<Image> slider;
     Ref<Label> scoreValue, coinValue, bestScoreValue, expression;
@@ -25,31 +26,26 @@ public:
     Signal<int, Color> ColorDealt;
     Signal<> LevelledUp;
 
-    void StartPlay();
+    void StartPlay() { round->Press(Step::Play); }
     void CheckAnswer(int asnwerID);
-    void gotoMenu();
+    void gotoMenu() { round->Press(Step::Menu); }
     void goToUrl(const std::string& url);
 
 private:
-    void OnStart() override { gotoMenu(); }
-    void OnGameFrame() override;
+    void OnCreate() override;
+    void OnFrame() override;
 
-    bool LeavesAtOnce() const override { return inMenu || failWindow->IsActive(); }
-    void PauseRound() override { isPlaying = false; }
-    void ResumeRound() override { isPlaying = true; }
-    void EndRound() override { GameOver(); }
-
+    void BeginRound();
     void Generate();
     void gotRight();
     void gotWrong();
-    void GameOver();
-    void ShowOnly(const Node& window);
+    void GameOver(bool won);
     void RefreshLabels();
 
     int currentLevel = 1, score = 0, coin = 0, bestScore = 0;
     /// The button that holds the right answer.
     int trueID = 0;
-    bool isPlaying = false, inMenu = true;
+
     /// Since the last tick, and when the last answer was given.
     float timer = 1, lastTime = 0;
 };

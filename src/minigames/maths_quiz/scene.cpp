@@ -5,7 +5,7 @@
 #include "engine/render/model.h"
 #include "engine/time/tween.h"
 #include "kit/effects.h"
-#include "minigames/common/game_screen.h"
+#include "minigames/common/game_ads.h"
 #include "minigames/maths_quiz/game_math_controller.h"
 #include "minigames/maths_quiz/sound_controller.h"
 #include "platform/settings.h"
@@ -143,19 +143,28 @@ Node& AddGameWindow(Node& screen, Quiz& quiz, Vec2 blackboard) {
     return window;
 }
 
-Node& AddResultWindow(Node& scene, Quiz& quiz) {
-    const ResultPanel panel =
-        AddResultPanel(scene, "FailWindow",
-                       {.title = "Good thinking!",
-                        .won = false,
-                        .values = {Icons::kScore, Icons::kCoin, Icons::kBest},
-                        .again = {"StartPlay", Bind(quiz, &Quiz::StartPlay)},
-                        .home = {"BackTOSelectGameScene", Bind(quiz, &Quiz::BackTOSelectGameScene)}});
-    AddCloseButton(panel, "gotoMenu", Bind(quiz, &Quiz::gotoMenu));
-    quiz.ResultScoreValue = panel.values[0];
-    quiz.ResultCoinValue = panel.values[1];
-    quiz.ResultHigthScoreValue = panel.values[2];
-    return panel.root;
+/// Opens on the menu; a round runs until the time bar is empty, and the result window pays its coins.
+RoundDef QuizRound() {
+    return {.first = RoundPhase::Menu,
+            .pays = Payday::AtEnd,
+            .confirmPanel = "isexitWindow",
+            .result = RoundDef::ResultPanel{.name = "FailWindow",
+                                            .title = "Good thinking!",
+                                            .won = false,
+                                            .values = {Icons::kScore, Icons::kCoin, Icons::kBest},
+                                            .again = {"StartPlay", Step::Play},
+                                            .home = {"BackTOSelectGameScene", Step::Leave}}};
+}
+
+void AddResultWindow(Node& scene, Quiz& quiz) {
+    Round& round = AddGameRound(scene, QuizRound());
+    quiz.round = round;
+    quiz.failWindow = round.ResultPanel;
+    quiz.isexitWindow = round.ConfirmPanel;
+    AddCloseButton({*round.ResultPanel, round.ResultPanel->Child("Card")}, "gotoMenu", round.Bound(Step::Menu));
+    quiz.ResultScoreValue = round.Values[0];
+    quiz.ResultCoinValue = round.Values[1];
+    quiz.ResultHigthScoreValue = round.Values[2];
 }
 
 } // namespace
@@ -164,11 +173,10 @@ void WireScene(Node& scene) {
     const Vec2 blackboard = AddClassroom(scene);
     Node& screen = AddCanvas(scene);
     Quiz& quiz = screen.Add<Quiz>();
+    AddResultWindow(scene, quiz);
     AddOwl(scene, quiz);
-    quiz.menuWindow = AddMenuWindow(screen, quiz, AddSounds(scene), blackboard);
-    quiz.gameWindow = AddGameWindow(screen, quiz, blackboard);
-    quiz.failWindow = AddResultWindow(scene, quiz);
-    AddExitControls(scene, quiz);
+    quiz.round->MenuPanel = quiz.menuWindow = AddMenuWindow(screen, quiz, AddSounds(scene), blackboard);
+    quiz.round->PlayPanel = quiz.gameWindow = AddGameWindow(screen, quiz, blackboard);
 }
 
 } // namespace chirpo::GameMath

@@ -1,14 +1,12 @@
 #include "minigames/memory/game_controller.h"
 
-#include "core/prefs/player_prefs_key.h"
 #include "engine/base/log.h"
 #include "engine/base/text.h"
 #include "engine/input/input.h"
 #include "engine/math/random.h"
-#include "engine/scene/scenes.h"
 #include "engine/time/time.h"
-#include "minigames/common/game_ads.h"
 #include "minigames/memory/deck.h"
+#include "platform/prefs.h"
 
 namespace chirpo::Memory {
 namespace {
@@ -19,17 +17,20 @@ constexpr float kFaceDown = 0, kFaceUp = 180;
 
 } // namespace
 
-void GameController::OnStart() { GameAds::ShowBottomBanner(); }
-
-void GameController::OnFrame() {
-    if (Input::KeyPressed(Key::Back)) OnBackKey();
-    if (!isDealing) ReadTap();
+void GameController::OnCreate() {
+    round->Started.Add(this, &GameController::DealDeck);
+    round->Paused.Add(this, [this] { CancelTimer("Clock"); }); // already now, so that an ad costs the child no time
+    round->Resumed.Add(this, &GameController::StartClock);
+    round->ToMenu.Add(this, &GameController::ClearTable);
+    round->TakesBackKey = [this] {
+        if (!FailedPanel->IsActive()) return false;
+        round->Press(Step::Menu);
+        return true;
+    };
 }
 
-void GameController::OnBackKey() {
-    if (MainPanel->IsActive()) ExitGame();
-    else if (PausePanel->IsActive() || SuccessPanel->IsActive() || FailedPanel->IsActive()) BackGame();
-    else PauseGame();
+void GameController::OnFrame() {
+    if (!isDealing && round->IsPlaying()) ReadTap();
 }
 
 // The panels.
@@ -42,41 +43,18 @@ void GameController::OnSliderChange(float value) {
 void GameController::StartGame(const std::string& DeckNumber) {
     const int pairs = ParseInt(DeckNumber).value_or(0);
     if (pairs < 1 || pairs > std::ssize(spriteCardsFront)) return Log::Error("no deck has \"{}\" pairs", DeckNumber);
-    if (soundButtonClick) AudioSet->PlayOneShot(soundButtonClick2);
-    ClearTable(*MenuPanel);
     pairCount = pairs;
+    round->Press(Step::Play);
+}
+
+void GameController::DealDeck() {
+    ClearTable();
     gameTime = maxTime = TimeLimit(pairCount);
     BuildDeck();
     StartClock();
 }
 
-void GameController::PauseGame() {
-    AudioSet->PlayOneShot(soundButtonClick2);
-    CancelTimer("Clock"); // already now, so that an ad costs the child no time
-    GameAds::AfterInterstitial(*this, [this] { PausePanel->SetActive(!SuccessPanel->IsActive()); });
-}
-
-void GameController::ContinueGame() {
-    AudioSet->PlayOneShot(soundButtonClick2);
-    Time::SetScale(1);
-    PausePanel->SetActive(false);
-    StartClock();
-}
-
-void GameController::BackGame() {
-    AudioSet->PlayOneShot(soundButtonClick2);
-    ClearTable(*MainPanel);
-}
-
-void GameController::ExitGame() {
-    PlaySound(soundButtonClick2->Name()); // not on our own source, which ends with this scene
-    ClearTable(*MainPanel);
-    GameAds::HideBanners();
-    Scenes::Load(kSmallGamesScene);
-}
-
-void GameController::ClearTable(Node& panel) {
-    Time::SetScale(1);
+void GameController::ClearTable() {
     CancelTimers();
     StopRoutines();
     isUncovering = isDealing = false;
@@ -85,7 +63,7 @@ void GameController::ClearTable(Node& panel) {
     selectedCards.clear();
     if (deck) deck->DestroyNow();
     if (destinations) destinations->DestroyNow();
-    for (Node* each : {MainPanel, MenuPanel, PausePanel, SuccessPanel, FailedPanel}) each->SetActive(each == &panel);
+    FailedPanel->SetActive(false);
     DeckCleared.Raise();
 }
 
@@ -211,10 +189,9 @@ void GameController::Win() {
     if (bestMoves <= 0 || totalMoves < bestMoves) Prefs::SetInt(key, totalMoves);
     CancelTimer("Clock");
     SuccessLabel->Text = MinutesAndSeconds(maxTime - gameTime);
-    PausePanel->SetActive(false);
     FailedPanel->SetActive(false);
-    SuccessPanel->SetActive(true);
-    PlayerPrefsKey::AddGameCoins(kPrize);
+    round->Earn(kPrize);
+    round->End(true);
     Won.Raise();
 }
 

@@ -2,16 +2,20 @@
 
 #include "engine/audio/sound_source.h"
 #include "engine/ui/label.h"
+#include "kit/round.h"
 #include "minigames/memory/card_properties.h"
 
 namespace chirpo::Memory {
 
-/// Deals a deck face down and lets the child turn two cards at a time, against the clock.
+/// Deals a deck face down and lets the child turn two cards at a time, against the clock. Its round opens on the
+/// choice of decks ("MainPanel"); a round is one deck, played under the bar ("MenuPanel").
 class GameController : public Component {
 public:
     static constexpr int kFewestPairs = 2, kMostPairs = 16, kPrize = 5;
 
-    Ref<Node> MainPanel, MenuPanel, PausePanel, SuccessPanel, FailedPanel;
+    Ref<Round> round;
+    /// A strip over the bar when time is up: the deck may still be finished.
+    Ref<Node> FailedPanel;
     Ref<Label> PriasLabel, TimeLabel, SuccessLabel;
     /// Decks are dealt under its parent, centred on it. Its scale is the room that they may fill.
     Ref<Node> Table;
@@ -22,7 +26,7 @@ public:
     std::function<Node&(Node& deck)> MakeShadow;
 
     Ref<SoundSource> AudioSet;
-    SoundPtr soundButtonClick, soundButtonClick2, soundUncoverCard, soundFoundPair, soundNoPair;
+    SoundPtr soundUncoverCard, soundFoundPair, soundNoPair;
 
     /// Turns a second.
     float uncoverTime = 4;
@@ -43,30 +47,19 @@ public:
     void StartGame(const std::string& DeckNumber);
     /// With as many pairs as the last deck had, or as the slider shows.
     void StartSameDeck() { StartGame(std::to_string(pairCount)); }
-    void PauseGame();
-    void ContinueGame();
-    void RestartGame() { StartSameDeck(); }
-    void WinNextGame() { StartSameDeck(); }
-    void ReplayGame() { StartSameDeck(); }
-    /// Back to the choice of decks.
-    void BackGame();
-    void PauseBackGame() { BackGame(); }
-    void WinBackGame() { BackGame(); }
-    void FaildBack() { BackGame(); }
-    void ExitGame();
 
 private:
-    void OnStart() override;
+    void OnCreate() override;
     void OnFrame() override;
 
-    void OnBackKey();
+    void DealDeck();
     void ReadTap();
     void StartClock();
     void Tick();
     void BuildDeck();
     void LayOutDestinations();
-    /// Ends the deal, whatever it was in the middle of, and leaves this panel alone showing.
-    void ClearTable(Node& panel);
+    /// Ends the deal, whatever it was in the middle of.
+    void ClearTable();
     Routine Deal();
     Routine Uncover(Ref<CardProperties> card);
     Routine Turn(std::vector<Ref<CardProperties>> turning, float fromAngle);

@@ -6,7 +6,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/time/tween.h"
 #include "kit/effects.h"
-#include "minigames/common/game_screen.h"
+#include "minigames/common/game_ads.h"
 #include "minigames/memory/deck.h"
 #include "minigames/memory/game_controller.h"
 
@@ -120,7 +120,7 @@ void AddDeckButton(Node& panel, GameController& game, int pairs, Vec2 at, Color 
 
 Node& AddMainPanel(Node& screen, GameController& game) {
     Node& panel = AddGroup(screen, "MainPanel");
-    AddBackButton(panel, "ExitGame", Bind(game, &GameController::ExitGame));
+    AddBackButton(panel, "ExitGame", game.round->Bound(Step::Leave));
     AddDemonstration(panel);
     const std::pair<int, Color> decks[] = {{3, kGrass}, {6, kSky}, {10, kSun}, {16, kGrape}};
     for (int i = 0; i < 4; ++i)
@@ -142,9 +142,9 @@ Node& AddMainPanel(Node& screen, GameController& game) {
 Node& AddMenuPanel(Node& screen, GameController& game) {
     Node& panel = AddGroup(screen, "MenuPanel");
     panel.SetActive(false);
-    AddBackButton(panel, "BackGame", Bind(game, &GameController::BackGame));
+    AddBackButton(panel, "BackGame", game.round->Bound(Step::Menu));
     game.TimeLabel = AddPill(panel, "Time", Icons::kTime, {360, 1204});
-    AddButton(panel, "PauseGame", {.at = {644, 1204}, .icon = Icons::kPause}, Bind(game, &GameController::PauseGame));
+    AddButton(panel, "PauseGame", {.at = {644, 1204}, .icon = Icons::kPause}, game.round->Bound(Step::Pause));
     return panel;
 }
 
@@ -156,25 +156,40 @@ Node& AddFailedPanel(Node& screen, GameController& game) {
     bell.Clip = LoadSound("memory/time_up");
     bell.PlaysOnEnable = true;
     AddButton(strip, "FaildBack", {.at = {-272, 2}, .icon = Icons::kBack, .color = kCoral},
-              Bind(game, &GameController::FaildBack));
+              game.round->Bound(Step::Menu));
     Beckon(AddIcon(strip, Icons::kTime, {-140, 0}, 92).Self());
     AddLabel(strip, "Time's up!", {.at = {56, 0}, .size = {280, 70}, .fontSize = 52});
     AddButton(strip, "ReplayGame", {.at = {272, 2}, .icon = Icons::kAgain, .color = kGrass},
-              Bind(game, &GameController::ReplayGame));
+              game.round->Bound(Step::Play));
     return strip;
 }
 
-Node& AddSuccessPanel(Node& scene, GameController& game) {
-    const ResultPanel panel = AddResultPanel(scene, "SuccessPanel",
-                                             {.values = {Icons::kTime, Icons::kCoin},
-                                              .again = {"WinNextGame", Bind(game, &GameController::WinNextGame)},
-                                              .home = {"WinBackGame", Bind(game, &GameController::WinBackGame)}});
-    game.SuccessLabel = panel.values[0];
-    panel.values[1]->SetNumber(GameController::kPrize);
-    game.Won.Add([prize = panel.values[1]] {
+/// Opens on the choice of decks; the back key pauses a deck, and steps back to the decks from any panel.
+RoundDef MemoryRound() {
+    return {.first = RoundPhase::Menu,
+            .back = {Step::Leave, Step::Pause, Step::Menu, Step::Menu},
+            .byAd = false,
+            .pays = Payday::DuringPlay,
+            .banner = true,
+            .adBeforePause = true,
+            .exitButton = "",
+            .yes = "",
+            .pause = RoundDef::PausePanel{.icon = "💤",
+                                          .home = {"PauseBackGame", Step::Menu},
+                                          .resume = {"ContinueGame", Step::Resume},
+                                          .again = {"RestartGame", Step::Play}},
+            .result = RoundDef::ResultPanel{.name = "SuccessPanel",
+                                            .values = {Icons::kTime, Icons::kCoin},
+                                            .again = {"WinNextGame", Step::Play},
+                                            .home = {"WinBackGame", Step::Menu}}};
+}
+
+void AddPrize(GameController& game) {
+    game.SuccessLabel = game.round->Values[0];
+    game.round->Values[1]->SetNumber(GameController::kPrize);
+    game.Won.Add([prize = game.round->Values[1]] {
         BurstCoins({360, 900}, prize->Self().Position(), GameController::kPrize);
     });
-    return panel.root;
 }
 
 } // namespace
@@ -184,8 +199,8 @@ void WireScene(Node& scene) {
 
     Node& screen = AddCanvas(scene);
     GameController& game = screen.Add<GameController>();
+    game.round = AddGameRound(scene, MemoryRound());
     game.AudioSet = screen.Add<SoundSource>();
-    game.soundButtonClick = game.soundButtonClick2 = LoadSound(Sounds::kTick);
     game.soundUncoverCard = LoadSound("memory/turn");
     game.soundFoundPair = LoadSound("memory/pair");
     game.soundNoPair = LoadSound("memory/no_pair");
@@ -193,16 +208,10 @@ void WireScene(Node& scene) {
     AddTable(screen, game);
     AddCardEffects(game);
     AddTapHint(screen, game);
-    game.MainPanel = AddMainPanel(screen, game);
-    game.MenuPanel = AddMenuPanel(screen, game);
+    game.round->MenuPanel = AddMainPanel(screen, game);
+    game.round->PlayPanel = AddMenuPanel(screen, game);
     game.FailedPanel = AddFailedPanel(screen, game);
-    game.PausePanel = AddPausePanel(scene, "PausePanel",
-                                    {.icon = "💤",
-                                     .home = {"PauseBackGame", Bind(game, &GameController::PauseBackGame)},
-                                     .resume = {"ContinueGame", Bind(game, &GameController::ContinueGame)},
-                                     .again = {"RestartGame", Bind(game, &GameController::RestartGame)}})
-                          .root;
-    game.SuccessPanel = AddSuccessPanel(scene, game);
+    AddPrize(game);
 }
 
 } // namespace chirpo::Memory

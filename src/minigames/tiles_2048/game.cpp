@@ -2,7 +2,6 @@
 
 #include "engine/base/log.h"
 #include "engine/input/input.h"
-#include "minigames/common/game_ads.h"
 #include "platform/prefs.h"
 
 namespace chirpo::Tiles2048 {
@@ -14,15 +13,22 @@ std::string NameOf(Cell at) { return fmt::format("{}_{}", at.x, at.y); }
 
 } // namespace
 
+void Game::OnCreate() {
+    round->Started.Add(this, &Game::NewRound);
+    round->Paused.Add(this, [this] { PlayerCamera->SetEnabled(false); });
+    round->Resumed.Add(this, [this] { PlayerCamera->SetEnabled(true); });
+    round->Ended.Add(this, &Game::ShowGameOver);
+    round->Leaving.Add(this, &Game::SaveBest);
+}
+
 void Game::OnStart() {
     best = std::max(Prefs::GetInt("hiscore"), 0);
     tiles = Self().AddChild("Tiles");
     for (Cell at : Board::Cells()) Spawn(cell, &Self(), CentreOf(at, kCellDepth));
     RefreshLabels();
-    GameAds::ShowBottomBanner();
 }
 
-void Game::OnGameFrame() {
+void Game::OnFrame() {
     switch (gameState) {
     case GameStates::loaded: return BeginRound();
     case GameStates::waitingForInput: return MakeMove(ReadInput());
@@ -30,17 +36,17 @@ void Game::OnGameFrame() {
         if (std::ranges::all_of(Animators(), &TileAnimator::isAnimationFinished)) gameState = GameStates::check;
         return;
     case GameStates::check: return FinishMove();
-    case GameStates::over: return ShowGameOver();
+    case GameStates::over: return round->End(false);
     }
 }
 
 // A round.
 
-void Game::RestartGame() {
+void Game::NewRound() {
     score = coin = 0;
+    round->DropCoins();
     gameState = GameStates::loaded;
     RefreshLabels();
-    Game_Over->SetActive(false);
     PlayerCamera->SetEnabled(true);
 }
 
@@ -72,6 +78,7 @@ void Game::MakeMove(Movement movement) {
     for (const Slide& slide : slides) {
         score += slide.merged;
         coin += CoinsFor(slide.merged);
+        round->Earn(CoinsFor(slide.merged));
         TileAt(slide.from).Need<TileAnimator>().newPosition = CentreOf(slide.to, kTileDepth);
     }
     for (TileAnimator* tile : Animators()) tile->Slide();
@@ -93,17 +100,10 @@ void Game::FinishMove() {
     if (gameState == GameStates::over) Log::Info("Game Over");
 }
 
-void Game::ShowGameOver() {
-    ExitPanel->SetActive(false); // the last move may have ended while it showed
-    Game_Over->SetActive(true);
+void Game::ShowGameOver(bool) {
+    gameState = GameStates::over;
     PlayerCamera->SetEnabled(false);
     SaveBest();
-}
-
-void Game::SettleUp() {
-    SaveBest();
-    PayOut(coin);
-    GameAds::HideBanners();
 }
 
 void Game::SaveBest() {

@@ -19,7 +19,8 @@ public:
     Template slider, cell;
     /// The board takes input only while this is enabled.
     Ref<Camera> PlayerCamera;
-    Ref<Node> Game_Over;
+    /// The result panel and the exit confirm panel, both the round's.
+    Ref<Node> Game_Over, Game_IsExit;
     Ref<Label> _text_Score, _text_coin, _text_Best, _text_over_score, _text_over_coin, _text_over_bestscore;
 
     Board grid;
@@ -29,24 +30,21 @@ public:
     Signal<Tile&, int> Merged;
 
     /// Drops the round's unpaid coins.
-    void RestartGame();
+    void RestartGame() { round->Press(Step::Play); }
     void ExitGame() { ExitLittleGame(); }
 
 private:
+    void OnCreate() override;
     void OnStart() override;
-    void OnGameFrame() override;
+    void OnFrame() override;
 
-    bool LeavesAtOnce() const override { return Game_Over->IsActive(); }
-    void PauseRound() override { PlayerCamera->SetEnabled(false); }
-    void ResumeRound() override { PlayerCamera->SetEnabled(true); }
-    void EndRound() override { gameState = GameStates::over; }
-    void SettleUp() override;
+    void NewRound();
 
     Movement ReadInput() const;
     void BeginRound();
     void MakeMove(Movement movement);
     void FinishMove();
-    void ShowGameOver();
+    void ShowGameOver(bool won);
     void SaveBest();
     void RefreshLabels();
 

@@ -3,7 +3,7 @@
 #include "engine/render/model.h"
 #include "engine/time/tween.h"
 #include "kit/effects.h"
-#include "minigames/common/game_screen.h"
+#include "minigames/common/game_ads.h"
 #include "minigames/tiles_2048/game.h"
 
 namespace chirpo::Tiles2048 {
@@ -71,17 +71,23 @@ void AddLabels(Node& screen, Game& game) {
     game._text_Best = AddPill(screen, "Best", Icons::kBest, {150, 156}, 230);
 }
 
-Node& AddGameOver(Node& scene, Game& game) {
-    const ResultPanel panel = AddResultPanel(scene, "Game_Over",
-                                             {.title = "Nice sliding!",
-                                              .won = false,
-                                              .values = {Icons::kScore, Icons::kCoin, Icons::kBest},
-                                              .again = {"RestartGame", Bind(game, &Game::RestartGame)},
-                                              .home = {"ExitGame", Bind(game, &Game::ExitGame)}});
-    game._text_over_score = panel.values[0];
-    game._text_over_coin = panel.values[1];
-    game._text_over_bestscore = panel.values[2];
-    return panel.root;
+/// A round runs until the board is stuck; its coins are paid on leaving, and a fresh round forgets them.
+void AddGameOver(Node& scene, Game& game) {
+    Round& round =
+        AddGameRound(scene, {.banner = true,
+                             .confirmPanel = "Game_IsExit",
+                             .result = RoundDef::ResultPanel{.name = "Game_Over",
+                                                             .title = "Nice sliding!",
+                                                             .won = false,
+                                                             .values = {Icons::kScore, Icons::kCoin, Icons::kBest},
+                                                             .again = {"RestartGame", Step::Play},
+                                                             .home = {"ExitGame", Step::Leave}}});
+    game.round = round;
+    game.Game_Over = round.ResultPanel;
+    game.Game_IsExit = round.ConfirmPanel;
+    game._text_over_score = round.Values[0];
+    game._text_over_coin = round.Values[1];
+    game._text_over_bestscore = round.Values[2];
 }
 
 } // namespace
@@ -99,8 +105,7 @@ void WireScene(Node& scene) {
     AddLabels(screen, game);
     AddSwipeHint(screen, game);
     AddEffects(game, view);
-    game.Game_Over = AddGameOver(scene, game);
-    AddExitControls(scene, game);
+    AddGameOver(scene, game);
 }
 
 } // namespace chirpo::Tiles2048

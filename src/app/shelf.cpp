@@ -1,0 +1,25 @@
+#include "app/shelf.h"
+
+#include "kit/theme.h"
+#include "minigames/bricks/scene.h"
+#include "minigames/dragon/scene.h"
+#include "minigames/maths_quiz/scene.h"
+#include "minigames/memory/scene.h"
+#include "minigames/tiles_2048/scene.h"
+// New games' scenes above this line.
+
+namespace chirpo {
+
+const std::vector<ShelfGame>& Shelf() {
+    static const std::vector<ShelfGame> games{
+        {{"GameMemory", "memory/tile", kGrass}, Memory::WireScene, {}},
+        {{"GameDragon", "dragon/tile", kPink}, Feeding::WireScene, {"dragon"}},
+        {{"GameBricks", "bricks/tile", kGrape}, Bricks::WireScene, {"bricks"}},
+        {{"GameMaths", "maths_quiz/tile", kSun}, GameMath::WireScene, {}},
+        {{"Game2048", "tiles_2048/tile", kSky}, Tiles2048::WireScene, {}},
+        // New games above this line.
+    };
+    return games;
+}
+
+} // namespace chirpo

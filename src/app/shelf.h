@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/scene/scenes.h"
+#include "minigames/hub/scene.h"
+
+namespace chirpo {
+
+/// One game of the mini-game hub: its scene, the function that wires it, its tile there, and the models that a
+/// background load reads ahead.
+struct ShelfGame {
+    HubTile tile;
+    std::function<void(Node& scene)> wire;
+    std::vector<std::string> models;
+};
+
+/// The games of the hub, easiest first: the catalogue, the hub's tiles and the tests all read this list. A game is
+/// added by one line here (`tools/new_game` writes it).
+const std::vector<ShelfGame>& Shelf();
+
+} // namespace chirpo
