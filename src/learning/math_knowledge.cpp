@@ -243,6 +243,7 @@ void MathKnowledge::NextArithmetic() {
 void MathKnowledge::BackToMenu() {
     CancelTimers();
     StopRoutines();
+    if (round) return round->Leave();
     Scenes::Load("MathMenu");
 }
 

@@ -3,6 +3,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "kit/round.h"
 
 #include <array>
 
@@ -44,6 +45,8 @@ public:
     Ref<Image> Progress;
     Ref<Node> MoveCoin;
     Ref<Label> CoinLabel;
+    /// Leaves for the maths menu.
+    Ref<Round> round;
 
     int LearnNumber = 0, PreviousLearnNumber = 0, LearnItemsIndex = 0;
     bool IsLearnNumberLoad = false;

@@ -13,7 +13,10 @@ void MathMenuUI::GoMathScene(const std::string& name) {
     Scenes::Load("Math");
 }
 
-void MathMenuUI::BackToOutDoor() { LoadSceneAfterAd("GameScene"); }
+void MathMenuUI::BackToOutDoor() {
+    if (round) return round->Leave();
+    LoadSceneAfterAd("GameScene");
+}
 
 void MathMenuUI::GoToWhackMole() { LoadSceneAfterAd("WhackMole"); }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "kit/round.h"
 
 #include <string>
 
@@ -11,6 +11,9 @@ namespace chirpo {
 ///     button.Clicked.Add(Bind(menu, &MathMenuUI::GoMathScene, std::string("Two")));
 class MathMenuUI : public Component {
 public:
+    /// Leaves for the yard.
+    Ref<Round> round;
+
     /// "One" learns, "Two" tests, "Three" sums; another name keeps the mode chosen before.
     void GoMathScene(const std::string& name);
     void BackToOutDoor();

@@ -64,7 +64,10 @@ void GameManager::OnFrame() {
     }
 }
 
-void GameManager::BackToMath() { Scenes::Load("MathMenu"); }
+void GameManager::BackToMath() {
+    if (round) return round->Leave();
+    Scenes::Load("MathMenu");
+}
 
 // A mole.
 

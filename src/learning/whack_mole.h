@@ -3,6 +3,7 @@
 #include "engine/audio/sound_source.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
+#include "kit/round.h"
 
 #include <functional>
 
@@ -35,6 +36,8 @@ public:
     Ref<SoundSource> audioSet;
     State state = START;
     float timer = 0;
+    /// Leaves for the maths menu.
+    Ref<Round> round;
 
     void BackToMath();
 

@@ -1,5 +1,6 @@
 #include "scenes/numbers.h"
 
+#include "ads/mobile_ads_manager.h"
 #include "engine/math/random.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -172,7 +173,12 @@ void AddPanels(Node& screen, MathKnowledge& lesson) {
 }
 
 void AddTopBar(Node& screen, MathKnowledge& lesson) {
-    AnswersBackKey(AddBackButton(screen, "BackToMenu", Bind(lesson, &MathKnowledge::BackToMenu)));
+    AddBackButton(screen, "BackToMenu", Bind(lesson, &MathKnowledge::BackToMenu));
+    lesson.round = AddLessonRound(screen, "MathMenu", false);
+    lesson.round->TakesBackKey = [&lesson] {
+        lesson.BackToMenu();
+        return true;
+    };
     Node& bar = AddCard(screen, {.at = {330, 1216}, .size = {300, 72}, .name = "ProgressCard"});
     lesson.Progress = AddBar(bar, "Progress", {-18, 0}, {230, 30}, kGood);
     AddIcon(bar, Icons::kStar, {122, 2}, 64);
@@ -193,12 +199,26 @@ void AddTopBar(Node& screen, MathKnowledge& lesson) {
 
 } // namespace
 
+Round& AddLessonRound(Node& scene, const std::string& leaveTo, bool byAd) {
+    constexpr Step kLeave = Step::Leave;
+    return AddRound(scene,
+                    {.first = RoundPhase::Play,
+                     .back = {kLeave, kLeave, kLeave, kLeave},
+                     .leaveTo = leaveTo,
+                     .byAd = byAd,
+                     .click = "",
+                     .exitButton = "",
+                     .yes = ""},
+                    {.changeScene = LoadSceneAfterAd, .hideBanners = HideBanners});
+}
+
 void WireMathMenu(Node& scene) {
     AddMeadow(scene);
     AddModel(scene, "numbers/board", {.at = OnBoard({360, 640}, 0.35f), .scale = 0.96f, .still = true});
     Node& screen = AddCanvas(scene);
     MathMenuUI& menu = screen.Add<MathMenuUI>();
-    AnswersBackKey(AddBackButton(screen, "BackToOutDoor", Bind(menu, &MathMenuUI::BackToOutDoor)));
+    AddBackButton(screen, "BackToOutDoor", Bind(menu, &MathMenuUI::BackToOutDoor));
+    menu.round = AddLessonRound(screen, "GameScene", true);
     AddWalletPill(screen, {620, 1216}, 180);
 
     struct Way {

@@ -1,8 +1,11 @@
 #pragma once
 
-#include "engine/scene/node.h"
+#include "kit/round.h"
 
 namespace chirpo {
+
+/// A lesson's round: it is always under way, and the back key or button leaves it for `leaveTo`.
+Round& AddLessonRound(Node& scene, const std::string& leaveTo, bool byAd);
 
 /// The maths menu "MathMenu": counting, finding the number, sums, and whack-a-mole.
 void WireMathMenu(Node& scene);

@@ -78,7 +78,8 @@ void AddHammer(Node& scene) {
 /// "Tap to start" over the garden, then the time and the score, then the end of the game.
 void AddScreen(Node& scene, GameManager& game) {
     Node& canvas = AddCanvas(scene, "Canvas");
-    AnswersBackKey(AddBackButton(canvas, "BackToMath", Bind(game, &GameManager::BackToMath)));
+    AddBackButton(canvas, "BackToMath", Bind(game, &GameManager::BackToMath));
+    game.round = AddLessonRound(canvas, "MathMenu", false);
     Label& time = AddPill(canvas, "Clock", "⏰", {330, 1216}, 240);
     time.Self().Name = "RemainingTime";
     time.Text = "Time: 30";
