@@ -7,6 +7,7 @@
 #include "scenes/bedroom.h"
 #include "scenes/cards.h"
 #include "scenes/dress_up.h"
+#include "scenes/english.h"
 #include "scenes/farm.h"
 #include "scenes/game_scene.h"
 #include "scenes/guide.h"
@@ -51,6 +52,7 @@ std::vector<SceneDef> Catalogue() {
     // The showroom opens once there are cars to show.
     if (Assets::Exists("Cars/Car_1A.glb")) add({"SceneCarShowroom", WireSceneCarShowroom, {"cards", "Cars"}});
     add({"SceneWeather", WireSceneWeather, {"cards", "yard"}});
+    add({"EnglishStudyMain", WireEnglishStudyMain, {"english/room", "english/letters", "english/turntable"}});
     add({"MathMenu", WireMathMenu, {"numbers"}});
     add({"Math", WireMath, {"numbers", "food/apple", "food/strawberry", "props/ball"}});
     add({"WhackMole", WireWhackMole, {"whack"}});
