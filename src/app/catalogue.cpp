@@ -53,6 +53,7 @@ std::vector<SceneDef> Catalogue() {
     if (Assets::Exists("Cars/Car_1A.glb")) add({"SceneCarShowroom", WireSceneCarShowroom, {"cards", "Cars"}});
     add({"SceneWeather", WireSceneWeather, {"cards", "yard"}});
     add({"EnglishStudyMain", WireEnglishStudyMain, {"english/room", "english/letters", "english/turntable"}});
+    add({"EnglishWord", WireEnglishWord, {"english/street", "english/tiles", "WordObj"}});
     add({"MathMenu", WireMathMenu, {"numbers"}});
     add({"Math", WireMath, {"numbers", "food/apple", "food/strawberry", "props/ball"}});
     add({"WhackMole", WireWhackMole, {"whack"}});

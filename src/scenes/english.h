@@ -6,5 +6,7 @@ namespace chirpo {
 
 /// The English hub "EnglishStudyMain": a button for each lesson that is there, and the letter corner.
 void WireEnglishStudyMain(Node& scene);
+/// Word study "EnglishWord": a word's letters, its thing, and the pet that travels past them.
+void WireEnglishWord(Node& scene);
 
 } // namespace chirpo
