@@ -54,6 +54,7 @@ std::vector<SceneDef> Catalogue() {
     add({"SceneWeather", WireSceneWeather, {"cards", "yard"}});
     add({"EnglishStudyMain", WireEnglishStudyMain, {"english/room", "english/letters", "english/turntable"}});
     add({"EnglishWord", WireEnglishWord, {"english/street", "english/tiles", "WordObj"}});
+    add({"EnglishDialogue_ICode", WireEnglishDialogue, {"english/room"}});
     add({"MathMenu", WireMathMenu, {"numbers"}});
     add({"Math", WireMath, {"numbers", "food/apple", "food/strawberry", "props/ball"}});
     add({"WhackMole", WireWhackMole, {"whack"}});

@@ -1,7 +1,6 @@
 #include "chat/speech_to_text.h"
 
 #include "core/prefs/player_prefs_key.h"
-#include "engine/base/jobs.h"
 #include "engine/base/log.h"
 #include "engine/scene/scenes.h"
 
@@ -15,38 +14,11 @@ constexpr int kMostResults = 5;
 
 } // namespace
 
-template <class F> auto SpeechToText::Later(F call) {
-    return [alive = alive_, self = this, call](auto... arguments) {
-        Jobs::Post([alive, self, call, arguments...] {
-            if (*alive) (self->*call)(arguments...);
-        });
-    };
-}
-
-void SpeechToText::OnCreate() {
-    listener_.onReadyForSpeech = Later(&SpeechToText::OnReady);
-    listener_.onBeginningOfSpeech = Later(&SpeechToText::UpdateStatus);
-    listener_.onEndOfSpeech = Later(&SpeechToText::UpdateStatus);
-    listener_.onError = Later(&SpeechToText::OnError);
-    listener_.onResults = Later(&SpeechToText::OnResults);
-}
-
 void SpeechToText::OnStart() {
-    AddListeners();
+    DeviceListening::OnStart();
     if (!controller) controller = Find<ListenDispatcher>();
     After("StartListeningNoBeep", kFirstTurn, &SpeechToText::StartListeningNoBeep);
-    Lifecycle::Paused.Add(this, &SpeechToText::RemoveListeners);
-    Lifecycle::Resumed.Add(this, &SpeechToText::AddListeners);
 }
-
-void SpeechToText::OnDestroy() {
-    *alive_ = false;
-    RemoveListeners();
-    SpeechRecogniser::StopListening();
-}
-
-void SpeechToText::AddListeners() { SpeechRecogniser::AddListener(&listener_); }
-void SpeechToText::RemoveListeners() { SpeechRecogniser::RemoveListener(&listener_); }
 
 void SpeechToText::StartListeningNoBeep() {
     if (controller && (controller->isDoAction || !controller->UsesDeviceRecogniser())) return;
@@ -57,30 +29,6 @@ void SpeechToText::StartListeningNoBeep() {
     }
     Log::Info("{}StartListeningNoBeep", TAG);
     SpeechRecogniser::StartListening(kMostResults, *PlayerPrefsKey::Locale);
-}
-
-void SpeechToText::StopListening() {
-    Log::Info("{}StopListening", TAG);
-    SpeechRecogniser::StopListening();
-}
-
-void SpeechToText::CancelSpeech() {
-    Log::Info("{}CancelSpeech", TAG);
-    if (SpeechRecogniser::IsRecognitionSupported()) SpeechRecogniser::Cancel();
-}
-
-void SpeechToText::StopCancel() {
-    Log::Info("{}StopCancel", TAG);
-    SpeechRecogniser::StopCancel();
-}
-
-void SpeechToText::UpdateStatus(const std::string& status) {
-    if (statusText) statusText->Text = fmt::format("Status: {}", status);
-}
-
-void SpeechToText::OnReady(const std::string& text) {
-    speechError = false;
-    UpdateStatus(text);
 }
 
 void SpeechToText::OnError(int code) {
@@ -96,7 +44,7 @@ void SpeechToText::OnError(int code) {
 
 void SpeechToText::OnResults(const std::string& text) {
     Log::Info("{}results: {}", TAG, text);
-    const std::string first = text.substr(0, text.find(','));
+    const std::string first = Best(text);
     if (!first.empty() && controller) controller->handle(first);
     if (resultText) resultText->Text = fmt::format("Result: {}", first);
 }

@@ -221,7 +221,8 @@ void WordRow::Reposition() {
     for (Node* child : Self().Children())
         if (child->IsActiveSelf()) shown.push_back(child);
     const float first = -Pitch * static_cast<float>(shown.size() - 1) / 2;
-    for (size_t i = 0; i < shown.size(); ++i) shown[i]->SetLocalPosition({first + Pitch * static_cast<float>(i), 0, 0});
+    for (size_t i = 0; i < shown.size(); ++i)
+        shown[i]->SetLocalPosition(Direction * (first + Pitch * static_cast<float>(i)));
 }
 
 } // namespace chirpo

@@ -94,10 +94,11 @@ private:
     Routine Journey(bool tapped);
 };
 
-/// Lays its visible children out in a row about its centre, as a word's letters.
+/// Lays its visible children out in a row about its centre, as a word's letters or a list of answers.
 class WordRow : public Component {
 public:
     float Pitch = 1;
+    Vec3 Direction = kRight;
 
     void Reposition();
 };

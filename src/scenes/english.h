@@ -8,5 +8,7 @@ namespace chirpo {
 void WireEnglishStudyMain(Node& scene);
 /// Word study "EnglishWord": a word's letters, its thing, and the pet that travels past them.
 void WireEnglishWord(Node& scene);
+/// The spoken dialogue "EnglishDialogue_ICode": a friend asks, the child answers into the microphone.
+void WireEnglishDialogue(Node& scene);
 
 } // namespace chirpo
