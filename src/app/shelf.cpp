@@ -6,6 +6,7 @@
 #include "minigames/maths_quiz/scene.h"
 #include "minigames/memory/scene.h"
 #include "minigames/tiles_2048/scene.h"
+#include "minigames/zigzag/scene.h"
 // New games' scenes above this line.
 
 namespace chirpo {
@@ -17,6 +18,7 @@ const std::vector<ShelfGame>& Shelf() {
         {{"GameBricks", "bricks/tile", kGrape}, Bricks::WireScene, {"bricks"}},
         {{"GameMaths", "maths_quiz/tile", kSun}, GameMath::WireScene, {}},
         {{"Game2048", "tiles_2048/tile", kSky}, Tiles2048::WireScene, {}},
+        {{"GameZigzag", "zigzag/tile", kGrass}, Zigzag::WireScene, {"zigzag"}},
         // New games above this line.
     };
     return games;

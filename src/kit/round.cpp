@@ -49,7 +49,11 @@ void Round::Do(Step step) {
     case Step::Menu: return MenuPanel ? Menu() : Leave();
     case Step::Confirm: return AskToLeave();
     case Step::Leave: return Leave();
-    case Step::Reload: Time::SetScale(1); return Scenes::Load(Scenes::ActiveName());
+    case Step::Reload:
+        // The old round's coins are settled first, as on leaving.
+        Time::SetScale(1);
+        PayOut();
+        return Scenes::Load(Scenes::ActiveName());
     }
 }
 
@@ -180,6 +184,9 @@ void Round::Enter(RoundPhase next) {
 void Round::OnCreate() {
     // Before anything is drawn or pressed, so that the panels of the other phases never cover this one's.
     Enter(Def.first);
+    if (Def.first != RoundPhase::Pause) return;
+    if (Def.pauseStopsTime) Time::SetScale(0);
+    ShowPause();
 }
 
 void Round::OnStart() {

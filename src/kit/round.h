@@ -34,7 +34,7 @@ enum class Step {
     /// Asks first while a round is under way and the round has a confirm panel, else leaves.
     Confirm,
     Leave,
-    /// A fresh round in the scene loaded anew.
+    /// A fresh round in the scene loaded anew, once the coins not yet paid are.
     Reload,
 };
 
@@ -68,6 +68,7 @@ std::vector<Ref<Label>> AddCounters(Node& screen, const std::vector<Counter>& co
 void ShowCount(Label& label, int count);
 
 struct RoundDef {
+    /// A round that opens paused waits under its pause panel for the first `Resume`.
     RoundPhase first = RoundPhase::Play;
     /// What the back key does in each phase, in the order of `RoundPhase`. An open sub-panel or the confirm panel
     /// closes first.

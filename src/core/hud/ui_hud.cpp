@@ -29,6 +29,17 @@ void Refresh(StatGauge* gauge, float value, bool is_first) {
 void UIHUD::OnCreate() {
     instance = this;
     playerstatemanager = Find<PLayerStateManager>();
+    if (!playerstatemanager) return;
+    playerstatemanager->ExperienceChanged.Add(this, &UIHUD::ChangeCurrentLevelData);
+    playerstatemanager->StatShown.Add(this, [this](Room gauge, float value) {
+        const std::pair<Room, StatGauge*> gauges[] = {{Room::OutDoor, button_outdoor},
+                                                      {Room::LivingRoom, button_indoor},
+                                                      {Room::Kitchenroom, button_kitchenroom},
+                                                      {Room::BathRoom, button_bathroom},
+                                                      {Room::BedRoom, button_bedroom}};
+        for (const auto& [room, button] : gauges)
+            if (room == gauge) Refresh(button, value, false);
+    });
 }
 
 void UIHUD::OnStart() {

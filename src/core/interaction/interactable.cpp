@@ -2,11 +2,8 @@
 
 #include "core/interaction/ui_furniture_info.h"
 #include "core/pet/player_state_manager.h"
-#include "core/ui/ui_living_room.h"
 #include "core/util/ui_mask_event.h"
 #include "core/view/living_room_camera_controller.h"
-#include "rooms/dance/sound_control.h"
-#include "rooms/kitchen/kitchen_ui_controller.h"
 
 namespace chirpo {
 namespace {
@@ -20,7 +17,7 @@ void HoldCamera(bool held) {
 
 void Interactable::Interact() {
     if (!IsClickByButton && (UIMaskEvent::IsMouseOverUI() || UIMaskEvent::PanelJustClosed())) return;
-    if (LivingRoomCameraController::isDrag || UIMaskEvent::IsCognizeUIShow || SoundControl::IsDancing()) return;
+    if (LivingRoomCameraController::isDrag || UIMaskEvent::IsCognizeUIShow || UIMaskEvent::IsDanceShow) return;
     HoldRoom();
     defaultReactionCollection->React();
     const UIFurnitureInfo* picker = Find<UIFurnitureInfo>();
@@ -28,8 +25,7 @@ void Interactable::Interact() {
 }
 
 void HoldRoom() {
-    if (KitchenUIController::Instance) KitchenUIController::Instance->HideButtons();
-    if (UILivingRoom::Instance) UILivingRoom::Instance->HideButtons();
+    RoomHold::Held.Raise();
     UIMaskEvent::SetFurnitureState(false);
     HoldCamera(true);
 }
@@ -37,11 +33,7 @@ void HoldRoom() {
 void ReleaseRoom() {
     UIMaskEvent::SetFurnitureState(true);
     HoldCamera(false);
-    const PLayerStateManager* stats = PLayerStateManager::instance;
-    if (UILivingRoom::Instance && stats && stats->CurrentRoom == PLayerStateManager::Room::LivingRoom)
-        UILivingRoom::Instance->ShowButtons();
-    if (KitchenUIController::Instance && stats && stats->CurrentRoom == PLayerStateManager::Room::Kitchenroom)
-        KitchenUIController::Instance->ShowButtons();
+    if (const PLayerStateManager* stats = PLayerStateManager::instance) RoomHold::Released.Raise(stats->CurrentRoom);
 }
 
 } // namespace chirpo

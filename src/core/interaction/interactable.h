@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/interaction/reactions.h"
+#include "core/pet/player_state_manager.h"
 
 namespace chirpo {
 
@@ -19,5 +20,12 @@ public:
 void HoldRoom();
 /// Undoes `HoldRoom`. Taps on the room stay off for another half second.
 void ReleaseRoom();
+
+/// What `HoldRoom` and `ReleaseRoom` tell the rooms' own screens, which put their buttons away and back: the second
+/// with the room on show.
+struct RoomHold {
+    static inline Signal<> Held;
+    static inline Signal<PLayerStateManager::Room> Released;
+};
 
 } // namespace chirpo

@@ -1,6 +1,5 @@
 #include "core/pet/player_state_manager.h"
 
-#include "core/hud/ui_hud.h"
 #include "core/prefs/player_prefs_key.h"
 #include "engine/scene/scenes.h"
 #include "engine/time/time.h"
@@ -56,27 +55,27 @@ float PLayerStateManager::Change(float& stat, float addvalue) {
 
 void PLayerStateManager::ChangeValueHappy(float addvalue, bool ischange_ui) {
     PlayerPrefsKey::SetStateHappyData(Change(_playervalue_happy, addvalue));
-    if (ischange_ui && UIHUD::instance) UIHUD::instance->ChangeValueOutDoor(false);
+    if (ischange_ui) StatShown.Raise(Room::OutDoor, _playervalue_happy);
 }
 
 void PLayerStateManager::ChangeValueIntelligence(float addvalue, bool ischange_ui) {
     PlayerPrefsKey::SetStateIntelligenceData(Change(_playervalue_intelligence, addvalue));
-    if (ischange_ui && UIHUD::instance) UIHUD::instance->ChangevalueInDoor(false);
+    if (ischange_ui) StatShown.Raise(Room::LivingRoom, _playervalue_intelligence);
 }
 
 void PLayerStateManager::ChangeValueHunger(float addvalue, bool ischange_ui) {
     PlayerPrefsKey::SetStateHungerData(Change(_playervalue_hunger, addvalue));
-    if (ischange_ui && UIHUD::instance) UIHUD::instance->ChangeValuekithenRoom(false);
+    if (ischange_ui) StatShown.Raise(Room::Kitchenroom, _playervalue_hunger);
 }
 
 void PLayerStateManager::ChangeValueClean(float addvalue, bool ischange_ui) {
     PlayerPrefsKey::SetStateCleanData(Change(_playervalue_clean, addvalue));
-    if (ischange_ui && UIHUD::instance) UIHUD::instance->ChangeValueBathRoom(false);
+    if (ischange_ui) StatShown.Raise(Room::BathRoom, _playervalue_clean);
 }
 
 void PLayerStateManager::ChangeValueSleep(float addvalue, bool ischange_ui) {
     PlayerPrefsKey::SetStateSleepData(Change(_playervalue_sleep, addvalue));
-    if (ischange_ui && UIHUD::instance) UIHUD::instance->ChangeValueBedRoom(false);
+    if (ischange_ui) StatShown.Raise(Room::BedRoom, _playervalue_sleep);
 }
 
 void PLayerStateManager::ChangeCurrentExp(float addvalue) {
@@ -88,7 +87,7 @@ void PLayerStateManager::ChangeCurrentExp(float addvalue) {
     }
     PlayerPrefsKey::SetGameCurrentLevelData(current_level);
     PlayerPrefsKey::SetGameCurrentExpData(current_exp);
-    if (UIHUD::instance) UIHUD::instance->ChangeCurrentLevelData();
+    ExperienceChanged.Raise();
 }
 
 } // namespace chirpo

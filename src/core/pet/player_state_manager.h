@@ -26,6 +26,11 @@ public:
 
     /// For the level-up pop-up, which pays the reward. A night's sleep can raise it while this is being created.
     Signal<> LevelledUp;
+    /// A stat that the HUD is to show anew, by the room whose gauge shows it (happiness out of doors, intelligence in
+    /// the living room, fullness in the kitchen, cleanliness in the bathroom, sleep in the bedroom), with its value.
+    Signal<Room, float> StatShown;
+    /// The experience or the level changed.
+    Signal<> ExperienceChanged;
 
     float PlayerValueHappy() const { return _playervalue_happy; }
     float PlayerValueIntelligence() const { return _playervalue_intelligence; }
@@ -45,7 +50,7 @@ public:
     void SetCurrentRoom(Room room) { CurrentRoom = room; }
     Room GetCurrentRoom() const { return CurrentRoom; }
 
-    /// With `ischange_ui`, the HUD animates that stat's gauge.
+    /// With `ischange_ui`, `StatShown` tells the HUD to animate that stat's gauge.
     void ChangeValueHappy(float addvalue, bool ischange_ui);
     void ChangeValueIntelligence(float addvalue, bool ischange_ui);
     void ChangeValueHunger(float addvalue, bool ischange_ui);

@@ -19,7 +19,7 @@ public:
     void GoToSmallGame();
 
 private:
-    void OnCreate() override { Instance = this; }
+    void OnCreate() override;
 };
 
 } // namespace chirpo

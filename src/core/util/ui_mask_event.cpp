@@ -8,6 +8,7 @@ namespace {
 [[maybe_unused]] const auto kClearWithScene = Scenes::Unloaded.Add([] {
     UIMaskEvent::IsCognizeUIShow = false;
     UIMaskEvent::IsFurnitureUIShow = false;
+    UIMaskEvent::IsDanceShow = false;
 });
 
 } // namespace

@@ -13,6 +13,8 @@ public:
     /// A learning card is open, or a food machine is zoomed in.
     static inline PerRun<bool> IsCognizeUIShow;
     static inline PerRun<bool> IsFurnitureUIShow;
+    /// The pet dances, and the room's things are not to be tapped.
+    static inline PerRun<bool> IsDanceShow;
     /// When a panel last closed, in game seconds.
     static inline PerRun<float> UIHideTime;
 

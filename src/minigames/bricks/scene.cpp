@@ -228,12 +228,8 @@ void AddScreens(Node& scene, GameBreakManager& game) {
                                                              .values = {Icons::kScore, Icons::kBest, Icons::kCoin},
                                                              .again = {"Restart", Step::Reload},
                                                              .home = {"BackTOSelectGameScene", Step::Leave}}});
-    game.round = round;
-    game._objresult = round.ResultPanel;
-    game._objissure = round.ConfirmPanel;
-    game.win_you_score = round.Values[0];
-    game.win_best_score = round.Values[1];
-    game.win_you_coin = round.Values[2];
+    game.TakeRound(round, game._objresult, game._objissure,
+                   {&game.win_you_score, &game.win_best_score, &game.win_you_coin});
 
     game.FeedbackText = AddLabel(screen, "",
                                  {.at = {360, 560},

@@ -29,6 +29,15 @@ public:
     /// Settles up and goes to the hub, by way of an ad if one is ready.
     void ExitLittleGame() { round->Leave(); }
     void BackTOSelectGameScene() { round->Press(Step::Leave); }
+
+    /// Takes its round, and points the game's own names for its result panel, its exit confirm panel and the result
+    /// panel's values (in order) at the round's.
+    void TakeRound(Round& taken, Ref<Node>& resultPanel, Ref<Node>& exitPanel, std::vector<Ref<Label>*> values) {
+        round = taken;
+        resultPanel = taken.ResultPanel;
+        exitPanel = taken.ConfirmPanel;
+        for (size_t i = 0; i < values.size() && i < taken.Values.size(); ++i) *values[i] = taken.Values[i];
+    }
 };
 
 } // namespace chirpo

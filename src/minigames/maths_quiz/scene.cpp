@@ -158,13 +158,9 @@ RoundDef QuizRound() {
 
 void AddResultWindow(Node& scene, Quiz& quiz) {
     Round& round = AddGameRound(scene, QuizRound());
-    quiz.round = round;
-    quiz.failWindow = round.ResultPanel;
-    quiz.isexitWindow = round.ConfirmPanel;
+    quiz.TakeRound(round, quiz.failWindow, quiz.isexitWindow,
+                   {&quiz.ResultScoreValue, &quiz.ResultCoinValue, &quiz.ResultHigthScoreValue});
     AddCloseButton({*round.ResultPanel, round.ResultPanel->Child("Card")}, "gotoMenu", round.Bound(Step::Menu));
-    quiz.ResultScoreValue = round.Values[0];
-    quiz.ResultCoinValue = round.Values[1];
-    quiz.ResultHigthScoreValue = round.Values[2];
 }
 
 } // namespace

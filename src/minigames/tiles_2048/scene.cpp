@@ -82,12 +82,8 @@ void AddGameOver(Node& scene, Game& game) {
                                                              .values = {Icons::kScore, Icons::kCoin, Icons::kBest},
                                                              .again = {"RestartGame", Step::Play},
                                                              .home = {"ExitGame", Step::Leave}}});
-    game.round = round;
-    game.Game_Over = round.ResultPanel;
-    game.Game_IsExit = round.ConfirmPanel;
-    game._text_over_score = round.Values[0];
-    game._text_over_coin = round.Values[1];
-    game._text_over_bestscore = round.Values[2];
+    game.TakeRound(round, game.Game_Over, game.Game_IsExit,
+                   {&game._text_over_score, &game._text_over_coin, &game._text_over_bestscore});
 }
 
 } // namespace

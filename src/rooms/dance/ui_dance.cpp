@@ -2,6 +2,7 @@
 
 #include "core/hud/ui_hud.h"
 #include "core/ui/ui_living_room.h"
+#include "core/util/ui_mask_event.h"
 
 namespace chirpo {
 
@@ -24,6 +25,7 @@ void UIDance::HideDance() {
 
 void UIDance::Switch(bool dancing) {
     using enum RepeatStateMachine::RepeatStates;
+    UIMaskEvent::IsDanceShow = dancing;
     if (dancepanel) dancepanel->SetActive(dancing);
     if (buttonclose) buttonclose->SetActive(dancing);
     if (buttondance) buttondance->SetActive(!dancing);

@@ -1,12 +1,17 @@
 #include "rooms/kitchen/kitchen_ui_controller.h"
 
 #include "ads/mobile_ads_manager.h"
+#include "core/interaction/interactable.h"
 #include "core/prefs/player_prefs_key.h"
 #include "core/util/ui_mask_event.h"
 
 namespace chirpo {
 
 void KitchenUIController::OnStart() {
+    RoomHold::Held.Add(this, &KitchenUIController::HideButtons);
+    RoomHold::Released.Add(this, [this](PLayerStateManager::Room room) {
+        if (room == PLayerStateManager::Room::Kitchenroom) ShowButtons();
+    });
     UIMaskEvent::SetCognizeState(true);
     UIMaskEvent::SetFurnitureState(true);
     if (CoinLabel) CoinLabel->SetNumber(PlayerPrefsKey::GetGameCoins());
