@@ -160,6 +160,11 @@ void EnglishGLMicController::MStartListen(float delay) {
     EnglishDialogue::isPlayerSpeaking = true;
 }
 
+void EnglishGLMicController::OpenTurn() {
+    if (currentSttType == STTType::BaiduSTT && _Status == StatusEnum::NONE)
+        MStartListen(EnglishGLIptController::kListenDelay);
+}
+
 void EnglishGLMicController::SetAudioSourcePitch(float) {
     if (AudioSouceSet) AudioSouceSet->Pitch = kPitch;
 }

@@ -111,6 +111,8 @@ public:
 
     /// Also opens the child's turn.
     void MStartListen(float delay);
+    /// The microphone button: opens a turn when this loop records for the online recogniser and stands still.
+    void OpenTurn();
     void SetAudioSourcePitch(float);
 
 protected:

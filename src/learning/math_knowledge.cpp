@@ -2,7 +2,6 @@
 
 #include "core/prefs/player_prefs_key.h"
 #include "engine/math/random.h"
-#include "engine/time/tween.h"
 #include "platform/prefs.h"
 
 namespace chirpo {
@@ -274,28 +273,9 @@ void MathKnowledge::SetProgress(int step, int maxStep) {
     Progress->SetFill(static_cast<float>(step) / static_cast<float>(maxStep + 1));
 }
 
-void MathKnowledge::ShowCoin() { MoveCoin->SetActive(true); }
-
-// The coin.
-
-void HideCoin::OnCreate() { home_ = Self().LocalPosition(); }
-
-void HideCoin::OnEnable() {
-    Node& coin = Self();
-    Tween::KillAll(coin);
-    coin.SetLocalPosition(home_);
-    coin.SetScale(0.2f);
-    Tween::Scale(coin, 1, 0.4f).With(Ease::OutBack);
-    if (!FlyTo) return static_cast<void>(Tween::Custom(coin, FlightSeconds, [](float) {}).Then([this] { Hide(); }));
-    Tween::Move(coin, FlyTo->Position(), FlightSeconds - 0.5f).Delay(0.5f).With(Ease::InBack).Then([this] { Hide(); });
-}
-
-void HideCoin::OnDisable() { Tween::KillAll(Self()); }
-
-void HideCoin::Hide() {
-    PlayerPrefsKey::AddGameCoins(kCoins);
-    if (CoinLabel) CoinLabel->SetNumber(PlayerPrefsKey::GetGameCoins());
-    if (Self().IsActiveSelf()) Self().SetActive(false);
+void MathKnowledge::ShowCoin() {
+    MoveCoin->SetActive(true);
+    CoinShown.Raise();
 }
 
 } // namespace chirpo

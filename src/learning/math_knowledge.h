@@ -65,6 +65,8 @@ public:
     /// pictures of a difference as they are taken away.
     Signal<Node&> Placed, TakenAway;
     Signal<int> AnsweredRight, AnsweredWrong;
+    /// The reward coin has been shown: the scene flies it to the wallet, and its `HideCoin` pays as it lands.
+    Signal<> CoinShown;
 
     void ResetCognize();
     void ClickTestNumberList(int index);
@@ -97,27 +99,6 @@ private:
     void SetProgress(int step, int maxStep);
     /// Shows the coin, or leaves it be while it is still flying.
     void ShowCoin();
-};
-
-/// The reward coin: shown, it pops up and flies to the wallet's pill, and when it lands it pays 10 coins and hides
-/// itself. Hidden on the way, it pays nothing.
-class HideCoin : public Component {
-public:
-    static constexpr int kCoins = 10;
-
-    Ref<Label> CoinLabel;
-    /// Where it lands, and how long it flies.
-    Ref<Node> FlyTo;
-    float FlightSeconds = 1.4f;
-
-    void Hide();
-
-private:
-    void OnCreate() override;
-    void OnEnable() override;
-    void OnDisable() override;
-
-    Vec3 home_;
 };
 
 } // namespace chirpo

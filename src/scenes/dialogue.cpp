@@ -111,10 +111,12 @@ void AddFinish(Node& screen, EnglishDialogue& talk) {
     });
 }
 
-void AddMicrophone(Node& screen, DialogueSpeechToText& stt) {
+/// Each tap opens one turn of whichever recogniser the loop has chosen.
+void AddMicrophone(Node& screen, DialogueSpeechToText& stt, EnglishGLMicController& loop) {
     Button& mic =
         AddButton(screen, "StartListeningNoBeep", {.at = {360, 150}, .icon = "🎤", .color = kCoral, .size = 150},
                   Bind(stt, &DialogueSpeechToText::StartListeningNoBeep));
+    mic.Clicked.Add(&loop, &EnglishGLMicController::OpenTurn);
     mic.Self().Child("Icon").SetScale(1.3f);
     Beckon(mic.Self().Child("Body"));
 }
@@ -144,7 +146,7 @@ void WireEnglishDialogue(Node& scene) {
     AddFriend(scene, talk);
     AddChild(scene, talk);
     AddFinish(screen, talk);
-    AddMicrophone(screen, stt);
+    AddMicrophone(screen, stt, loop);
     AddButton(screen, "RestartDialogue", {.at = {620, 150}, .icon = Icons::kAgain, .color = kGrass, .size = 108},
               Bind(menu, &EnglishMenuUI::RestartDialogue));
 }

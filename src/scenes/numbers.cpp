@@ -1,6 +1,7 @@
 #include "scenes/numbers.h"
 
 #include "ads/mobile_ads_manager.h"
+#include "core/ui/hide_coin.h"
 #include "engine/math/random.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -172,6 +173,9 @@ void AddPanels(Node& screen, MathKnowledge& lesson) {
     }
 }
 
+/// Where the reward coin leaps up.
+constexpr Vec2 kCoinAt{360, 760};
+
 void AddTopBar(Node& screen, MathKnowledge& lesson) {
     AddBackButton(screen, "BackToMenu", Bind(lesson, &MathKnowledge::BackToMenu));
     lesson.round = AddLessonRound(screen, "MathMenu", false);
@@ -185,16 +189,27 @@ void AddTopBar(Node& screen, MathKnowledge& lesson) {
     GameCoinLabel& wallet = AddWalletPill(screen, {620, 1216}, 180);
     lesson.CoinLabel = wallet.coinLabel;
 
-    Node& coin = StartHidden(AddGroup(screen, "MoveCoin", {360, 760}, {150, 150}));
-    AddIcon(coin, Icons::kCoin, {}, 150);
+    // The coin leaps up over the board and flies to the wallet, which it pays as it lands: once a flight.
+    Node& coin = StartHidden(AddIcon(screen, Icons::kCoin, kCoinAt, 170).Self());
+    coin.Name = "MoveCoin";
     HideCoin& reward = coin.Add<HideCoin>();
     reward.CoinLabel = wallet.coinLabel;
-    reward.FlyTo = wallet.coinLabel->Self().Parent();
     lesson.MoveCoin = coin;
-    // It leaps up with a jingle.
-    SoundSource& jingle = coin.Add<SoundSource>();
-    jingle.Clip = LoadSound(Sounds::kCoin);
-    jingle.PlaysOnEnable = true;
+    const Vec3 walletAt = wallet.coinLabel->Self().Parent()->Position();
+    lesson.CoinShown.Add(&reward, [&coin, &reward, walletAt] {
+        Tween::KillAll(coin);
+        PlaySound(Sounds::kCoin);
+        SparkleOnScreen(kCoinAt);
+        coin.SetLocalPosition({kCoinAt, 0});
+        coin.SetScale(0.2f);
+        Tween::Scale(coin, 1, 0.4f).With(Ease::OutBack);
+        Tween::Scale(coin, 0.4f, 0.7f).Delay(0.7f);
+        Tween::Move(coin, walletAt, 0.7f).With(Ease::InOutSine).Delay(0.7f).Then([&coin, &reward] {
+            if (!coin.IsActiveSelf()) return;
+            PlaySound(Sounds::kCoin);
+            reward.Hide();
+        });
+    });
 }
 
 } // namespace

@@ -14,7 +14,7 @@ using namespace WhackMole;
 
 /// The garden's holes, as its model lays them out.
 constexpr float kHolePitchX = 1.3f, kHolePitchZ = 1.45f;
-constexpr Vec3 kCameraAt{0, 6.2f, -9.8f}, kLookAt{0, -0.9f, 0.4f};
+constexpr Vec3 kCameraAt{0, 6.6f, -9.4f}, kLookAt{0, 0.2f, 1.9f};
 /// Where the hammer waits before the first strike, out of sight.
 constexpr Vec3 kHammerRest{0, 40, 0};
 constexpr float kMaxMoles = 3, kMolesRise = 2.5f;

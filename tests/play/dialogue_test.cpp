@@ -1,3 +1,4 @@
+#include "chat/baidu_stt.h"
 #include "chat/vectorizer.h"
 #include "engine/audio/microphone.h"
 #include "engine/scene/scenes.h"
@@ -12,14 +13,18 @@ EnglishDialogue& Talk() { return *Find<EnglishDialogue>(); }
 
 /// A scene of the dialogue alone, for its rules.
 struct Dialogue {
-    explicit Dialogue(AssessDialogue questions)
-        : app({.wire = [questions](Node& scene) {
+    explicit Dialogue(AssessDialogue questions, bool online = false)
+        : app({.wire = [questions, online](Node& scene) {
               Node& node = scene.AddChild("Dialogue");
               EnglishDialogue& talk = node.Add<EnglishDialogue>();
               talk.dialogue = questions;
               talk.textCompare = node.Add<vectorizer>();
               talk.assessPanel = scene.AddChild("Panel");
-              EnglishGLMicController& loop = scene.AddChild("Mic").Add<EnglishGLMicController>();
+              Node& mic = scene.AddChild("Mic");
+              mic.Add<SoundSource>();
+              if (online) mic.Add<BaiduSTT>();
+              EnglishGLMicController& loop = mic.Add<EnglishGLMicController>();
+              if (online) loop.currentSttType = AIGLMicController::STTType::BaiduSTT;
               loop.Self().Add<EnglishGLIptController>()._micctl = loop;
               talk._eGLMic = loop;
               loop.Self().Add<DialogueSpeechToText>().controller = talk;
@@ -102,6 +107,29 @@ TEST(Dialogue, NoQuestionsCloseThePanelAtOnceAndTheOnlineRoadLeavesTheDeviceAlon
     EXPECT_TRUE(EnglishDialogue::isPlayerSpeaking);
     EXPECT_EQ(talk._eGLMic->_Status, AIGLMicController::StatusEnum::NONE) << "with the device, the loop stands still";
     EXPECT_FLOAT_EQ(talk._eGLMic->_RecStaThre, 0.05f);
+}
+
+TEST(Dialogue, OnTheOnlineRoadTheLoopListensAgainAfterEachAnswer) {
+    using enum AIGLMicController::StatusEnum;
+    Dialogue scene({"", {{"What colour do you like?", {"I like red"}}, {"What animal do you like?", {"I like dogs"}}}},
+                   true);
+    EnglishDialogue& talk = Talk();
+    EnglishGLMicController& loop = *talk._eGLMic;
+    talk.Assess();
+    scene.app.Wait(1);
+    EXPECT_EQ(loop._Status, NONE) << "it waits for the child's turn";
+    loop.OpenTurn();
+    EXPECT_TRUE(EnglishDialogue::isPlayerSpeaking);
+    for (const char* answer : {"I like red", "I like dogs"}) {
+        ASSERT_TRUE(scene.app.Until([&] { return loop._Status == LISTEN; }, 8)) << answer;
+        scene.app.Wait(0.5f);
+        const int asked = talk.dialogueTag;
+        Microphone::Hear(Utterance(answer));
+        ASSERT_TRUE(scene.app.Until([&] { return talk.dialogueTag > asked || !talk.ad; }, 25)) << answer;
+    }
+    EXPECT_FALSE(talk.ad);
+    EXPECT_EQ(loop.AudioSouceSet->Pitch, EnglishGLMicController::kPitch);
+    EXPECT_FALSE(loop.AudioSouceSet->IsPlaying()) << "it never plays the child back";
 }
 
 TEST(Dialogue, TheDialogueFileReadsItsQuestionsAndSkipsWhatIsNot) {

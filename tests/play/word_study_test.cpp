@@ -97,6 +97,9 @@ TEST(WordStudy, ATapSendsThePetAcrossAndNextOrASpeedWaitsUntilItArrives) {
     EXPECT_NE(Spelt(), word);
     EXPECT_NEAR(pet.speed, 3.3f, 1e-5f) << "every word starts slow";
     EXPECT_TRUE(app.Until([&] { return pet.playerState == 1; }, 1.2f)) << "and later words start the pet by themselves";
+
+    Study().OnPlayerSpeedChange(0);
+    EXPECT_NEAR(pet.speed, 1, 1e-5f) << "a slider at nought still lets the pet move";
 }
 
 TEST(WordStudy, TheDalmatianBuildGetsTheLabradorAsWritten) {
