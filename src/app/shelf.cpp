@@ -3,8 +3,11 @@
 #include "kit/theme.h"
 #include "minigames/bricks/scene.h"
 #include "minigames/dragon/scene.h"
+#include "minigames/draw_line/scene.h"
 #include "minigames/maths_quiz/scene.h"
 #include "minigames/memory/scene.h"
+#include "minigames/snack_run/scene.h"
+#include "minigames/tileroll/scene.h"
 #include "minigames/tiles_2048/scene.h"
 #include "minigames/zigzag/scene.h"
 // New games' scenes above this line.
@@ -19,6 +22,9 @@ const std::vector<ShelfGame>& Shelf() {
         {{"GameMaths", "maths_quiz/tile", kSun}, GameMath::WireScene, {}},
         {{"Game2048", "tiles_2048/tile", kSky}, Tiles2048::WireScene, {}},
         {{"GameZigzag", "zigzag/tile", kGrass}, Zigzag::WireScene, {"zigzag"}},
+        {{"GameDrawLine", "draw_line/tile", kCoral}, GameDrawLine::WireScene, {"draw_line"}},
+        {{"GameTileroll", "tileroll/tile", kGrape}, Tileroll::WireScene, {"tileroll"}},
+        {{"Snack Run", "snack_run/tile", kSky}, Snackrun::WireScene, {}, {{"Tutorial", Snackrun::WireTutorial}}},
         // New games above this line.
     };
     return games;

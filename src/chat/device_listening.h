@@ -8,9 +8,9 @@
 namespace chirpo {
 
 /// The plumbing between the device's own recogniser and a component that hands on what it hears: listeners added as
-/// it starts and while the app is up, status and result labels, and the controls of a turn. Its recognisers come in
-/// pairs of twins, one for voice commands and one for the spoken dialogue, which differ only in when they listen and
-/// whom they tell.
+/// it starts and while the app is up, status and result labels, and the controls of a turn. Its recognisers come as
+/// twins, one for voice commands and one for the spoken dialogue, which differ only in when they listen and whom they
+/// tell.
 ///
 /// The recogniser calls back on a thread of its own; every callback is queued for the main thread and handled there,
 /// in order, in the next frame, and dropped if the component has gone by then. Main thread.
@@ -24,6 +24,8 @@ public:
     void CancelSpeech();
     void StopCancel();
     void UpdateStatus(const std::string& status);
+    /// The child's speech has begun in the turn under way, and what the turn heard has not been handled yet.
+    bool IsHearing() const { return hearing_; }
 
 protected:
     /// The prefix of its log lines.
@@ -33,22 +35,28 @@ protected:
     void OnStart() override;
     void OnDestroy() override;
 
-    virtual void OnReady(const std::string& text);
-    virtual void OnEnd(const std::string& text) { UpdateStatus(text); }
+    /// Starts a turn without the start beep, with partial results, unless the device cannot recognise.
+    void Listen(int maxResults, const std::string& language);
+    /// After the status and the error flag have been set.
     virtual void OnError(int code) = 0;
-    virtual void OnResults(const std::string& text) = 0;
-    /// The first of the results, up to the first ",".
-    static std::string Best(const std::string& results) { return results.substr(0, results.find(',')); }
+    /// The best of the results, up to the first ",", after each has been logged.
+    virtual void OnResults(const std::string& best) = 0;
 
     const char* tag_;
 
 private:
     void AddListeners();
     void RemoveListeners();
+    void Ready(const std::string& text);
+    void Beginning(const std::string& text);
+    void End(const std::string& text);
+    void Error(int code);
+    void Results(const std::string& text);
     template <class F> auto Later(F call);
 
     SpeechRecogniser::Listener listener_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    bool hearing_ = false;
 };
 
 } // namespace chirpo

@@ -25,7 +25,7 @@ public:
 private:
     void OnStart() override;
     void OnError(int code) override;
-    void OnResults(const std::string& text) override;
+    void OnResults(const std::string& best) override;
 };
 
 } // namespace chirpo

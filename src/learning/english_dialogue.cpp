@@ -114,30 +114,16 @@ void DialogueSpeechToText::StartListeningNoBeep() {
         controller->_eGLMic->currentSttType != AIGLMicController::STTType::GoogleSTT)
         return;
     EnglishDialogue::isPlayerSpeaking = true;
-    if (!SpeechRecogniser::IsRecognitionSupported()) {
-        Log::Info("{}Speech Recognizer not supported by this Android device ", TAG);
-        return;
-    }
-    SpeechRecogniser::StartListening(kMostResults, kAnswerLanguage);
-}
-
-void DialogueSpeechToText::OnEnd(const std::string& text) {
-    Log::Info("{}STT    EndOfSpeech", TAG);
-    UpdateStatus(text);
+    Listen(kMostResults, kAnswerLanguage);
 }
 
 void DialogueSpeechToText::OnError(int code) {
-    UpdateStatus(SpeechRecogniser::ErrorName(code));
-    speechError = true;
     const bool again = code == SpeechRecogniser::ERROR_SPEECH_TIMEOUT || code == SpeechRecogniser::ERROR_NO_MATCH;
     if (again && EnglishDialogue::isPlayerSpeaking) StartListeningNoBeep();
 }
 
-void DialogueSpeechToText::OnResults(const std::string& text) {
-    Log::Info("{}results: {}", TAG, text);
-    const std::string first = Best(text);
-    if (!first.empty() && controller) controller->MatchAnswer(first);
-    if (resultText) resultText->Text = fmt::format("Result: {}", first);
+void DialogueSpeechToText::OnResults(const std::string& best) {
+    if (!best.empty() && controller) controller->MatchAnswer(best);
 }
 
 // The online road.

@@ -92,9 +92,8 @@ public:
 
 private:
     void OnStart() override;
-    void OnEnd(const std::string& text) override;
     void OnError(int code) override;
-    void OnResults(const std::string& text) override;
+    void OnResults(const std::string& best) override;
 };
 
 /// The dialogue's own voice loop, which records for the online recogniser when its type is 2 (`BaiduSTT`) and stands

@@ -21,6 +21,7 @@ namespace {
 
 constexpr float kPictureScale = 0.5f;
 constexpr int kVoiceRate = 22050;
+constexpr const char* kNoEncoder = "the ffmpeg program is not installed";
 
 bool HasEncoder() {
     const char* path = std::getenv("PATH");
@@ -65,9 +66,14 @@ std::string NewVideoPath() {
 
 } // namespace
 
+void ScreenRecorder::Initialise() {
+    if (HasEncoder()) Initialised.Raise(InitState::Success, "ready");
+    else Initialised.Raise(InitState::Failure, kNoEncoder);
+}
+
 void ScreenRecorder::Start(bool withMicrophone) {
     if (recording_) return;
-    if (!HasEncoder()) return StateChanged.Raise(State::Failed, "the ffmpeg program is not installed");
+    if (!HasEncoder()) return StateChanged.Raise(State::Failed, kNoEncoder);
     recording_ = true;
     film_ = std::make_shared<Film>();
     if (withMicrophone) voice_ = Microphone::Start(kMostSeconds, kVoiceRate, false);

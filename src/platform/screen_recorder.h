@@ -11,6 +11,7 @@ namespace chirpo {
 /// Pictures are compressed, and the file encoded, off the main thread.
 class ScreenRecorder : public Object {
 public:
+    enum class InitState { Success, Failure };
     enum class State { Started, Stopped, Failed };
 
     /// Kept in memory until discarded.
@@ -25,8 +26,14 @@ public:
     static constexpr int kMostSeconds = 60;
 
     /// With a message for the log.
+    Signal<InitState, const std::string&> Initialised;
     Signal<State, const std::string&> StateChanged;
 
+    /// Whether this device has a recorder at all. Ours is in the app, so the desktop always has one; a port to a
+    /// device whose recorder may be missing answers here.
+    static constexpr bool IsAvailable() { return true; }
+    /// Reports `Success`, or `Failure` if there is no `ffmpeg` to make films with.
+    void Initialise();
     /// Reports `Started`, or `Failed` if there is no `ffmpeg`.
     void Start(bool withMicrophone);
     /// Reports `Stopped`.

@@ -37,6 +37,13 @@ void SetPausingPanel(Node& panel, bool open) {
     panel.SetActive(open);
 }
 
+void FadeIn(const Ref<ColorTween>& back) {
+    if (!back) return;
+    if (!back->IsEnabled()) back->SetEnabled(true);
+    back->ResetToBeginning();
+    back->PlayForward();
+}
+
 } // namespace
 
 void UIOutDoor::OnCreate() {
@@ -146,9 +153,17 @@ void UIOutDoor::CloseMoreApp() {
 
 void UIOutDoor::ClickMoreApp(const std::string& ButtonName) { OpenLinkNamed(moreApp, ButtonName); }
 
-void UIOutDoor::ShowRatePanel() { SetPausingPanel(*RatePanel, true); }
+void UIOutDoor::ShowRatePanel() {
+    SetPausingPanel(*RatePanel, true);
+    FadeIn(RateBack);
+}
+
 void UIOutDoor::CloseRatePanel() { SetPausingPanel(*RatePanel, false); }
-void UIOutDoor::ShowExitPanel() { SetPausingPanel(*ExitPanel, true); }
+void UIOutDoor::ShowExitPanel() {
+    SetPausingPanel(*ExitPanel, true);
+    FadeIn(ExitBack);
+}
+
 void UIOutDoor::HideExitPanel() { SetPausingPanel(*ExitPanel, false); }
 
 void UIOutDoor::Rate() {

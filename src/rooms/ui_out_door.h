@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/pet/player_ani_controller.h"
+#include "engine/ui/color_tween.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/label.h"
 
@@ -24,6 +25,8 @@ public:
     /// The toy box's close button, which the back key presses too; optional.
     Ref<Button> CloseProps;
     Ref<Label> CoinLabel;
+    /// The fades of the rate and the exit panel's backgrounds, played afresh each time the panel opens; optional.
+    Ref<ColorTween> RateBack, ExitBack;
     /// Links to the store pages of our other apps.
     std::vector<std::string> moreApp;
     /// For happiness, cleanliness, hunger, sleep and intelligence, and for when all have run low.
@@ -86,6 +89,8 @@ public:
 
     void StartRecoed();
     void EndRecord();
+    /// The talk button's recording is under way.
+    bool IsRecording() const;
     void Thinking(bool value);
     void ListenAnim(bool value);
     void SetThinkUI(bool value);

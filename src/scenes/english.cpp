@@ -75,8 +75,8 @@ void AddMainPanel(Node& screen, EnglishMenuUI& menu) {
         {"StudyNumber", "", "english/letters", "ABC", kSun, &EnglishMenuUI::StudyNumber},
         {"WordStudy", "EnglishWord", "english/word_study", "Words", kGrass, &EnglishMenuUI::WordStudy},
         {"DialogueGame", "EnglishDialogue_ICode", "english/dialogue", "Talk", kSky, &EnglishMenuUI::DialogueGame},
-        {"RunnerGame", "EnglishLetterRunner", "english/letters", "Run", kCoral, &EnglishMenuUI::RunnerGame},
-        {"WordGame", "WordGame", "english/word_study", "Link", kGrape, &EnglishMenuUI::WordGame},
+        {"RunnerGame", "EnglishLetterRunner", "english/runner", "Run", kCoral, &EnglishMenuUI::RunnerGame},
+        {"WordGame", "WordGame", "english/word_game", "Link", kGrape, &EnglishMenuUI::WordGame},
     }};
     std::vector<const Lesson*> shown;
     for (const Lesson& lesson : lessons)

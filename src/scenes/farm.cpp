@@ -216,7 +216,6 @@ void WireSceneFarm(Node& scene) {
     ui.audiosource = screen.Add<SoundSource>();
     ui.clipclick = Sounds::kTick;
     ui.alarm_clip = LoadSound(Sounds::kWrong);
-    ui.LastSceneName = PlayerPrefsKey::LoadSceneName();
 
     AddSeedTray(farm, ui);
     for (int i = 0; i < kFields; ++i) {

@@ -13,7 +13,10 @@ void AddVideoRecorder(Node& canvas, Node& pet, Vec2 at) {
     Button& record =
         AddButton(canvas, "StartRecording", {.at = at, .icon = "icons/Record_1", .color = kCoral, .size = 96},
                   Bind(recording, &UIRecording::StartRecording));
-    recording.RecordButton = record.Self().Child("Icon").Need<Image>();
+    recording.RecordButton = record;
+    recording.RecordIcon = record.Self().Child("Icon").Need<Image>();
+    // Until the recorder has started up.
+    StartHidden(record.Self());
 
     const Panel panel = AddPanel(root, "Panel_Record", {.size = {620, 980}});
     recording.Panel_Record = panel.root;

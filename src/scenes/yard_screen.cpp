@@ -156,6 +156,15 @@ void AddMoreAppPanel(UIOutDoor& screen) {
               });
 }
 
+/// The panel's backdrop darkens from clear as the panel opens.
+ColorTween& AddBackFade(const Panel& panel) {
+    Node& back = panel.root.Child("Backdrop");
+    ColorTween& fade = back.Add<ColorTween>();
+    fade.To = back.Need<Widget>().Tint;
+    fade.From = fade.To.WithAlpha(0);
+    return fade;
+}
+
 void AddRatePanel(UIOutDoor& screen) {
     const Panel panel = AddPanel(screen.Self(), "RatePanel", {{600, 620}, "💖", "Do you like Chirpo?", kPink});
     const auto add = [&](const char* name, float y, const char* icon, const char* text, Color color,
@@ -169,6 +178,7 @@ void AddRatePanel(UIOutDoor& screen) {
         .Clicked.Add(&screen, &UIOutDoor::ShowMoreApp);
     AddCloseButton(panel, "CloseRatePanel", Bind(screen, &UIOutDoor::CloseRatePanel));
     screen.RatePanel = panel.root;
+    screen.RateBack = AddBackFade(panel);
 }
 
 } // namespace
@@ -202,10 +212,11 @@ void AddYardScreen(Node& scene, const Room& yard, UIHUD& hud) {
     AddPhotoButton(screen, yard, kPhotoAt);
     AddToyBox(screen, yard, hud);
     AddYardChat(screen, yard, kChatScreenAt, InLeftColumn(kChatSlot));
-    screen.ExitPanel =
+    const Panel exit =
         AddConfirmPanel(screen.Self(), "ExitPanel", "👋", "Say goodbye?", {"Exit", Bind(screen, &UIOutDoor::Exit)},
-                        {"HideExitPanel", Bind(screen, &UIOutDoor::HideExitPanel)})
-            .root;
+                        {"HideExitPanel", Bind(screen, &UIOutDoor::HideExitPanel)});
+    screen.ExitPanel = exit.root;
+    screen.ExitBack = AddBackFade(exit);
 }
 
 } // namespace chirpo

@@ -4,6 +4,9 @@
 #include "engine/render/screen.h"
 #include "tests/support/play.h"
 
+#include <atomic>
+#include <thread>
+
 namespace chirpo {
 namespace {
 
@@ -19,6 +22,31 @@ TEST(Singleton, IsMadeOnceOutlivesScenesAndIsNotMadeAgain) {
     EXPECT_EQ(first->Self().Name, "(singleton) Only");
     first->Self().DestroyNow();
     EXPECT_EQ(Only::Instance(), nullptr);
+}
+
+/// Asks for itself as it is made, as a singleton that wires its own parts may.
+struct Eager : Singleton<Eager> {
+    static constexpr const char* kName = "Eager";
+    Eager* seen = nullptr;
+    void OnCreate() override { seen = Instance(); }
+};
+
+TEST(Singleton, TwoFirstCallsAtOnceMakeOneObjectEvenIfItAsksForItselfAsItIsMade) {
+    Driver app({.wire = [](Node&) {}});
+    std::atomic<int> ready = 0;
+    Eager* got[2] = {};
+    const auto ask = [&](int caller) {
+        ++ready;
+        while (ready < 2) std::this_thread::yield();
+        got[caller] = Eager::Instance();
+    };
+    std::thread first(ask, 0), second(ask, 1);
+    first.join();
+    second.join();
+    ASSERT_TRUE(got[0]);
+    EXPECT_EQ(got[0], got[1]);
+    EXPECT_EQ(got[0]->seen, got[0]);
+    EXPECT_EQ(FindAll<Eager>().size(), 1u);
 }
 
 TEST(UIPosition, FollowsAnchorsAndTheUnsafeStrip) {

@@ -62,6 +62,14 @@ TEST(Farm, AChildGrowsWheatSellsItAndSeesItInTheHouse) {
     app.UntilScene("GameScene", 1);
 }
 
+TEST(Farm, LeadsBackToTheYardByNameEvenWhenTheHubIsTheOtherOne) {
+    Driver app({.ads = false, .scene = "SceneFarm"});
+    Prefs::SetString("LoadSceneName", "GameScene2");
+    app.Load("SceneFarm");
+    app.Tap("ButtonClose");
+    app.UntilScene("GameScene", 3);
+}
+
 TEST(Farm, TheLastFieldOpensAtExactlyItsPriceAndNoneAfterIt) {
     Driver app({.ads = false, .scene = "SceneFarm"});
     Prefs::SetInt("FarmFieldUnLuckNum", 5);

@@ -145,6 +145,12 @@ TEST(Hub, RoomsSwitchOneAtATimeWithAdsSpacedOut) {
 TEST(Hub, WatchingAnAdPaysTenCoinsAndSkippingItDoesNot) {
     Driver app({.scene = "GameScene"});
     app.Wait(3); // for the ads to load
+    // The back key closes the offer as it closes any panel.
+    app.Tap("Coins/ShowAdsPanel");
+    EXPECT_TRUE(IsShown("WatchAdsPanel"));
+    app.PressKey(Key::Back);
+    EXPECT_FALSE(IsShown("WatchAdsPanel"));
+    EXPECT_FALSE(IsShown("ExitPanel"));
     const auto watch = [&](bool toTheEnd) {
         const int before = PlayerPrefsKey::GetGameCoins();
         app.Tap("Coins/ShowAdsPanel");
@@ -212,10 +218,26 @@ TEST(Hub, TomorrowThePetIsHungryAndCoinsBuyAFullSleep) {
     EXPECT_FALSE(IsShown("ButtonFullSleep")) << "it is rested";
 }
 
+// Without ads, a room that offers coins for a video (as the furniture does) hears its tick answered: no video is there.
+TEST(Hub, WithoutAdsTheOfferSaysThatNoVideoIsThere) {
+    Driver app({.ads = false, .scene = "GameScene"});
+    std::vector<Desktop::Toast> toasts;
+    Desktop::Toasted.Add(UIHUD::instance.Get(), [&](const Desktop::Toast& shown) { toasts.push_back(shown); });
+    const int coins = PlayerPrefsKey::GetGameCoins();
+    UIHUD::instance->ShowAdsPanel();
+    app.UntilReachable("WatchAds", 2);
+    app.Tap("WatchAds");
+    ASSERT_EQ(toasts.size(), 1u);
+    EXPECT_EQ(toasts[0].picture, "icons/no_video");
+    EXPECT_FALSE(IsShown("WatchAdsPanel"));
+    EXPECT_EQ(PlayerPrefsKey::GetGameCoins(), coins);
+}
+
 TEST(Hub, TheBackKeyClosesPanelsBeforeItOffersToLeave) {
     Driver app({.ads = false, .scene = "GameScene"});
-    for (const auto& [button, panel] :
-         {std::pair{"Coins/ShowAdsPanel", "WatchAdsPanel"}, {"ShowRatePanel", "RatePanel"}}) {
+    // Without ads the wallet offers no video.
+    EXPECT_FALSE(IsShown("Coins/ShowAdsPanel"));
+    for (const auto& [button, panel] : {std::pair{"ShowRatePanel", "RatePanel"}}) {
         app.Tap(button);
         EXPECT_TRUE(IsShown(panel));
         app.PressKey(Key::Back);
@@ -229,6 +251,25 @@ TEST(Hub, TheBackKeyClosesPanelsBeforeItOffersToLeave) {
     app.UntilReachable("Exit", 2);
     app.Tap("Exit");
     EXPECT_TRUE(Lifecycle::QuitRequested());
+}
+
+TEST(Hub, TheRateAndExitPanelsDarkenTheirBackgroundAfreshEachTimeTheyOpenWhileTimeStandsStill) {
+    Driver app({.ads = false, .scene = "GameScene"});
+    app.Wait(1);
+    const UIOutDoor& screen = *UIOutDoor::instance;
+    const auto opens = [&](const std::function<void()>& open, const char* close, const Ref<ColorTween>& back) {
+        const Widget& backdrop = back->Self().Need<Widget>();
+        for (int time = 0; time < 2; ++time) {
+            open();
+            EXPECT_EQ(Time::Scale(), 0);
+            EXPECT_LT(backdrop.Tint.a, back->To.a / 2) << "it begins clear";
+            app.Wait(0.4f);
+            EXPECT_EQ(backdrop.Tint, back->To);
+            app.Tap(close);
+        }
+    };
+    opens([&] { app.Tap("ShowRatePanel"); }, "CloseRatePanel", screen.RateBack);
+    opens([&] { app.PressKey(Key::Back); }, "HideExitPanel", screen.ExitBack);
 }
 
 TEST(Hub, AParentRatesSharesAndFindsMoreFriends) {

@@ -1,3 +1,4 @@
+#include "core/pet/player_ani_controller.h"
 #include "engine/anim/animator.h"
 #include "engine/audio/sound_source.h"
 #include "engine/scene/scenes.h"
@@ -22,6 +23,27 @@ TEST(PetTaps, APetOutsideTheRoomsAnswersEachPartWithItsTouchAndVoice) {
             app.Wait(2.5f);
         }
     }
+}
+
+TEST(PetPoses, IndoorsTheFirstBigActionKeepsItsPoseForTheRestAndGoingAwayRestoresTheStartPose) {
+    Driver app({.ads = false, .scene = "GameScene"});
+    app.Tap("OpenLivingRoomScene");
+    app.Wait(1);
+    const Ref<PlayerAniController> pet = Find<PlayerAniController>();
+    Node& body = pet->Self();
+    EXPECT_EQ(pet->startPosition, body.LocalPosition());
+    EXPECT_EQ(pet->idlePosition, Vec3(0)) << "nothing stored yet";
+    const Vec3 drifted = pet->startPosition + Vec3(0.2f, 0, 0);
+    body.SetLocalPosition(drifted);
+    pet->ClickAniButton("1");
+    EXPECT_EQ(pet->idlePosition, drifted);
+    app.Wait(0.5f);
+    body.SetLocalPosition(drifted + kRight);
+    pet->ClickAniButton("2");
+    EXPECT_EQ(body.LocalPosition(), drifted) << "each big action starts from the idle pose";
+    app.Tap("OpenOutDoorScene");
+    EXPECT_EQ(body.LocalPosition(), pet->startPosition);
+    EXPECT_EQ(body.LocalRotation(), pet->startRatate);
 }
 
 } // namespace

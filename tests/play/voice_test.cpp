@@ -1,5 +1,6 @@
 #include "core/pet/repeat_state_machine.h"
 #include "core/prefs/player_prefs_key.h"
+#include "core/ui/ui_recording.h"
 #include "engine/audio/microphone.h"
 #include "engine/time/time.h"
 #include "platform/desktop.h"
@@ -144,6 +145,33 @@ TEST_F(Film, WithoutAnEncoderTheFilmFailsAndThePetStillListens) {
     EXPECT_TRUE(IsShown("Toast"));
     EXPECT_FALSE(Loop().InVideoMode());
     EXPECT_TRUE(Becomes(PlayAction, 2));
+}
+
+TEST_F(Film, LeavingTheYardWhileFilmingStopsTheFilmAndOffersNothing) {
+    app.Tap("StartRecording");
+    const Ref<RepeatStateMachine> yard = Loop();
+    ASSERT_TRUE(yard->InVideoMode());
+    const RepeatStateMachine::RepeatStates state = yard->currentState();
+    app.Tap("OpenLivingRoomScene");
+    EXPECT_FALSE(yard->InVideoMode());
+    EXPECT_EQ(yard->currentState(), state);
+    app.Tap("OpenOutDoorScene");
+    app.Wait(1);
+    EXPECT_FALSE(IsShown("Panel_Record"));
+    app.Tap("StartRecording");
+    EXPECT_TRUE(yard->InVideoMode()) << "a new film starts, as the last one had stopped";
+}
+
+TEST(FilmButton, ShowsOnlyOnceTheRecorderHasStartedUp) {
+    const std::string path = std::getenv("PATH");
+    setenv("PATH", "", 1);
+    Driver app({.ads = false, .scene = "GameScene"});
+    setenv("PATH", path.c_str(), 1);
+    app.Wait(1);
+    EXPECT_FALSE(IsShown("StartRecording")) << "no encoder, no button";
+    Find<UIRecording>()->Initialise();
+    app.Step();
+    EXPECT_TRUE(IsShown("StartRecording"));
 }
 
 } // namespace

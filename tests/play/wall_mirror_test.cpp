@@ -1,6 +1,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/model.h"
 #include "engine/scene/scenes.h"
+#include "engine/time/time.h"
 #include "rooms/mirror/mirror_script.h"
 #include "scenes/wall_mirror.h"
 #include "tests/support/play.h"
@@ -63,11 +64,16 @@ TEST_F(Mirrors, ShowWhatIsInFrontOfThemAndKeepTheirOwnPicture) {
     EXPECT_FALSE(MirrorCameraScript::renderingMirror);
 }
 
-TEST_F(Mirrors, ARenewedSizeTakesWithinSixSecondsAndAHiddenMirrorCostsNothing) {
+TEST_F(Mirrors, ARenewedSizeTakesWhenTheFixedClockReachesSixSecondsAndAHiddenMirrorCostsNothing) {
     app.Shot();
     MirrorCameraScript& eye = Eye(first);
+    EXPECT_EQ(eye.reflectionTexture->Name, "MirrorRenderTexture_" + std::to_string(eye.Id().slot));
     eye.mirrorScript->TextureSize = 128;
-    app.Wait(6);
+    const float due = 6 * std::ceil((Time::Now() + 0.05f) / 6);
+    ASSERT_TRUE(app.Until([&] { return Time::Now() > due - 0.1f; }, 7));
+    app.Shot();
+    EXPECT_EQ(eye.reflectionTexture->Width(), 256) << "not before the clock's six seconds";
+    app.Wait(0.2f);
     app.Shot();
     EXPECT_EQ(eye.reflectionTexture->Width(), 128);
 
@@ -77,6 +83,36 @@ TEST_F(Mirrors, ARenewedSizeTakesWithinSixSecondsAndAHiddenMirrorCostsNothing) {
     first->SetActive(true);
     app.Shot();
     EXPECT_EQ(eye.reflectionTexture->Width(), 128);
+}
+
+TEST(Mirror, InRecursionModeShowsItsOwnCamerasViewFlippedOverTheWholeGlass) {
+    Ref<Node> mirror;
+    Driver app({.ads = false, .wire = [&](Node& scene) {
+                    AddCamera(scene, {.at = {0, 1, -4}, .lookAt = {0, 1, 0}});
+                    // On the viewer's right, which is the left of the mirror's camera, as it faces the room.
+                    AddModel(scene, "food/apple", {.at = {0.3f, 0.9f, 0}});
+                    mirror = AddWallMirror(scene, {0, 1, 2}, {});
+                    mirror->Need<MirrorScript>().MirrorRecursion = true;
+                }});
+    app.Shot();
+    const MirrorCameraScript& eye = *mirror->GetInChildren<MirrorCameraScript>();
+    Node& glass = mirror->Child("Glass");
+    const MeshRenderer::Surface& surface = glass.Need<MeshRenderer>().Surfaces.front();
+    EXPECT_TRUE(surface.material.IsKeywordEnabled("MIRROR_RECURSION"));
+    const Bitmap picture = eye.reflectionTexture->Read();
+    int left = 0, right = 0;
+    for (int y = 0; y < picture.height; y += 2)
+        for (int x = 0; x < picture.width; x += 2)
+            if (const Color c = picture.At(x, y); c.r > c.b + 0.2f) ++(x < picture.width / 2 ? left : right);
+    EXPECT_GT(right, 20) << "flipped, the apple stands on the right, as in a mirror";
+    EXPECT_LT(left, right / 4);
+    // The picture lies over the glass as it is, its right edge on the glass's right.
+    for (const Vertex& vertex : surface.mesh->Vertices)
+        EXPECT_NEAR(vertex.uv.x, vertex.position.x / 0.8f + 0.5f, 1e-4f);
+
+    mirror->Need<MirrorScript>().MirrorRecursion = false;
+    app.Shot();
+    EXPECT_FALSE(surface.material.IsKeywordEnabled("MIRROR_RECURSION"));
 }
 
 TEST(Mirror, AGlassWithNoCameraBesideItSaysSo) {

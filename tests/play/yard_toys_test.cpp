@@ -1,4 +1,5 @@
 #include "core/view/living_room_camera_controller.h"
+#include "engine/base/text.h"
 #include "engine/scene/scenes.h"
 #include "engine/time/time.h"
 #include "platform/desktop.h"
@@ -7,6 +8,8 @@
 #include "rooms/photo/screen_shot_path.h"
 #include "rooms/toy_box/drum_control.h"
 #include "tests/support/play.h"
+
+#include <filesystem>
 
 namespace chirpo {
 namespace {
@@ -31,7 +34,7 @@ TEST(Photo, IsSharedAndSavedAndAFailedSaveSaysSo) {
     ScreenShotControl& photo = *Find<ScreenShotControl>();
     photo.renderSizeMultiplier = 0.25f;
     std::string toast, opened;
-    Desktop::Toasted.Add(&photo, [&](const std::string& text) { toast = text; });
+    Desktop::Toasted.Add(&photo, [&](const Desktop::Toast& shown) { toast = shown.text; });
     Desktop::Requested.Add(&photo, [&](const std::string& path) { opened = path; });
 
     TapWhenThere(app, "CaptureRenderTexture");
@@ -74,6 +77,23 @@ TEST(Photo, DataIsSavedOverItsOlderCopy) {
     EXPECT_EQ(ReadFile(ScreenShotPath::GetPersistentFile("zoo/a").value()), "new");
 }
 
+TEST(Photo, AFolderServesOnlyUnderAParentThatExistsAndIsMadeIfNeedBe) {
+    Driver app({.ads = false});
+    std::vector<std::string> components = Split(Files::DataFolder().substr(1), '/');
+    const auto under = [&](std::initializer_list<std::string> more) {
+        std::vector<std::string> path = components;
+        path.insert(path.end(), more);
+        return ScreenShotPath::GetPersistentDataPath(path);
+    };
+    EXPECT_EQ(under({"files"}), Files::DataFolder() + "/files");
+    EXPECT_TRUE(std::filesystem::is_directory(Files::DataFolder() + "/files"));
+    EXPECT_EQ(under({"files"}), Files::DataFolder() + "/files") << "and again once it is there";
+    EXPECT_FALSE(under({"Android", "files"})) << "no parent";
+    EXPECT_FALSE(std::filesystem::exists(Files::DataFolder() + "/Android"));
+    ASSERT_TRUE(Files::Write(Files::DataFolder() + "/taken", "a file"));
+    EXPECT_FALSE(under({"taken"})) << "a file where the folder would be";
+}
+
 TEST(ToyBox, EachDrumRingsUnderItsPawAndClosingBringsThePetBack) {
     Driver app({.ads = false, .scene = "GameScene"});
     DrumControl& drums = OpenDrums(app);
@@ -97,6 +117,40 @@ TEST(ToyBox, EachDrumRingsUnderItsPawAndClosingBringsThePetBack) {
     EXPECT_TRUE(FindNode("Panel_Menu"));
     EXPECT_FALSE(FindNode("DrumKit"));
     EXPECT_FALSE(LivingRoomCameraController::main->lookAt);
+}
+
+TEST(ToyBox, ADrumStruckAgainOnItsWaySoundsOnceAndTheBellyLeavesTheHandsAlone) {
+    Driver app({.ads = false, .scene = "GameScene"});
+    DrumControl& drums = OpenDrums(app);
+    app.Wait(0.6f);
+    int strokes = 0;
+    const auto count = [&](float seconds) {
+        for (bool was = false; seconds > 0; seconds -= 1 / 60.f) {
+            app.Step();
+            const bool rings = drums.LeftHandState == DrumControl::MovingBack && drums.timeLeftElapsed == 0;
+            strokes += rings && !was;
+            was = rings;
+        }
+    };
+    app.Down("Left_Cymbal");
+    app.Up();
+    EXPECT_EQ(drums.LeftHandState, DrumControl::MovingThere);
+    EXPECT_EQ(drums.LeftIndex, 1);
+    EXPECT_EQ(drums.LeftMoveTarget.Get(), drums.LeftHandPos[2].Get());
+    app.Down("Left_Cymbal");
+    EXPECT_GT(drums.timeLeftElapsed, 0) << "the second tap is ignored on the way";
+    app.Up();
+    count(0.6f);
+    EXPECT_EQ(strokes, 1);
+    EXPECT_EQ(drums.LeftHandState, DrumControl::Idle);
+    EXPECT_EQ(drums.LeftMoveTarget.Get(), drums.LeftHandPos[0].Get()) << "back to rest";
+
+    const Vec3 left = drums.LeftHandTarget->Position(), right = drums.RightHandTarget->Position();
+    app.Tap("Center_Drum");
+    ASSERT_TRUE(app.Until([&] { return Rings(drums, 4); }, 0.4f));
+    EXPECT_EQ(drums.LeftHandState + drums.RightHandState, 0);
+    EXPECT_EQ(drums.LeftHandTarget->Position(), left);
+    EXPECT_EQ(drums.RightHandTarget->Position(), right);
 }
 
 TEST(ToyBox, StaysShutWhileTheYardsMenuIsAway) {

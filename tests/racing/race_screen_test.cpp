@@ -16,7 +16,7 @@ TEST(RaceHelpers, RemapStretchesWithoutClamping) {
         float x, a, b, c, d, want;
     } cases[] = {{5, 0, 10, 0, 1, 0.5f}, {15, 0, 10, 0, 1, 1.5f}, {-5, 0, 10, 0, 1, -0.5f}, {2, 1, 3, 10, 20, 15}};
     for (const auto& c : cases) {
-        EXPECT_FLOAT_EQ(Remap(c.x, c.a, c.b, c.c, c.d), c.want);
+        EXPECT_FLOAT_EQ(RFMaths::Remap(c.x, c.a, c.b, c.c, c.d), c.want);
         EXPECT_FLOAT_EQ(ExtensionMethods::Remap(c.x, c.a, c.b, c.c, c.d), c.want);
     }
 }

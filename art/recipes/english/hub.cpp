@@ -70,6 +70,30 @@ Picture LettersTile() {
                  {.width = 256, .height = 256, .yaw = 0, .pitch = 10});
 }
 
+/// A letter dashing along, for the letter runner.
+Picture RunnerTile() {
+    Mesh streaks;
+    for (int i = 0; i < 3; ++i)
+        streaks +=
+            Rod({-1.25f + 0.1f * i, 0.3f - 0.3f * i, 0.1f}, {-0.55f, 0.3f - 0.3f * i, 0.1f}, 0.05f).Paint(kWhite);
+    return Photo(Letter('A').Turn(0, 0, -12).At(0.25f, -0.5f, 0) + streaks +
+                     Ball(0.16f, 12).Paint(kSun).At(0.9f, 0.7f, 0),
+                 {.width = 256, .height = 256, .yaw = 0, .pitch = 0});
+}
+
+/// Letters on a ring, joined by a line, for the word game.
+Picture WordGameTile() {
+    const char letters[] = "CAT";
+    Mesh ring = Torus(0.75f, 0.05f, 32, 6).Turn(90, 0, 0).Paint(kCream);
+    std::vector<Vec3> joined;
+    for (int i = 0; i < 3; ++i) {
+        const Vec3 at = AngleAxis(90.f + 120.f * i, kForward) * Vec3(0.75f, 0, 0);
+        ring += Block(letters[i]).Scale(0.55f).At(at);
+        joined.push_back(at + Vec3(0, 0, -0.3f));
+    }
+    return Photo(ring + Sweep(joined, 0.05f, 0.05f).Paint(kCoral), {.width = 256, .height = 256, .yaw = 0, .pitch = 0});
+}
+
 /// The letter board's cell, and the same cell once its letter has been found.
 Picture Cell(bool found) {
     Picture cell(128, 128);
@@ -91,6 +115,8 @@ const Recipes kEnglishHub([](Book& book) {
     book.AddPicture("english/word_study", WordStudyTile);
     book.AddPicture("english/dialogue", DialogueTile);
     book.AddPicture("english/letters", LettersTile);
+    book.AddPicture("english/runner", RunnerTile);
+    book.AddPicture("english/word_game", WordGameTile);
     book.AddPicture("english/cell", [] { return Cell(false); });
     book.AddPicture("english/cell_found", [] { return Cell(true); });
     book.AddTune("english/tune",

@@ -40,7 +40,8 @@ void PlayerAniController::OnCreate() {
     playerAni = Self().Need<Animator>();
     repeatSet = Self().Get<RepeatStateMachine>();
     EyesSet = Self().Need<PetEyes>();
-    startPose = PresentPose();
+    startPosition = Self().LocalPosition();
+    startRatate = Self().LocalRotation();
     Handle("EnterGame", &PlayerAniController::EnterGame);
     Handle("EnterGameEnd", &PlayerAniController::EnterGameEnd);
     Handle("EnterSleep", &PlayerAniController::EnterSleep);
@@ -50,7 +51,7 @@ void PlayerAniController::OnStart() {
     cameraCon = Find<LivingRoomCameraController>();
     const bool giraffeOutside = CurrentPlayerType == PlayerType::Giraffe && CurrentScene == SceneType::OutDoor;
     const bool catInBath = CurrentPlayerType == PlayerType::Cat && CurrentScene == SceneType::BathRoom;
-    if (giraffeOutside || catInBath) idlePose = PresentPose();
+    if (giraffeOutside || catInBath) StoreIdlePose();
     if (ChatControl::Instance) chatManager = ChatControl::Instance->_AIManager;
 }
 
@@ -61,7 +62,7 @@ void PlayerAniController::OnEnable() {
 }
 
 void PlayerAniController::OnDisable() {
-    Take(startPose);
+    Take(startPosition, startRatate);
     TouchBegin.reset();
     if (std::exchange(IsTouchBody, false) && cameraCon) cameraCon->CanMove = true;
 }
@@ -156,16 +157,16 @@ int PlayerAniController::GetCurrentAniType() const {
 }
 
 void PlayerAniController::ResetPlayer() {
-    if (!idlePose && (CurrentScene == SceneType::Kitchen || CurrentScene == SceneType::Living))
-        idlePose = PresentPose();
+    if (!hasIdlePose_ && (CurrentScene == SceneType::Kitchen || CurrentScene == SceneType::Living)) StoreIdlePose();
     EyesSet->Blinks = true;
     BlendShapes->SetBlendShape(kBlinkShape, 0);
-    Take(idlePose.value_or(startPose));
+    if (hasIdlePose_) Take(idlePosition, idletRatate);
+    else Take(startPosition, startRatate);
 }
 
 void PlayerAniController::EnterGame() {
     PlayAudio(TouchActions.at(kGreeting), false);
-    Take(startPose);
+    Take(startPosition, startRatate);
     playerAni->SetTrigger("EnterGame");
     InterruptRepeat();
     MoveComplete.Raise(kNoAction);
@@ -206,9 +207,15 @@ void PlayerAniController::SetPose(const char* parameter, bool on) {
     if (playerAni && playerAni->IsLive()) playerAni->SetBool(parameter, on);
 }
 
-void PlayerAniController::Take(const Pose& pose) {
-    Self().SetLocalPosition(pose.position);
-    Self().SetLocalRotation(pose.rotation);
+void PlayerAniController::StoreIdlePose() {
+    idlePosition = Self().LocalPosition();
+    idletRatate = Self().LocalRotation();
+    hasIdlePose_ = true;
+}
+
+void PlayerAniController::Take(Vec3 position, Quat rotation) {
+    Self().SetLocalPosition(position);
+    Self().SetLocalRotation(rotation);
 }
 
 } // namespace chirpo

@@ -54,6 +54,13 @@ public:
     /// With the number of the big action that starts, or `kNoAction` when the pet appears or makes an entrance.
     Signal<int> MoveComplete;
 
+    /// The local pose when the pet was made, which it takes again when it goes away and as it enters a game.
+    Vec3 startPosition{0};
+    Quat startRatate{1, 0, 0, 0};
+    /// The pose that every big action starts from, once stored; till then the start pose serves.
+    Vec3 idlePosition{0};
+    Quat idletRatate{1, 0, 0, 0};
+
     /// `name` holds the action's number, 1 to 5. Anything else does nothing.
     void ClickAniButton(const std::string& name);
     void AnimalAniSet(const std::string& name);
@@ -72,7 +79,7 @@ public:
 
     // Also raised by clips.
     void EnterGame();
-    void EnterGameEnd() { idlePose = PresentPose(); }
+    void EnterGameEnd() { StoreIdlePose(); }
     void EnterSleep();
     void ExitSleep();
 
@@ -80,11 +87,6 @@ public:
     int SleepShape() const;
 
 private:
-    struct Pose {
-        Vec3 position;
-        Quat rotation;
-    };
-
     void OnCreate() override;
     void OnStart() override;
     void OnEnable() override;
@@ -106,14 +108,14 @@ private:
     void InterruptRepeat();
     void StopChat() const;
     void SetPose(const char* parameter, bool on);
-    Pose PresentPose() const { return {Self().LocalPosition(), Self().LocalRotation()}; }
-    void Take(const Pose& pose);
+    void StoreIdlePose();
+    void Take(Vec3 position, Quat rotation);
 
     Ref<Animator> playerAni;
     Ref<PetEyes> EyesSet;
     Ref<LivingRoomCameraController> cameraCon;
-    Pose startPose;
-    std::optional<Pose> idlePose;
+    /// The idle pose has been stored: a pose at the origin is a pose like any other.
+    bool hasIdlePose_ = false;
     /// Where the press under way began; nothing if it was not meant for the room.
     std::optional<Vec2> TouchBegin;
     bool IsTouchBody = false;

@@ -17,11 +17,27 @@ constexpr const char* kNotSaved = "Oh no, the video could not be saved.";
 void UIRecording::OnCreate() {
     picture_ = std::make_shared<Texture>(Bitmap(9, 16, kBlack));
     PreviewScreen->Show(picture_);
-    recorder_.StateChanged.Add(this, &UIRecording::DidRecordingStateChangeEvent);
     Lifecycle::Paused.Add(this, [this] { repeatSet->StopRecordVideo(true); });
 }
 
-void UIRecording::OnDisable() { recorder_.Stop(); }
+void UIRecording::OnEnable() {
+    SetRecordButton(false);
+    if (!ScreenRecorder::IsAvailable()) return;
+    recorder_.Initialised.Add(this, &UIRecording::DidInitialiseEvent);
+    recorder_.StateChanged.Add(this, &UIRecording::DidRecordingStateChangeEvent);
+    recorder_.Initialise();
+}
+
+void UIRecording::OnDisable() {
+    if (ScreenRecorder::IsAvailable()) {
+        recorder_.Initialised.Remove(this);
+        recorder_.StateChanged.Remove(this);
+    }
+    // A film cut short by leaving offers nothing to keep, and leaves the loop as it was.
+    if (!recorder_.IsRecording()) return;
+    repeatSet->StopRecordVideo(true);
+    recorder_.Stop();
+}
 
 void UIRecording::StartRecording() {
     if (recorder_.IsRecording()) return StopRecording();
@@ -29,15 +45,26 @@ void UIRecording::StartRecording() {
     recorder_.Start(true);
 }
 
+void UIRecording::StopRecording() {
+    repeatSet->StopRecordVideo(false);
+    recorder_.Stop();
+}
+
+void UIRecording::DidInitialiseEvent(ScreenRecorder::InitState state, const std::string& message) {
+    Log::Debug("screen recorder start-up {}: {}", static_cast<int>(state), message);
+    if (state == ScreenRecorder::InitState::Success) RecordButton->Self().SetActive(true);
+}
+
 void UIRecording::DidRecordingStateChangeEvent(ScreenRecorder::State state, const std::string& message) {
     Log::Debug("screen recording {}: {}", static_cast<int>(state), message);
     SetRecordButton(state == ScreenRecorder::State::Started);
     if (state == ScreenRecorder::State::Started) return;
-    repeatSet->StopRecordVideo(!IsLive());
+    // A film that stopped by itself at its longest, or never started.
+    if (repeatSet->InVideoMode()) repeatSet->StopRecordVideo(false);
     if (state == ScreenRecorder::State::Failed)
-        return Desktop::Toasted.Raise("The video could not start: " + message + ".");
+        return Desktop::Toasted.Raise({"The video could not start: " + message + ".", "⚠"});
     // Or the pet would repeat the film.
-    if (IsLive()) repeatSet->SetCurrentState(Stop);
+    repeatSet->SetCurrentState(Stop);
     Panel_Record->SetActive(true);
     ShowFrame(0);
 }
@@ -68,13 +95,15 @@ Routine UIRecording::Play() {
 
 void UIRecording::SavePreview() {
     ClosePanel();
-    recorder_.SaveToGallery(
-        [](std::optional<std::string> path) { Desktop::Toasted.Raise(path ? "Saved as " + *path : kNotSaved); });
+    recorder_.SaveToGallery([](std::optional<std::string> path) {
+        Desktop::Toasted.Raise(path ? Desktop::Toast{"Video saved", "🎬"} : Desktop::Toast{kNotSaved, "⚠"});
+    });
 }
 
 void UIRecording::SharePreview() {
-    recorder_.SaveToGallery(
-        [](std::optional<std::string> path) { path ? Desktop::Share(*path) : Desktop::Toasted.Raise(kNotSaved); });
+    recorder_.SaveToGallery([](std::optional<std::string> path) {
+        path ? Desktop::Share(*path) : Desktop::Toasted.Raise({kNotSaved, "⚠"});
+    });
 }
 
 void UIRecording::Discard() {

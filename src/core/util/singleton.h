@@ -4,10 +4,16 @@
 #include "engine/base/per_run.h"
 #include "engine/scene/scenes.h"
 
+#include <mutex>
+
 namespace chirpo {
 
 /// Base of a component of which the app has exactly one, made on demand and kept across scenes. `T` derives from it and
-/// declares `static constexpr const char* kName`. Main thread only, like every component.
+/// declares `static constexpr const char* kName`.
+///
+/// `Instance` takes a lock around finding or making the instance, so that two first calls at once make one object. The
+/// instance is a component like any other: use it on the main thread. A `T` made on demand may call `Instance` while it
+/// is created.
 template <class T> class Singleton : public Component {
 public:
     /// Null once an instance has been destroyed.
@@ -18,8 +24,9 @@ public:
                 T::kName);
             return nullptr;
         }
+        const std::scoped_lock held(_lock);
         if (!_instance) _instance = FindOrMake();
-        return _instance;
+        return _instance.Get();
     }
 
 protected:
@@ -41,6 +48,8 @@ private:
     }
 
     static inline Ref<T> _instance;
+    /// Held by the one who finds or makes the instance; again by the same thread while it is made.
+    static inline std::recursive_mutex _lock;
     static inline PerRun<bool> applicationIsQuitting;
 };
 

@@ -96,4 +96,14 @@ void Mesh::Draw() {
     gl::DrawTriangles(Indices.size());
 }
 
+void Material::EnableKeyword(std::string_view keyword) {
+    if (!IsKeywordEnabled(keyword)) keywords.emplace_back(keyword);
+}
+
+void Material::DisableKeyword(std::string_view keyword) { std::erase(keywords, keyword); }
+
+bool Material::IsKeywordEnabled(std::string_view keyword) const {
+    return std::ranges::find(keywords, keyword) != keywords.end();
+}
+
 } // namespace chirpo

@@ -3,6 +3,8 @@
 #include "engine/math/color.h"
 
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace chirpo {
@@ -75,6 +77,13 @@ struct Material {
     int order = 0;
     Vec2 uvOffset;
     Vec2 uvScale{1};
+    /// Named switches of how the surface shows itself, read by the component that maps its picture, such as a
+    /// mirror's "MIRROR_RECURSION".
+    std::vector<std::string> keywords;
+
+    void EnableKeyword(std::string_view keyword);
+    void DisableKeyword(std::string_view keyword);
+    bool IsKeywordEnabled(std::string_view keyword) const;
 };
 
 } // namespace chirpo

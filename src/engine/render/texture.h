@@ -3,6 +3,7 @@
 #include "engine/render/bitmap.h"
 
 #include <memory>
+#include <string>
 
 namespace chirpo {
 
@@ -49,6 +50,9 @@ public:
     RenderTarget(int width, int height, int samples = 1);
     ~RenderTarget();
     RenderTarget(const RenderTarget&) = delete;
+
+    /// For the log and for tests.
+    std::string Name;
 
     int Width() const { return width_; }
     int Height() const { return height_; }

@@ -27,6 +27,7 @@ float Time::UnscaledDelta() { return game.unscaledDelta; }
 float Time::Now() { return static_cast<float>(PreciseNow()); }
 float Time::Unscaled() { return static_cast<float>(PreciseUnscaled()); }
 int64_t Time::Frame() { return game.frames; }
+int64_t Time::PhysicsSteps() { return game.steps; }
 float Time::Scale() { return game.scale; }
 void Time::SetScale(float scale) { game.scale = scale > 0 ? std::min(scale, kMaxScale) : 0; }
 void Time::SetFrameRate(int framesPerSecond) {

@@ -17,6 +17,8 @@ float Now();
 float Unscaled();
 /// Frames since launch.
 int64_t Frame();
+/// Physics steps since launch. The fixed-step clock reads this many times `kPhysicsStep`.
+int64_t PhysicsSteps();
 
 /// 1 is normal and 0 is paused. It carries over scene changes and takes effect from the next frame.
 float Scale();

@@ -104,13 +104,13 @@ void UIRacerMenu::BackToGame() {
 
 void UIRacerMenu::RewardAdsCall() {
     if (MobileAdsManager* ads = MobileAdsManager::Instance) ads->RewardAdClosed.Remove(this);
-    SetRacerCoins(RacerCoins() + kCoinsForVideo);
+    AddRacerCoins(kCoinsForVideo);
     ShowCoins();
 }
 
 void UIRacerMenu::PayVideo() {
     if (std::exchange(VideoAdsReward, false)) {
-        SetRacerCoins(RacerCoins() + kCoinsForVideo);
+        AddRacerCoins(kCoinsForVideo);
         ShowCoins();
     }
 }
@@ -182,7 +182,7 @@ void UIRacerCars::InitCarInfo() {
     if (!SelectCarInfo) return;
     for (Stat stat : kStats) {
         const std::vector<CarValue>& steps = StepsOf(*SelectCarInfo, stat);
-        StatView& view = Stats[static_cast<size_t>(stat)];
+        const StatWidgets view = WidgetsOf(stat);
         if (steps.empty()) continue;
         const int step = StepOf(*SelectCarInfo, stat);
         const float best = steps.back().Value, current = steps[static_cast<size_t>(step)].Value;
@@ -196,6 +196,15 @@ void UIRacerCars::InitCarInfo() {
             SetShown(view.button->FindChild("Max"), !more);
         }
     }
+}
+
+UIRacerCars::StatWidgets UIRacerCars::WidgetsOf(Stat stat) {
+    switch (stat) {
+    case Stat::Speed: return {SpeedText, SpeedButton, SpeedPro, SpeedPro2};
+    case Stat::Handling: return {HandlText, HandlButton, HandlPro, HandlPro2};
+    case Stat::Brake: break;
+    }
+    return {BrakeText, BrakeButton, BrakeBro, BrakeBro2};
 }
 
 void UIRacerCars::InitSelectState() {
@@ -232,7 +241,7 @@ void UIRacerCars::BuyCar() {
     const int coins = RacerCoins();
     if (coins < SelectCarInfo->CarPrice) return SetShown(Panel_Ads, true);
     SetShown(Panel_BuyCar, false);
-    SetRacerCoins(coins - SelectCarInfo->CarPrice);
+    AddRacerCoins(-SelectCarInfo->CarPrice);
     Prefs::SetInt("Racer_Car_" + SelectCarInfo->CarName, 1);
     ShowCoins();
     SetCarState();
@@ -258,7 +267,7 @@ void UIRacerCars::Upgrade(const std::string& type) {
         if (step + 1 < static_cast<int>(steps.size())) {
             const float cost = steps[static_cast<size_t>(step + 1)].UpgradeCost;
             if (static_cast<float>(coins) >= cost) {
-                SetRacerCoins(coins - static_cast<int>(cost));
+                AddRacerCoins(-static_cast<int>(cost));
                 Prefs::SetInt(KeyPrefix(*stat) + SelectCarInfo->CarName, step + 1);
             } else {
                 SetShown(Panel_Ads, true);

@@ -67,12 +67,11 @@ private:
 /// race.
 class UIRacerCars : public ClickingScreen {
 public:
-    struct StatView {
-        Ref<Label> cost;
-        /// With the children "ButtonUpgrade" and "Max".
-        Ref<Node> button;
-        /// The best step, and the present one within it.
-        Ref<Image> outer, inner;
+    /// One stat's widgets among the fields below.
+    struct StatWidgets {
+        Ref<Label>& cost;
+        Ref<Node>& button;
+        Ref<Image>&outer, &inner;
     };
 
     std::vector<const CarInfo*> CarInfos;
@@ -81,7 +80,13 @@ public:
     Ref<Label> BuyCarText, SelectText, CoinText;
     /// The car on offer in the buy dialog.
     Ref<Image> BuyCarPicture;
-    std::array<StatView, 3> Stats;
+    /// The cost of each stat's next step.
+    Ref<Label> SpeedText, HandlText, BrakeText;
+    /// Each with the children "ButtonUpgrade" and "Max".
+    Ref<Node> SpeedButton, HandlButton, BrakeButton;
+    /// Each stat's best step, and its present one within that.
+    Ref<Image> SpeedPro, HandlPro, BrakeBro;
+    Ref<Image> SpeedPro2, HandlPro2, BrakeBro2;
     /// Holds "CarTransPos", where the car on show stands.
     Ref<Node> CarParentTrans;
     const CarInfo* SelectCarInfo = nullptr;
@@ -104,6 +109,7 @@ public:
 
     /// The bar scale of each stat: its best step over this fills the outer bar.
     static float BarScale(Stat stat);
+    StatWidgets WidgetsOf(Stat stat);
 
 private:
     void OnEnable() override;

@@ -7,7 +7,7 @@
 namespace chirpo::Racing {
 
 void ProgressBar::UpdateBar(float currentValue, float minValue, float maxValue) {
-    if (ForegroundBar) ForegroundBar->SetScale({Remap(currentValue, minValue, maxValue, 0, 1), 1, 1});
+    if (ForegroundBar) ForegroundBar->SetScale({RFMaths::Remap(currentValue, minValue, maxValue, 0, 1), 1, 1});
 }
 
 void FocusOnShow::OnEnable() {
@@ -16,6 +16,8 @@ void FocusOnShow::OnEnable() {
     Control::Select(control);
     if (auto* field = dynamic_cast<TextField*>(control)) field->Focus();
 }
+
+float RFMaths::Remap(float x, float A, float B, float C, float D) { return (x - A) / (B - A) * (D - C) + C; }
 
 float ExtensionMethods::Remap(float value, float from1, float to1, float from2, float to2) {
     return (value - from1) / (to1 - from1) * (to2 - from2) + from2;

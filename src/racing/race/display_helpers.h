@@ -34,6 +34,13 @@ template <class T> void Shuffle(std::vector<T>& list, Rng& random = Random) {
 
 } // namespace RFLists
 
+namespace RFMaths {
+
+/// (x − A) / (B − A) × (D − C) + C, without clamping.
+float Remap(float x, float A, float B, float C, float D);
+
+} // namespace RFMaths
+
 namespace ExtensionMethods {
 
 /// (value − from1) / (to1 − from1) × (to2 − from2) + from2, without clamping.

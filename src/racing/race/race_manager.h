@@ -240,7 +240,4 @@ private:
     int64_t lastFrame_ = -1;
 };
 
-/// (x − A) / (B − A) × (D − C) + C, without clamping.
-float Remap(float x, float A, float B, float C, float D);
-
 } // namespace chirpo::Racing

@@ -10,8 +10,20 @@ namespace chirpo {
 namespace {
 
 constexpr int kWaterLayer = 4;
-/// Frames between checks of the texture's size: six seconds.
-constexpr int64_t kResizeEvery = 360;
+/// The texture's size is checked whenever the fixed-step clock reaches a multiple of this.
+constexpr float kResizeSeconds = 6;
+constexpr int64_t kResizeSteps = static_cast<int64_t>(kResizeSeconds / Time::kPhysicsStep + 0.5f);
+constexpr const char* kRecursion = "MIRROR_RECURSION";
+
+/// Narrows a projection to the part of its picture given as a centre and half size in -1..1.
+Mat4 Crop(Vec4 rect) {
+    Mat4 crop(1);
+    crop[0][0] = 1 / rect.z;
+    crop[1][1] = 1 / rect.w;
+    crop[3][0] = -rect.x / rect.z;
+    crop[3][1] = -rect.y / rect.w;
+    return crop;
+}
 
 struct Guard {
     explicit Guard(bool& flag) : flag_(flag) { flag_ = true; }
@@ -48,7 +60,7 @@ void MirrorCameraScript::OnDisable() {
 }
 
 void MirrorCameraScript::OnFrame() {
-    if (Time::Frame() % kResizeEvery == 0) CreateRenderTexture();
+    if (Time::PhysicsSteps() % kResizeSteps == 0) CreateRenderTexture();
 }
 
 void MirrorCameraScript::CreateRenderTexture() {
@@ -56,6 +68,7 @@ void MirrorCameraScript::CreateRenderTexture() {
     const int size = mirrorScript->TextureSize;
     if (!reflectionTexture || oldReflectionTextureSize != size) {
         reflectionTexture = std::make_unique<RenderTarget>(size, size);
+        reflectionTexture->Name = "MirrorRenderTexture_" + std::to_string(Id().slot);
         oldReflectionTextureSize = size;
     }
     mirrorMaterial->texture = reflectionTexture->Picture();
@@ -87,9 +100,12 @@ void MirrorCameraScript::RenderMirror(const Camera* viewer) {
     // The reflection is a small part of the screen, where the lighter versions of meshes look the same.
     View view{.mask = mask, .mirrored = true, .lighter = true};
     if (settings.MirrorRecursion) {
+        // A flipped view from the camera's own pose, which the glass shows whole.
+        mirrorMaterial->EnableKeyword(kRecursion);
         view.view = lens.ViewMatrix();
         view.projection = lens.Projection() * glm::scale(Mat4(1), Vec3(-1, 1, 1));
     } else {
+        mirrorMaterial->DisableKeyword(kRecursion);
         Node& eye = Self();
         const Vec3 p = eye.Position();
         const Vec3 n = settings.NormalIsForward ? eye.Forward() : eye.Up();
@@ -97,15 +113,8 @@ void MirrorCameraScript::RenderMirror(const Camera* viewer) {
         reflectionMatrix = CalculateReflectionMatrix({n, d});
         view.view = viewer->ViewMatrix() * reflectionMatrix;
         const Vec4 clip = CameraSpacePlane(view.view, p, n, 1);
-        view.projection = CalculateObliqueMatrix(viewer->Projection(lens.Aspect), clip);
+        view.projection = Crop(ViewRect) * CalculateObliqueMatrix(viewer->Projection(lens.Aspect), clip);
     }
-    const Vec4 rect = ViewRect;
-    Mat4 crop(1);
-    crop[0][0] = 1 / rect.z;
-    crop[1][1] = 1 / rect.w;
-    crop[3][0] = -rect.x / rect.z;
-    crop[3][1] = -rect.y / rect.w;
-    view.projection = crop * view.projection;
     Drawing::DrawView(view, *reflectionTexture);
     reflectionTexture->Resolve();
 }
@@ -154,7 +163,9 @@ void MirrorReflectionScript::Prepare() {
     const Vec4 rect = Measure(toScreen);
     childScript->ViewRect = rect;
     childScript->RenderMirror(viewer);
-    MapPicture(toScreen, rect);
+    const Material* shown = childScript->mirrorMaterial;
+    if (shown && shown->IsKeywordEnabled(kRecursion)) MapPictureFlat();
+    else MapPicture(toScreen, rect);
 }
 
 Vec4 MirrorReflectionScript::Measure(const Mat4& toScreen) const {
@@ -177,6 +188,15 @@ void MirrorReflectionScript::MapPicture(const Mat4& toScreen, Vec4 rect) {
             const Vec4 clip = toScreen * Vec4(vertex.position, 1);
             vertex.uv = (Vec2(clip) / clip.w - centre) / half * 0.5f + 0.5f;
         }
+        surface.mesh->Changed();
+    }
+}
+
+void MirrorReflectionScript::MapPictureFlat() {
+    for (MeshRenderer::Surface& surface : Self().Get<MeshRenderer>()->Surfaces) {
+        const Bounds& extent = surface.mesh->Extent();
+        const Vec2 low(extent.min), size = glm::max(Vec2(extent.max) - low, Vec2(1e-4f));
+        for (Vertex& vertex : surface.mesh->Vertices) vertex.uv = (Vec2(vertex.position) - low) / size;
         surface.mesh->Changed();
     }
 }

@@ -14,10 +14,16 @@
 /// Before the cameras draw, the glass asks its camera for the view that the main camera would see mirrored in it, drawn
 /// into a square texture that the glass shows where the main camera sees each point of it. The glass's first material
 /// becomes its own, unlit, showing the texture. A mirror seen in a mirror shows that mirror's last picture.
+///
+/// With `MirrorRecursion` the glass's material carries the keyword "MIRROR_RECURSION", and the glass shows the whole
+/// flipped picture over its face instead.
 namespace chirpo {
 
 class MirrorScript : public Component {
 public:
+    /// The number of lights shaded per pixel while the reflection is drawn. Our renderer shades every light per vertex,
+    /// so this has no effect.
+    int MaximumPerPixelLights = 2;
     /// Width and height of the reflection, in pixels.
     int TextureSize = 768;
     /// How far the reflecting plane and the clip plane sit out along the normal.
@@ -31,6 +37,8 @@ public:
     float AspectRatio = 0;
     /// The simple way for a mirror seen in a mirror: a flipped view from the reflection camera's own pose.
     bool MirrorRecursion = false;
+    /// A lens-flare layer on the reflection camera. Our renderer draws no lens flares, so this has no effect.
+    bool AddFlareLayer = false;
 };
 
 class MirrorCameraScript : public Component {
@@ -83,6 +91,8 @@ private:
     /// The glass's corners as the viewer sees them, and its picture laid over them.
     Vec4 Measure(const Mat4& toScreen) const;
     void MapPicture(const Mat4& toScreen, Vec4 rect);
+    /// The whole picture over the glass's face, for a mirror drawn from its own camera's pose.
+    void MapPictureFlat();
 };
 
 } // namespace chirpo

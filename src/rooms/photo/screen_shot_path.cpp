@@ -16,19 +16,12 @@ namespace fs = std::filesystem;
 
 PerRun<std::vector<std::string>> _persistentDataPaths;
 
-bool IsUsable(const fs::path& folder) {
-    std::error_code error;
-    if (!fs::is_directory(folder.parent_path(), error)) return false;
-    if (fs::create_directory(folder, error)) Log::Info("creating directory: {}", folder.string());
-    if (ScreenShotPath::IsDirectoryWritable(folder)) return true;
-    Log::Warn("persistent data path not writable: {}", folder.string());
-    return false;
-}
-
-void AddFirstUsable(std::vector<std::string>& folders, std::initializer_list<const char*> roots) {
-    for (const char* root : roots) {
-        const fs::path folder = fs::path(root) / Product::PackageId() / "files";
-        if (IsUsable(folder)) return folders.push_back(folder);
+/// The first of these folders, each given by its components up to the app's id, that can hold our files.
+void AddFirstUsable(std::vector<std::string>& folders, std::initializer_list<std::vector<std::string>> roots) {
+    for (std::vector<std::string> components : roots) {
+        components.insert(components.end(), {Product::PackageId(), "files"});
+        if (const std::optional<std::string> folder = ScreenShotPath::GetPersistentDataPath(components))
+            return folders.push_back(*folder);
     }
 }
 
@@ -43,9 +36,10 @@ bool Save(const std::string& path, std::string_view data) {
 const std::vector<std::string>& ScreenShotPath::persistentDataPaths() {
     std::vector<std::string>& folders = *_persistentDataPaths;
     if (!folders.empty()) return folders;
-    AddFirstUsable(folders, {"/storage/emulated/0/Android/data", "/data/data"});
-    AddFirstUsable(folders,
-                   {"/storage/sdcard0/Android/data", "/storage/sdcard1/Android/data", "/mnt/sdcard/Android/data"});
+    AddFirstUsable(folders, {{"storage", "emulated", "0", "Android", "data"}, {"data", "data"}});
+    AddFirstUsable(folders, {{"storage", "sdcard0", "Android", "data"},
+                             {"storage", "sdcard1", "Android", "data"},
+                             {"mnt", "sdcard", "Android", "data"}});
     if (std::ranges::count(folders, Files::DataFolder()) == 0) folders.push_back(Files::DataFolder());
     return folders;
 }
@@ -85,6 +79,22 @@ bool ScreenShotPath::IsDirectoryWritable(const std::string& path) {
     close(file);
     Files::Delete(probe);
     return true;
+}
+
+std::optional<std::string> ScreenShotPath::GetPersistentDataPath(const std::vector<std::string>& components) {
+    std::string path;
+    for (const std::string& component : components) path += "/" + component;
+    if (path.empty()) path = "/";
+    try {
+        const fs::path folder(path);
+        if (!fs::is_directory(folder.parent_path())) return std::nullopt;
+        if (fs::create_directory(folder)) Log::Info("creating directory: {}", path);
+        if (fs::is_directory(folder) && IsDirectoryWritable(path)) return path;
+        Log::Warn("persistent data path not writable: {}", path);
+    } catch (const fs::filesystem_error& error) {
+        Log::Warn("persistent data path {}: {}", path, error.what());
+    }
+    return std::nullopt;
 }
 
 } // namespace chirpo

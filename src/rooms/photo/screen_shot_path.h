@@ -19,5 +19,7 @@ std::optional<std::string> GetPersistentFile(const std::string& relativePath);
 [[nodiscard]] bool SaveData(const std::string& relativePath, std::string_view data, size_t pathIndex);
 bool FileExists(const std::string& path, const std::string& relativePath);
 bool IsDirectoryWritable(const std::string& path);
+/// "/" and the components joined by "/", if that folder's parent exists and the folder, made if need be, takes a file.
+std::optional<std::string> GetPersistentDataPath(const std::vector<std::string>& components);
 
 } // namespace chirpo::ScreenShotPath
