@@ -74,8 +74,8 @@ void AddMainPanel(Node& screen, EnglishMenuUI& menu) {
     const std::array<Lesson, 5> lessons{{
         {"StudyNumber", "", "english/letters", "ABC", kSun, &EnglishMenuUI::StudyNumber},
         {"WordStudy", "EnglishWord", "english/word_study", "Words", kGrass, &EnglishMenuUI::WordStudy},
-        {"DialogueGame", "EnglishDialogue_ICode", "english/dialogue", "Talk", kSky, &EnglishMenuUI::DialogueGame},
-        {"RunnerGame", "EnglishLetterRunner", "english/runner", "Run", kCoral, &EnglishMenuUI::RunnerGame},
+        {"DialogueGame", "EnglishDialogue_ICode", "english/dialogue", "Talk", kPink, &EnglishMenuUI::DialogueGame},
+        {"RunnerGame", "EnglishLetterRunner", "english/runner", "Run", kSky, &EnglishMenuUI::RunnerGame},
         {"WordGame", "WordGame", "english/word_game", "Link", kGrape, &EnglishMenuUI::WordGame},
     }};
     std::vector<const Lesson*> shown;
