@@ -40,9 +40,9 @@ const std::map<std::string, std::map<std::string, Kind>> kSettings = {
       {"translation_app_id", Kind::Text},
       {"translation_key", Kind::Text},
       {"snack_run_leaderboard", Kind::Address},
-      {"snack_run_leaderboard_on", Kind::Text},
       {"snack_run_public_code", Kind::Text},
-      {"snack_run_private_code", Kind::Text}}},
+      {"snack_run_private_code", Kind::Text},
+      {"snack_run_leaderboard_on", Kind::Text}}},
 };
 
 std::string Where(const std::string& path, const toml::source_region& where) {
