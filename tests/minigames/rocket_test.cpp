@@ -1,4 +1,5 @@
 #include "engine/base/per_run.h"
+#include "minigames/rocket/climb.h"
 #include "minigames/rocket/obstacles.h"
 #include "minigames/rocket/records.h"
 #include "minigames/rocket/ship.h"
@@ -159,6 +160,8 @@ TEST(RocketFlight, DecliningSavesTheBestAndTheAstronautsThenShowsTheGameOverTwoS
     flight.ship.AddAstronaut(5);
     flight.ship.AddCoins(1);
     flight.ship.body.position.y = 62.5f;
+    flight.ship.body.velocity = Vec3{0};
+    flight.ship.gravityForce = 0;
     flight.Frames(1);
     flight.ship.currentGas = 0;
     flight.Frames(static_cast<int>(5 / kFrame) + 2);
@@ -255,6 +258,34 @@ TEST(RocketCourse, ASwingerMovesOnlyWhileTheRocketIsNearAndAPullerDrawsItIn) {
     for (int i = 0; i < 30; ++i) pull = creator.Frame(kFrame, start + Vec3{0, 5, 0});
     EXPECT_NE(mine.position, start);
     EXPECT_LT(pull.y, 0) << "the rocket above is drawn down toward it";
+}
+
+TEST(RocketClimb, ARocketTapsOffThePadTakesACoinCrashesOnceAndIsPaidOnDeclining) {
+    Driver app;
+    Climb climb;
+    std::vector<PowerUp> taken;
+    climb.PickedUp = [&](PowerUp what, Vec3) { taken.push_back(what); };
+    int crashes = 0;
+    climb.ship.links.Play = [&](const char* clip) { crashes += std::string(clip) == "Bomb"; };
+    climb.Start();
+    const PieceTemplate coin = climb.course.powerUps.at(0);
+    climb.course.Place(coin, {0, 4, 0});
+    climb.course.Place(climb.course.obstacles.at(0), {0, 9, 0});
+    for (int i = 0; i < 60; ++i) climb.Frame(kFrame);
+    EXPECT_EQ(climb.ship.State(), "WAITING");
+    EXPECT_EQ(climb.ship.body.position.y, 0) << "the rocket waits clear of the pad";
+    climb.ship.CanPlay();
+    for (int i = 0; i < 600 && climb.ship.State() == "PLAYING" || i == 0; ++i) {
+        if (i % 20 == 0) climb.ship.Press(climb.ship.body.position - Vec3{0, 3, 0});
+        climb.Frame(kFrame);
+    }
+    EXPECT_EQ(taken, std::vector<PowerUp>{PowerUp::Coin});
+    EXPECT_EQ(climb.ship.State(), "ADS_SHOW") << "the block above ends the climb";
+    for (int i = 0; i < 30; ++i) climb.Frame(kFrame);
+    EXPECT_EQ(crashes, 1) << "a crash is heard as it begins";
+    climb.ship.Decline();
+    EXPECT_FLOAT_EQ(Economy::GetFM(), coin.value * 2);
+    EXPECT_GT(BestHeight(), 0.9f);
 }
 
 TEST(RocketRecords, TheCurrencyStartsAtNothingEachLaunchAndAStoredRecordThatDoesNotReadIsNone) {

@@ -30,7 +30,7 @@ void ObstacleCreator::SpawnBlock(int index) {
     previous.remove_if([](const Piece& piece) { return !piece.alive; });
     if (index > 20)
         for (int x = 1 - wallPosition; x <= wallPosition - 2; ++x)
-            Make(obstacles.at(0), {static_cast<float>(x), static_cast<float>(index - 20), 0});
+            Place(obstacles.at(0), {static_cast<float>(x), static_cast<float>(index - 20), 0});
     for (int row = index; row < index + obstacleSpawnBuffer; ++row) SpawnRow(row);
     lastSpawnedBlock = index;
 }
@@ -47,13 +47,13 @@ void ObstacleCreator::SpawnRow(int i) {
 
 void ObstacleCreator::SpawnEnemy(int height, int maxEnemy) {
     const int k = maxEnemy <= 0 ? 0 : random->Int(0, maxEnemy);
-    Make(obstacles.at(static_cast<size_t>(k)),
-         {static_cast<float>(random->Int(-15, 15)), static_cast<float>(height), 0});
+    Place(obstacles.at(static_cast<size_t>(k)),
+          {static_cast<float>(random->Int(-15, 15)), static_cast<float>(height), 0});
 }
 
 void ObstacleCreator::SpawnLateral(int height) {
     for (const int side : {-wallPosition, wallPosition})
-        Make(obstacles.at(0), {static_cast<float>(side), static_cast<float>(height), 0});
+        Place(obstacles.at(0), {static_cast<float>(side), static_cast<float>(height), 0});
 }
 
 void ObstacleCreator::SpawnPowerUps(int height) {
@@ -61,7 +61,7 @@ void ObstacleCreator::SpawnPowerUps(int height) {
     for (size_t k = 0; k < 3; ++k)
         if (random->Value() <= powerUpsProbabilities.at(k)) {
             const float x = static_cast<float>(random->Int(-kHalfWidths[k], kHalfWidths[k]));
-            Make(powerUps.at(k), {x, static_cast<float>(height), 0});
+            Place(powerUps.at(k), {x, static_cast<float>(height), 0});
         }
 }
 
@@ -105,14 +105,10 @@ Vec3 ObstacleCreator::Frame(float seconds, Vec3 rocket, bool rocketExists) {
     return pull;
 }
 
-Piece* ObstacleCreator::Touching(Vec3 rocket, float radius) {
-    for (Piece& piece : previous) {
-        if (!piece.alive) continue;
-        const Vec2 gap = glm::abs(Vec2{rocket.x - piece.position.x, rocket.y - piece.position.y});
-        const Vec2 outside = glm::max(gap - piece.what.halfSize, Vec2{0});
-        if (glm::dot(outside, outside) <= radius * radius) return &piece;
-    }
-    return nullptr;
+bool Touches(const Piece& piece, Vec3 rocket, float radius) {
+    const Vec2 gap = glm::abs(Vec2{rocket.x - piece.position.x, rocket.y - piece.position.y});
+    const Vec2 outside = glm::max(gap - piece.what.halfSize, Vec2{0});
+    return glm::dot(outside, outside) <= radius * radius;
 }
 
 void ObstacleCreator::Attract(Vec3 rocket, float radius) {
@@ -123,7 +119,7 @@ void ObstacleCreator::Attract(Vec3 rocket, float radius) {
 
 void ObstacleCreator::Take(Piece& piece) { Destroy(piece); }
 
-Piece& ObstacleCreator::Make(const PieceTemplate& what, Vec3 at) {
+Piece& ObstacleCreator::Place(const PieceTemplate& what, Vec3 at) {
     Piece& piece = previous.emplace_back(Piece{nextId++, what, at});
     if (Created) Created(piece);
     return piece;

@@ -44,6 +44,9 @@ struct Piece {
     int currentState = 0;
 };
 
+/// Whether a rocket of that radius at that place touches the piece, in the game plane.
+bool Touches(const Piece& piece, Vec3 rocket, float radius);
+
 class ObstacleCreator {
 public:
     /// Entry 0, the plain block, is also the wall and floor piece.
@@ -77,15 +80,14 @@ public:
 
     /// The moving obstacles' frame step, with the rocket where it is. Returns the pull on the rocket.
     Vec3 Frame(float seconds, Vec3 rocket, bool rocketExists = true);
-    /// The first living piece that a rocket of that radius touches.
-    Piece* Touching(Vec3 rocket, float radius);
+    /// Builds and follows one piece, as the course's own are.
+    Piece& Place(const PieceTemplate& what, Vec3 at);
     /// The magnet: pick-ups within the radius come 5 % of the way to the rocket.
     void Attract(Vec3 rocket, float radius);
     /// A pick-up taken: gone at once, dropped at the next clean-up.
     void Take(Piece& piece);
 
 private:
-    Piece& Make(const PieceTemplate& what, Vec3 at);
     void Destroy(Piece& piece);
     int nextId = 1;
 };

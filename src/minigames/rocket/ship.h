@@ -49,7 +49,8 @@ public:
     static constexpr float kGasPerTap = 5;
     static constexpr float kGraceSeconds = 5;
 
-    float jumpForce = 14, gravityForce = 9, maxVelocity = 16;
+    /// A tap adds `jumpForce` over one step of 1/60 s: some 6 units a second, against a pull of 8 a second each second.
+    float jumpForce = 360, gravityForce = 8, maxVelocity = 14;
     bool attractControl = false, isTiltController = false;
     int heightToWin = 1000;
     float totalGas = 300, currentGas = 0;
