@@ -1,4 +1,5 @@
 #include "engine/base/per_run.h"
+#include "minigames/rocket/blocks.h"
 #include "minigames/rocket/climb.h"
 #include "minigames/rocket/obstacles.h"
 #include "minigames/rocket/records.h"
@@ -286,6 +287,68 @@ TEST(RocketClimb, ARocketTapsOffThePadTakesACoinCrashesOnceAndIsPaidOnDeclining)
     climb.ship.Decline();
     EXPECT_FLOAT_EQ(Economy::GetFM(), coin.value * 2);
     EXPECT_GT(BestHeight(), 0.9f);
+}
+
+/// The breakable block of the bottom row, or a wrong one there.
+BlockBehavior& Bottom(BlockManager& mode, bool right) {
+    for (BlockBehavior& block : mode.blocks)
+        if (block.Level() == 0 && block.canBeBroken == right) return block;
+    throw std::logic_error("no such block at the bottom");
+}
+
+TEST(RocketBlocks, RightTapsLowerTheColumnAndStartTheClockAndAWrongOneEndsTheRoundOnce) {
+    Driver app;
+    GameSerializer::SaveElement(Score{12}, kBestHeightKey);
+    BlockManager mode;
+    mode.pointsPerBlock = 10;
+    int sounds = 0, ends = 0, best = -1;
+    mode.links.Sound = [&](const BlockBehavior&) { ++sounds; };
+    mode.links.ShowEnd = [&](bool) { ++ends; };
+    mode.links.UpdateBestScore = [&](int points) { best = points; };
+    mode.PlaceStartingBlocks();
+    EXPECT_EQ(mode.blocks.size(), 18u);
+    for (int i = 0; i < 60; ++i) mode.Frame(kFrame);
+    EXPECT_FLOAT_EQ(mode.currentTime, 61) << "the clock waits for the first right tap";
+    for (BlockBehavior& block : mode.blocks)
+        if (block.Level() == 1) mode.Tap(block);
+    EXPECT_EQ(sounds, 0) << "a block above the bottom row is out of reach";
+    for (int tap = 0; tap < 3; ++tap) mode.Tap(Bottom(mode, true));
+    EXPECT_EQ(mode.currentPoints, 30);
+    EXPECT_TRUE(mode.started);
+    EXPECT_EQ(
+        std::ranges::count_if(mode.blocks, [](const BlockBehavior& b) { return b.canBeBroken && b.Level() == 5; }), 1)
+        << "a new row with one breakable block";
+    mode.Frame(1);
+    EXPECT_FLOAT_EQ(mode.currentTime, 60);
+    EXPECT_EQ(BlockManager::Clock(61), "01:01");
+    BlockBehavior& wrong = Bottom(mode, false);
+    mode.Tap(wrong);
+    EXPECT_TRUE(wrong.wrong);
+    EXPECT_TRUE(mode.isGameOver);
+    mode.Tap(wrong);
+    mode.Tap(Bottom(mode, true));
+    EXPECT_EQ(ends, 1) << "after the end a tap is only heard";
+    EXPECT_EQ(sounds, 6);
+    EXPECT_EQ(mode.currentPoints, 30);
+    EXPECT_EQ(best, 30);
+    EXPECT_FLOAT_EQ(GameSerializer::GetElement<Score>(kBlockBestKey)->amount, 30);
+    EXPECT_FLOAT_EQ(BestHeight(), 12) << "the block mode's points never stand for the climb's best height";
+}
+
+TEST(RocketBlocks, TheSkyStepsAtTheBreakThatLeavesOneAfterFiftiesAndTheClockEndsTheRound) {
+    Driver app;
+    BlockManager mode;
+    mode.PlaceStartingBlocks();
+    std::vector<int> steps;
+    for (int tap = 0; tap < 53; ++tap) {
+        const int before = mode.currentColor;
+        mode.Tap(Bottom(mode, true));
+        if (mode.currentColor != before) steps.push_back(mode.currentPoints);
+    }
+    EXPECT_EQ(steps, (std::vector<int>{2, 52}));
+    for (int i = 0; i < 62 * 60 && !mode.isGameOver; ++i) mode.Frame(kFrame);
+    EXPECT_TRUE(mode.isGameOver);
+    EXPECT_FLOAT_EQ(GameSerializer::GetElement<Score>(kBlockBestKey)->amount, 53);
 }
 
 TEST(RocketRecords, TheCurrencyStartsAtNothingEachLaunchAndAStoredRecordThatDoesNotReadIsNone) {
