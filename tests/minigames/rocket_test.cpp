@@ -1,6 +1,7 @@
 #include "engine/base/per_run.h"
 #include "minigames/rocket/blocks.h"
 #include "minigames/rocket/climb.h"
+#include "minigames/rocket/hud.h"
 #include "minigames/rocket/obstacles.h"
 #include "minigames/rocket/records.h"
 #include "minigames/rocket/ship.h"
@@ -371,6 +372,30 @@ TEST(RocketRecords, TheCurrencyStartsAtNothingEachLaunchAndAStoredRecordThatDoes
     EXPECT_EQ(Inventory::GetItemCount("A & <B>"), 1);
     EXPECT_TRUE(Inventory::ConsumeItem("GAS_1"));
     EXPECT_FALSE(Inventory::ConsumeItem("none"));
+}
+
+TEST(RocketScreen, AGameOverPaysAllOfTheCurrencyRoundedToEvenAndTheVideoGrantsOneContinue) {
+    Driver app;
+    const struct {
+        float fm;
+        int paid;
+    } cases[] = {{0, 0}, {12.5f, 12}, {13.5f, 14}, {13.4f, 13}};
+    for (const auto& [fm, paid] : cases) {
+        Economy::AddFM(fm - Economy::GetFM());
+        EXPECT_EQ(GameOverPayout(), paid) << fm;
+    }
+    ReviveOffer offer;
+    EXPECT_TRUE(offer.CanWatch());
+    EXPECT_TRUE(offer.VideoEnded());
+    EXPECT_FALSE(offer.CanWatch()) << "the watch button goes once the continue is used";
+    EXPECT_FALSE(offer.VideoEnded());
+    EXPECT_TRUE(TutorialShows());
+    Prefs::SetString("tutorialState", "show");
+    EXPECT_TRUE(TutorialShows());
+    HideTutorialForGood();
+    EXPECT_FALSE(TutorialShows());
+    EXPECT_EQ(FadeToward(0.995f, 1), 1);
+    EXPECT_EQ(FadeToward(0.011f, 0), 0);
 }
 
 TEST(RocketShop, BuyingPaysOnceWearsTheNewPartAndTakesOffItsKind) {
