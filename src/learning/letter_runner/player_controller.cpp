@@ -56,7 +56,8 @@ void PlayerController::OnPhysicsStep() {
     }
     if (!IsAlive()) return;
     thisPosition = Self().Position();
-    Time::SetScale(Clamp(Time::Scale() + step * kTimeScaleGrowth, 0, kTopTimeScale));
+    // A pause asked for in this frame stays a pause.
+    if (Time::Scale() > 0) Time::SetScale(Clamp(Time::Scale() + step * kTimeScaleGrowth, 0, kTopTimeScale));
     isPlayerOnGround();
     PlayerLaneChanging(step);
     if (rolling_ && Time::Now() >= standUpAt_) StandUp();
