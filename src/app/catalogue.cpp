@@ -10,11 +10,13 @@
 #include "scenes/bedroom.h"
 #include "scenes/cards.h"
 #include "scenes/dress_up.h"
+#include "scenes/english.h"
 #include "scenes/farm.h"
 #include "scenes/game_scene.h"
 #include "scenes/guide.h"
 #include "scenes/kitchen.h"
 #include "scenes/living_room.h"
+#include "scenes/numbers.h"
 #include "scenes/start_up.h"
 #include "scenes/zoo.h"
 
@@ -53,6 +55,12 @@ std::vector<SceneDef> Catalogue() {
     // The showroom opens once there are cars to show.
     if (Assets::Exists("Cars/Car_1A.glb")) add({"SceneCarShowroom", WireSceneCarShowroom, {"cards", "Cars"}});
     add({"SceneWeather", WireSceneWeather, {"cards", "yard"}});
+    add({"EnglishStudyMain", WireEnglishStudyMain, {"english/room", "english/letters", "english/turntable"}});
+    add({"EnglishWord", WireEnglishWord, {"english/street", "english/tiles", "WordObj"}});
+    add({"EnglishDialogue_ICode", WireEnglishDialogue, {"english/room"}});
+    add({"MathMenu", WireMathMenu, {"numbers"}});
+    add({"Math", WireMath, {"numbers", "food/apple", "food/strawberry", "props/ball"}});
+    add({"WhackMole", WireWhackMole, {"whack"}});
 
     add({"SceneFarm", WireSceneFarm, {"farm"}});
     add({"SceneFarmHouse", WireSceneFarmHouse});

@@ -38,7 +38,11 @@ const std::map<std::string, std::map<std::string, Kind>> kSettings = {
       {"synthesis", Kind::Address},
       {"translation", Kind::Address},
       {"translation_app_id", Kind::Text},
-      {"translation_key", Kind::Text}}},
+      {"translation_key", Kind::Text},
+      {"snack_run_leaderboard", Kind::Address},
+      {"snack_run_leaderboard_on", Kind::Text},
+      {"snack_run_public_code", Kind::Text},
+      {"snack_run_private_code", Kind::Text}}},
 };
 
 std::string Where(const std::string& path, const toml::source_region& where) {
