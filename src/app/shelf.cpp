@@ -6,6 +6,7 @@
 #include "minigames/draw_line/scene.h"
 #include "minigames/maths_quiz/scene.h"
 #include "minigames/memory/scene.h"
+#include "minigames/pursuit_road/scene.h"
 #include "minigames/tiles_2048/scene.h"
 #include "minigames/zigzag/scene.h"
 // New games' scenes above this line.
@@ -21,6 +22,7 @@ const std::vector<ShelfGame>& Shelf() {
         {{"Game2048", "tiles_2048/tile", kSky}, Tiles2048::WireScene, {}},
         {{"GameZigzag", "zigzag/tile", kGrass}, Zigzag::WireScene, {"zigzag"}},
         {{"GameDrawLine", "draw_line/tile", kCoral}, GameDrawLine::WireScene, {"draw_line"}},
+        {{"GamePursuitRoad", "pursuit_road/tile", kGrass}, PursuitRoad::WireScene, {"pursuit_road"}},
         // New games above this line.
     };
     return games;
