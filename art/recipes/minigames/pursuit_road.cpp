@@ -1,6 +1,7 @@
 // The car chase: eight toy cars to choose, three kinds of chaser, what falls on the road, three grounds that tile
 // without end, the coin, the grenade and the blast, the showroom's stage, and the sounds.
 
+#include "art/recipes/interior.h"
 #include "art/recipes/nature.h"
 
 namespace chirpo::art {
@@ -123,14 +124,20 @@ Mesh Stage() {
     Mesh stage = Cylinder(30, 0.4f, 0.1f, 48).Paint(kCream).At(0, -0.2f, 0);
     stage += Cylinder(9, 0.5f, 0.1f, 40).Paint(kPink).At(0, 0, 4);
     stage += Box({80, 40, 1}, 0.1f).Paint(kSky.Lighter(0.2f)).At(0, 10, 22);
+    stage += Bunting(40, 14).At(-20, 5, 21);
+    for (int i = 0; i < 3; ++i) stage += Cloud(i + 2).Scale(3).At(-18 + i * 18.f, 12 + (i % 2) * 2.f, 21);
     for (float x : {-16.f, 16.f}) stage += Tree(static_cast<int>(x) + 40, kLeaf, 500).Scale(3).At(x, 0, 14);
     return stage;
 }
 
+/// The chase's own coin, with a little car on it, so that it is not taken for the app's coins.
 Picture CoinIcon() {
     Picture coin(128, 128);
-    coin.Fill(Disc(0.9f), kSun.Lighter(0.2f), kSun.Darker(0.25f));
-    return coin.Fill(Polygon(StarOutline(0.45f)), kSun.Darker(0.2f));
+    coin.Fill(Disc(0.92f), kSun.Darker(0.3f)).Fill(Disc(0.8f), kSun.Lighter(0.25f), kSun.Darker(0.1f));
+    coin.Fill(Slab({0.9f, 0.32f}, 0.14f).At(0, -0.05f), 0xE0A030)
+        .Fill(Slab({0.5f, 0.26f}, 0.1f).At(-0.03f, 0.2f), 0xE0A030);
+    for (float x : {-0.26f, 0.26f}) coin.Fill(Disc(0.13f).At(x, -0.25f), 0xB87818);
+    return coin;
 }
 
 Picture CarIcon() {
@@ -157,11 +164,13 @@ Picture Tile() {
     return tile.Stamp(chaser, {-0.4f, -0.45f}, 0.75f);
 }
 
+/// A bent arrow that turns up and to one side, as the car does while that half is held.
 Picture TurnArrow(bool right) {
     Picture arrow(128, 128);
     const float s = right ? 1.f : -1.f;
-    arrow.Fill(Arc(0.55f, right ? 100 : -10, right ? 190 : 80, 0.22f), kWhite);
-    return arrow.Fill(Polygon({{s * 0.35f, 0.1f}, {s * 0.9f, 0.1f}, {s * 0.62f, -0.35f}}), kWhite);
+    arrow.Fill(Stroke({{-s * 0.35f, -0.8f}, {-s * 0.35f, -0.05f}, {-s * 0.2f, 0.25f}, {s * 0.15f, 0.38f}}, 0.28f),
+               kWhite);
+    return arrow.Fill(Polygon({{s * 0.1f, 0.75f}, {s * 0.85f, 0.38f}, {s * 0.1f, 0.0f}}), kWhite);
 }
 
 Picture Sunburst() {

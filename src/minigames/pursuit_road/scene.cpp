@@ -235,7 +235,7 @@ RoundDef ChaseRound(UIManager& ui) {
             .exitButton = "SmallGames",
             .yes = "",
             .result = RoundDef::ResultPanel{.name = "GameOverUI",
-                                            .title = "Crash!",
+                                            .title = "Great drive!",
                                             .won = false,
                                             .values = {Icons::kScore, Icons::kBest, "pursuit_road/coin_icon"},
                                             .again = {"RestartGame", Step::Nothing, [&ui] { ui.RestartGame(); }},
@@ -246,6 +246,7 @@ void AddStartScreen(Node& screen, UIManager& ui, Round& round) {
     Node& start = AddGroup(screen, "StartScreen");
     round.MenuPanel = start;
     ui.mainCanvas = start;
+    ui.menuCoinText = AddPill(start, "Coins", "pursuit_road/coin_icon", {560, 1204}, 230);
     Node& card = AddCard(start, {.at = {360, 860}, .size = {520, 420}, .color = kCream, .radius = 80, .name = "Title"});
     AddIcon(card, "pursuit_road/tile", {0, 30}, 300);
     AddLabel(card, "Car Chase", {.at = {0, -165}, .size = {440, 70}, .fontSize = 56, .color = kCoral});
@@ -272,9 +273,11 @@ void AddGameScreen(Node& screen, UIManager& ui, Round& round) {
     Node& playing = AddGroup(screen, "GameScreen");
     round.PlayPanel = playing;
     ui.header = playing;
-    const auto counters = AddCounters(playing, {{"Score", Icons::kScore}, {"Best", Icons::kBest}});
+    const auto counters =
+        AddCounters(playing, {{"Score", Icons::kScore}, {"Best", Icons::kBest}, {"Coins", "pursuit_road/coin_icon"}});
     ui.scoreText = counters[0];
     ui.bestScoreText = counters[1];
+    ui.coinText = counters[2];
     Node& hearts = AddGroup(playing, "Hearts", {360, 1100});
     ui.heartsBar = hearts;
     for (int i = 0; i < 3; ++i) {
@@ -285,10 +288,6 @@ void AddGameScreen(Node& screen, UIManager& ui, Round& round) {
     // Where a finger turns the car: a faint arrow on each half.
     AddIcon(playing, "pursuit_road/turn_left", {110, 260}, 130).Tint = kWhite.WithAlpha(0.55f);
     AddIcon(playing, "pursuit_road/turn_right", {610, 260}, 130).Tint = kWhite.WithAlpha(0.55f);
-}
-
-void AddCoinPill(Node& screen, Ref<Label>& label) {
-    label = AddPill(screen, "Coins", "pursuit_road/coin_icon", {560, 1204}, 230);
 }
 
 void AddPanels(Node& scene, UIManager& ui) {
@@ -324,7 +323,7 @@ void AddPanels(Node& scene, UIManager& ui) {
     reward.congratsText =
         AddLabel(gift.card, "Congratulations!", {.at = {0, -170}, .size = {480, 60}, .fontSize = 44, .color = kCoral})
             .Self();
-    AddCloseButton(gift, "HideRewardUI", Bind(ui, &UIManager::HideRewardUI));
+    reward.closeButton = AddCloseButton(gift, "HideRewardUI", Bind(ui, &UIManager::HideRewardUI)).Self();
     ui.rewardUI = gift.root;
     ui.rewardPanel = reward;
 }
@@ -333,7 +332,7 @@ void AddShowroom(Node& scene, Node& canvasParent, UIManager& ui) {
     Node& room = scene.AddChild("Showroom", kShowroomAt);
     AddModel(room, "pursuit_road/stage", {.at = {0, -0.2f, -4}, .still = true});
     Node& eye = room.AddChild("ShowroomCamera");
-    Camera& camera = AddCamera(eye, {.at = {0, 5, -14}, .lookAt = {0, 1.2f, -4}, .fov = 34});
+    Camera& camera = AddCamera(eye, {.at = {0, 9, -34}, .lookAt = {0, 0.2f, -4}, .fov = 28});
     CharacterScroller& scroller = room.Add<CharacterScroller>();
     scroller.characterScrollerCamera = camera;
     scroller.centerPoint = {0, 0, -4};
@@ -344,7 +343,8 @@ void AddShowroom(Node& scene, Node& canvasParent, UIManager& ui) {
     scroller.originalRotation = {0, 200, 0};
     ui.showroom = room;
 
-    Node& chooser = AddCanvas(canvasParent, "CharacterSelectionUI", kPanelOrder);
+    // Over the round's own back button, which would leave the game.
+    Node& chooser = AddCanvas(canvasParent, "CharacterSelectionUI", kPanelOrder + 3);
     ui.characterSelectionUI = chooser;
     AddBackButton(chooser, "CloseCharacterSelectionScene", Bind(ui, &UIManager::CloseCharacterSelectionScene));
     scroller.totalCoins = AddPill(chooser, "Coins", "pursuit_road/coin_icon", {560, 1204}, 230);
@@ -397,7 +397,6 @@ void WireScene(Node& scene) {
     Node& screen = AddCanvas(scene);
     AddStartScreen(screen, ui, round);
     AddGameScreen(screen, ui, round);
-    AddCoinPill(screen, ui.coinText);
     AddPanels(scene, ui);
     AddShowroom(scene, scene, ui);
 }

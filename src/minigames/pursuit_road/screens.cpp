@@ -109,6 +109,7 @@ void RewardUIController::Reward(int value) {
 
 Routine RewardUIController::Play(int value) {
     isRewarding = true;
+    ShowIf(closeButton, false);
     ShowIf(congratsText, false);
     ShowIf(reward, false);
     ShowIf(sunburst, false);
@@ -138,6 +139,7 @@ Routine RewardUIController::Play(int value) {
     ThrowConfetti();
     co_await Wait(3);
     isRewarding = false;
+    ShowIf(closeButton, true);
 }
 
 void RewardUIController::Close() {
@@ -356,6 +358,7 @@ void UIManager::OnCreate() {
 
 void UIManager::OnStart() {
     ShowIf(dailyRewardBtn, Offered() && DailyRewardController::Instance && !DailyRewardController::Instance->disable);
+    coinVideoOffered = Offered();
     ShowWatchForCoinsBtn();
 }
 
@@ -384,7 +387,11 @@ void UIManager::OnFrame() {
         if (scoreText) scoreText->SetNumber(scores->Score);
         if (bestScoreText) bestScoreText->SetNumber(scores->HighScore);
     }
-    if (coinText && CoinManager::Instance) coinText->SetNumber(CoinManager::Instance->Coins());
+    if (CoinManager* wallet = CoinManager::Instance)
+        for (Label* label : {coinText.Get(), menuCoinText.Get()})
+            if (label) label->SetNumber(wallet->Coins());
+    // The stand-in networks load their videos a little after the screen comes.
+    if (coinVideoOffered && watchRewardedAdBtn && !watchRewardedAdBtn->IsActive()) ShowWatchForCoinsBtn();
     DailyRewardController* daily = DailyRewardController::Instance;
     if (daily && !daily->disable && dailyRewardBtn && dailyRewardBtn->IsActive() && dailyRewardBtnText) {
         if (daily->CanRewardNow()) {
@@ -413,6 +420,8 @@ void UIManager::OnGameState(GameState state, GameState) {
         for (int i = 0; i < std::ssize(hearts); ++i) ShowIf(hearts[i], i < count);
         ShowIf(revivalUI, false);
         ShowIf(newBestScore, false);
+        coinVideoOffered = false;
+        ShowIf(watchRewardedAdBtn, false);
     } else if (state == GameState::PreGameOver) {
         After("Revival", kScreenDelay, &UIManager::ShowRevivalUI);
     }
@@ -441,13 +450,22 @@ void UIManager::ShowGameOverUI() {
     }
     if (resultCoins && CoinManager::Instance) resultCoins->SetNumber(CoinManager::Instance->Coins());
     if (round) round->End(ScoreManager::Instance && ScoreManager::Instance->HasNewHighScore);
+    // The gift and the coin video are offered on the game-over screen too, below its card.
+    if (round && round->ResultPanel)
+        for (const auto& [button, at] :
+             {std::pair{dailyRewardBtn, Vec2(250, 222)}, {watchRewardedAdBtn, Vec2(470, 222)}})
+            if (button) {
+                button->SetParent(round->ResultPanel, false);
+                button->SetLocalPosition(Vec3(at, 0));
+            }
     ShowIf(dailyRewardBtn, DailyRewardController::Instance && !DailyRewardController::Instance->disable);
+    coinVideoOffered = true;
     ShowWatchForCoinsBtn();
 }
 
 void UIManager::ShowWatchForCoinsBtn() {
     MobileAdsManager* ads = MobileAdsManager::Instance;
-    ShowIf(watchRewardedAdBtn, ads && ads->IsRewardedVideoReady());
+    ShowIf(watchRewardedAdBtn, coinVideoOffered && ads && ads->IsRewardedVideoReady());
 }
 
 void UIManager::StartGame() {

@@ -52,6 +52,8 @@ void Play(Sound SoundManager::*sound, float volume = 1);
 class RewardUIController : public Component {
 public:
     Ref<Node> animatedGiftBox, congratsText, sunburst, reward;
+    /// Shown once the reward has played.
+    Ref<Node> closeButton;
     Ref<Label> rewardText;
     bool isRewarding = false;
     Signal<> Closed;
@@ -126,7 +128,8 @@ public:
     Ref<Round> round;
     Ref<Node> mainCanvas, characterSelectionUI, header, score, newBestScore, playBtn, dailyRewardBtn, rewardUI,
         settingsUI, revivalUI, watchRewardedAdBtn, heartsBar;
-    Ref<Label> scoreText, bestScoreText, coinText, dailyRewardBtnText, resultScore, resultBest, resultCoins;
+    Ref<Label> scoreText, bestScoreText, coinText, menuCoinText, dailyRewardBtnText, resultScore, resultBest,
+        resultCoins;
     Ref<Node> soundOnBtn, soundOffBtn, musicOnBtn, musicOffBtn;
     /// The world's camera, and the showroom that takes its place while the cars are chosen.
     Ref<Node> mainCamera, showroom;
@@ -134,7 +137,7 @@ public:
     Ref<RewardUIController> rewardPanel;
     Ref<AdDisplayer> adDisplayer;
     int currentHeartIndex = 0;
-    bool VideoAdsReward = false, VideoAdsReward2 = false;
+    bool VideoAdsReward = false, VideoAdsReward2 = false, coinVideoOffered = false;
 
     void StartGame();
     void EndGame();
