@@ -19,3 +19,18 @@ add_custom_target(assets ALL
 add_executable(chirpo-look tools/look/main.cpp)
 target_link_libraries(chirpo-look PRIVATE engine)
 add_dependencies(chirpo-look assets)
+
+# The word game's board files, made and checked from its word list by the game's own board maker.
+set(WORD_BOARD_SOURCES word_board board_search board_check word_board_creator word_levels)
+list(TRANSFORM WORD_BOARD_SOURCES PREPEND ${PROJECT_SOURCE_DIR}/src/learning/wordgame/)
+list(TRANSFORM WORD_BOARD_SOURCES APPEND .cpp)
+add_executable(chirpo-boards tools/word_boards/main.cpp ${WORD_BOARD_SOURCES})
+target_link_libraries(chirpo-boards PRIVATE engine)
+set(WORD_LIST ${PROJECT_SOURCE_DIR}/data/word_game/levels.json)
+add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/word_boards.stamp
+    COMMAND chirpo-boards ${WORD_LIST} ${PROJECT_BINARY_DIR}/assets/WordGameBoardFiles
+    COMMAND ${CMAKE_COMMAND} -E touch ${PROJECT_BINARY_DIR}/word_boards.stamp
+    DEPENDS chirpo-boards ${WORD_LIST}
+    COMMENT "Making the word game's boards")
+add_custom_target(word_boards DEPENDS ${PROJECT_BINARY_DIR}/word_boards.stamp)
+add_dependencies(assets word_boards)

@@ -103,6 +103,15 @@ Mesh ShowroomWall() {
     return wall;
 }
 
+/// A low round stand for a car on show by the wall, blue with a gold lip and a ring of bulbs.
+Model ShowroomStand() {
+    Mesh stand = Lathe({{1.25f, 0}, {1.25f, 0.2f}, {0, 0.2f}}, 32).Paint(0x4A78D0).Glossy(0.7f) +
+                 Torus(1.25f, 0.04f, 32, 6).Paint(kSun).Glossy(0.7f).At(0, 0.19f, 0);
+    for (int i = 0; i < 12; ++i)
+        stand += Ball(0.04f, 6).Paint(0xFFF4C0).Unlit().At(0, 0.1f, -1.27f).Turn(0, 30.f * i, 0);
+    return stand;
+}
+
 /// A round hall with its plinth in the middle, seen from every side as the camera circles it.
 Model CarShowroom() { return ShowroomFloor() + Plinth() + ShowroomWall(); }
 
@@ -228,6 +237,7 @@ const Recipes kCards([](Book& book) {
     book.AddModel("cards/shelves", Shelves);
     book.AddModel("cards/showroom", CarShowroom);
     book.AddModel("cards/showroom_lamps", ShowroomLamps);
+    book.AddModel("cards/showroom_stand", ShowroomStand);
     book.AddModel("cards/picture_book", PictureBook);
     book.AddModel("cards/toy_car", ToyCar);
     book.AddModel("cards/music/guitar", Guitar);
@@ -261,7 +271,24 @@ Model WeatherCloud() {
     const Mesh smile = Sweep(Curve({{-0.21f, -0.1f, 0}, {0, -0.27f, 0}, {0.21f, -0.1f, 0}}), 0.04f, 0.04f, 4);
     const Mesh face = eye.At(-0.3f, 0.12f, 0) + eye.At(0.3f, 0.12f, 0) + smile.Paint(kInk) +
                       Flat(CircleOutline(0.11f, 12)).Paint(kPink).At(0.52f, -0.06f, 0.02f).Mirrored();
-    return (Cloud(4) + face.At(0, 0, kFace)).Unlit();
+    return VinylCloud(4) + face.At(0, 0, kFace).Unlit();
+}
+
+/// A round vinyl sun with a smiling face and a ring of soft rays that turns, for the weather cards' sky.
+Model WeatherSun() {
+    const Mesh eye = Ball({0.13f, 0.16f, 0.06f}, 12).Paint(kInk).Glossy() +
+                     Ball(0.04f, 8).Paint(kWhite).Unlit().At(-0.03f, 0.05f, -0.05f);
+    const Mesh smile = Sweep(Curve({{-0.34f, -0.16f, 0}, {0, -0.4f, 0}, {0.34f, -0.16f, 0}}), 0.06f, 0.06f, 6);
+    const Mesh face = eye.At(-0.36f, 0.18f, 0) + eye.At(0.36f, 0.18f, 0) + smile.Paint(0xC8641E) +
+                      Ball({0.16f, 0.1f, 0.04f}, 10).Paint(0xFF9E7A).At(0.64f, -0.12f, 0.02f).Mirrored();
+    Model sun;
+    sun.Add("Face", Ball(1.1f, 28).Paint(0xFFD84A).Glossy(0.5f) + face.At(0, 0, -1.06f), {});
+    Mesh rays;
+    for (int i = 0; i < 12; ++i)
+        rays += Cone(0.32f, 0.75f, 0.06f, 10).Paint(i % 2 ? 0xFFB830 : 0xFFC94A).At(0, 1.2f, 0).Turn(0, 0, 30.f * i);
+    sun.Add("Rays", rays.Glossy(0.4f).At(0, 0, 0.15f), {});
+    sun.AddLoop("idle", 4).Layer([](float t) { return Pose{{"Rays", {.turn = {0, 0, 7.5f * t}}}}; });
+    return sun;
 }
 
 /// A zigzag bolt of lightning.
@@ -282,6 +309,7 @@ const Recipes kWeatherThings([](Book& book) {
     book.AddModel("cards/snowflake", Snowflake);
     book.AddModel("cards/bolt", Bolt);
     book.AddModel("cards/weather_cloud", WeatherCloud);
+    book.AddModel("cards/weather_sun", WeatherSun);
 });
 
 } // namespace

@@ -19,10 +19,39 @@ Figure Speaker() {
         .Grown(0.1f);
 }
 
+/// A steering arrow that curves over the top and points down to the side it turns to: -1 left, 1 right.
+Figure SteerArrow(float side) {
+    const Vec2 end(side * 0.58f, -0.1f), along = Normalized(Vec2(side * 0.5f, -0.9f)), across(-along.y, along.x);
+    const Figure head = Polygon({end + across * 0.36f, end + along * 0.46f, end - across * 0.36f}).Grown(0.06f);
+    return Arc(0.58f, 25, 155, 0.28f).At(0, -0.28f) + head;
+}
+
+/// A pedal on its arm, ridged for a shoe and wider at the top: tall and narrow to drive, wide and low to stop.
+Figure Pedal(Vec2 size, int ridges) {
+    const float top = 0.2f + size.y / 2, bottom = 0.2f - size.y / 2;
+    Figure pedal = Polygon({{-size.x / 2, top}, {size.x / 2, top}, {size.x * 0.4f, bottom}, {-size.x * 0.4f, bottom}})
+                       .Grown(0.12f);
+    for (int i = 0; i < ridges; ++i) {
+        const float y = bottom + size.y * (static_cast<float>(i) + 0.5f) / static_cast<float>(ridges);
+        pedal = pedal - Slab({size.x * 0.8f, 0.09f}, 0.045f).At(0, y);
+    }
+    return pedal + Stroke({{0, bottom - 0.08f}, {0.12f, -0.78f}}, 0.2f) + Slab({0.8f, 0.16f}, 0.08f).At(0.12f, -0.84f);
+}
+
+/// Points at something, such as the level to win first: a dot at its tail, unlike the way back's arrow.
+Figure Pointer(float side) {
+    return Polygon({{side * 0.78f, 0}, {side * 0.14f, -0.56f * side}, {side * 0.14f, 0.56f * side}}).Grown(0.06f) +
+           Stroke({{side * 0.3f, 0}, {side * -0.5f, 0}}, 0.3f) + Disc(0.24f).At(side * -0.58f, 0);
+}
+
 std::map<std::string, Figure> WhiteIcons() {
     return {
         {"back", Arrow()},
-        {"next", Arrow().Turn(180)},
+        // Another one of the same kind, or the next step: a chevron, apart from the way back's arrow.
+        {"next", Stroke({{-0.24f, 0.62f}, {0.34f, 0}, {-0.24f, -0.62f}}, 0.38f)},
+        {"previous", Stroke({{0.24f, 0.62f}, {-0.34f, 0}, {0.24f, -0.62f}}, 0.38f)},
+        {"send", Polygon({{-0.72f, 0.08f}, {0.74f, 0.62f}, {0.2f, -0.7f}, {0.02f, -0.14f}}).Grown(0.06f) -
+                     Stroke({{0.74f, 0.62f}, {0.02f, -0.14f}}, 0.1f)},
         {"plus", Plus()},
         {"close", Plus().Turn(45)},
         {"yes", Stroke({{-0.64f, 0}, {-0.2f, -0.48f}, {0.66f, 0.5f}}, 0.38f)},
@@ -43,6 +72,16 @@ std::map<std::string, Figure> WhiteIcons() {
         {"share", Stroke({{0.48f, 0.54f}, {-0.5f, 0}, {0.48f, -0.54f}}, 0.16f) + Disc(0.3f).At(0.48f, 0.54f) +
                       Disc(0.3f).At(-0.5f, 0) + Disc(0.3f).At(0.48f, -0.54f)},
         {"video", Slab({1.8f, 1.35f}, 0.32f) - Play(0.42f)},
+        {"no_video", Slab({1.8f, 1.35f}, 0.32f) - Play(0.42f) - Stroke({{-0.95f, -0.95f}, {0.95f, 0.95f}}, 0.36f) +
+                         Stroke({{-0.8f, -0.8f}, {0.8f, 0.8f}}, 0.16f)},
+        {"pointer_left", Pointer(-1)},
+        {"pointer_right", Pointer(1)},
+        {"steer_left", SteerArrow(-1)},
+        {"steer_right", SteerArrow(1)},
+        {"steer", Disc(0.74f).Outlined(0.2f) + Disc(0.22f) + Slab({1.3f, 0.2f}, 0.08f) +
+                      Slab({0.2f, 0.7f}, 0.08f).At(0, -0.38f)},
+        {"pedal_go", Pedal({0.62f, 1.1f}, 4)},
+        {"pedal_stop", Pedal({1.2f, 0.62f}, 3)},
         {"lock", Slab({1.3f, 1}, 0.2f).At(0, -0.3f) + Slab({0.76f, 1.2f}, 0.38f).Outlined(0.22f).At(0, 0.16f) -
                      Disc(0.17f).At(0, -0.24f)},
     };

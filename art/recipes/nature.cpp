@@ -29,6 +29,9 @@ Mesh Bush(int seed, Color leaves) {
 }
 
 Mesh Cloud(int seed) { return Puffs(seed, {1.4f, 0.5f, 0.4f}, 0.9f, 500).Gradient(0xD9ECFF, kWhite).Unlit(); }
+Mesh VinylCloud(int seed) {
+    return Puffs(seed, {1.4f, 0.5f, 0.4f}, 0.9f, 900).Gradient(0xC8DCF4, kWhite).Glossy(0.35f);
+}
 
 Mesh Flower(Color petals) {
     const Mesh head =

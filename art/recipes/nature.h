@@ -9,6 +9,8 @@ namespace chirpo::art {
 Mesh Tree(int seed, Color leaves = kLeaf, int triangles = 700);
 Mesh Bush(int seed, Color leaves = kLeaf);
 Mesh Cloud(int seed);
+/// The same puffs, lit and soft, for a cloud seen up close among the vinyl toys.
+Mesh VinylCloud(int seed);
 Mesh Flower(Color petals);
 /// Flowers and tufts scattered over a centred area, but not within `clearing` of its middle.
 Mesh FlowerBed(Vec2 size, int count, float clearing, int seed);

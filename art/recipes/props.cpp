@@ -17,6 +17,23 @@ Mesh StripedBall(float radius, Color color, Color stripe) {
         .Glossy(0.6f);
 }
 
+/// A football: white, with a dark patch about each of the twelve corners of an icosahedron.
+Mesh Football(float radius) {
+    const float g = (1 + std::sqrt(5.f)) / 2;
+    std::vector<Vec3> corners;
+    for (const float a : {-1.f, 1.f})
+        for (const float b : {-g, g})
+            for (const Vec3 c : {Vec3(0, a, b), Vec3(a, b, 0), Vec3(b, 0, a)}) corners.push_back(Normalized(c));
+    return Ball(radius, 28)
+        .Paint([=](Vec3 at) {
+            const Vec3 direction = Normalized(at);
+            for (const Vec3& corner : corners)
+                if (Dot(direction, corner) > 0.93f) return Color(0x2E2E36);
+            return Color(0xFFFFFF);
+        })
+        .Glossy(0.5f);
+}
+
 /// Six panels, as a beach ball has, about its centre.
 Mesh BeachBall(float radius) {
     const std::array<Color, 3> panels{kRed, kSun, 0x2FA8E8};
@@ -123,7 +140,7 @@ Model Bee() {
 }
 
 const Recipes kProps([](Book& book) {
-    book.AddModel("props/ball", [] { return StripedBall(0.16f, kRed, kSun); });
+    book.AddModel("props/ball", [] { return Football(0.16f); });
     book.AddModel("props/small_ball", [] { return StripedBall(0.08f, 0xC8EE3C, kWhite); });
     book.AddModel("props/beach_ball", [] { return BeachBall(0.2f); });
     book.AddModel("props/bone", [] { return Bone(0.3f); });

@@ -78,7 +78,7 @@ void CrossPromoController::HandleDescriptor(const std::string& text) {
     }
     Trace(replaces ? "新下载的json以更新" : "CrossPromo: First time file load");
     if (replaces)
-        for (const AppItem& item : _currentDesc->Items) Files::Delete(Files::PathOf(item.IconUrl));
+        for (const AppItem& item : _currentDesc->Items) Files::Delete(Utils::IconPath(item.IconUrl));
     kCache.Write(text);
     _currentDesc = std::move(downloaded);
     SelectPicture(replaces);
@@ -107,7 +107,7 @@ void CrossPromoController::SelectPicture(bool force) {
 }
 
 Routine CrossPromoController::CheckPicture() {
-    const std::string name = _curPromoSpriteUrl, path = Files::PathOf(name);
+    const std::string name = _curPromoSpriteUrl, path = Utils::IconPath(name);
     co_await Utils::ReadPicture(path, picture_);
     if (picture_) {
         Trace(" ======= " + name + "       Exists");

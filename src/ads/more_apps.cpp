@@ -13,7 +13,7 @@ constexpr Utils::DescriptorCache kCache{"adsMore.json", "UpdateAdsMoreTime"};
 constexpr const char* kNextFeatured = "MoreAppFullIndex1";
 constexpr int kFeaturedApps = 3;
 
-std::string IconPath(const AppItem& item) { return Files::PathOf(item.IconUrl + ".png"); }
+std::string IconPath(const AppItem& item) { return Utils::IconPath(item.IconUrl + ".png"); }
 
 } // namespace
 

@@ -90,6 +90,8 @@ bool Utils::IsSafeIconName(std::string_view name) {
     return std::ranges::count(kOurFolders, file.native()) == 0;
 }
 
+std::string Utils::IconPath(std::string_view fileName) { return Files::PathOf(fmt::format("Icons/{}", fileName)); }
+
 std::string Utils::DescriptorCache::Path() const { return Files::PathOf(file); }
 
 std::optional<MoreAppsDescriptor> Utils::DescriptorCache::Read() const {

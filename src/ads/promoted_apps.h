@@ -41,6 +41,9 @@ struct DescriptorCache {
 
 /// Whether a downloaded name is a plain file name that cannot stand for another of the app's files.
 bool IsSafeIconName(std::string_view name);
+/// Where the picture cached under a safe icon name lies: in a folder of the data folder that holds nothing else, so
+/// that no server can name a photo or a save.
+std::string IconPath(std::string_view fileName);
 
 Routine DownloadDescriptor(std::string address, Http::Response& response);
 

@@ -1,6 +1,9 @@
 #include "app/app.h"
 #include "app/shelf.h"
 #include "engine/base/assets.h"
+#include "learning/letter_runner/menu_scene.h"
+#include "learning/letter_runner/scene.h"
+#include "learning/wordgame/scene.h"
 #include "minigames/hub/scene.h"
 #include "racing/scenes.h"
 #include "scenes/ads.h"
@@ -57,11 +60,21 @@ std::vector<SceneDef> Catalogue() {
     add({"SceneZooAnimal", WireSceneZooAnimal, {"zoo"}});
 
     add({"SmallGamesScene", WireSmallGamesSceneWithAds, {"funfair"}});
-    for (const ShelfGame& game : Shelf()) add({game.tile.scene, game.wire, game.models});
+    for (const ShelfGame& game : Shelf()) {
+        add({game.tile.scene, game.wire, game.models});
+        for (const SceneDef& more : game.scenes) add(more);
+    }
+
+    add({"EnglishLetterRunner", Runner::WireScene, {"letter_runner"}});
+    add({"StudyEnglishMain", Runner::WireMenuScene, {"letter_runner"}});
 
     add({"LoadingRacer", WireLoadingRacer});
     add({"LoadingBack", WireLoadingBack});
     for (SceneDef& racing : Racing::RacingScenes()) add(std::move(racing));
+
+    // The word game is reached from the English hub, and waits for it.
+    if (std::ranges::any_of(scenes, [](const SceneDef& scene) { return scene.name == "EnglishStudyMain"; }))
+        add({"WordGame", WordGame::WireScene});
 
     return scenes;
 }

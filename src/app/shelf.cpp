@@ -7,6 +7,8 @@
 #include "minigames/maths_quiz/scene.h"
 #include "minigames/memory/scene.h"
 #include "minigames/pursuit_road/scene.h"
+#include "minigames/snack_run/scene.h"
+#include "minigames/tileroll/scene.h"
 #include "minigames/tiles_2048/scene.h"
 #include "minigames/zigzag/scene.h"
 // New games' scenes above this line.
@@ -22,6 +24,8 @@ const std::vector<ShelfGame>& Shelf() {
         {{"Game2048", "tiles_2048/tile", kSky}, Tiles2048::WireScene, {}},
         {{"GameZigzag", "zigzag/tile", kGrass}, Zigzag::WireScene, {"zigzag"}},
         {{"GameDrawLine", "draw_line/tile", kCoral}, GameDrawLine::WireScene, {"draw_line"}},
+        {{"GameTileroll", "tileroll/tile", kGrape}, Tileroll::WireScene, {"tileroll"}},
+        {{"Snack Run", "snack_run/tile", kSky}, Snackrun::WireScene, {}, {{"Tutorial", Snackrun::WireTutorial}}},
         {{"GamePursuitRoad", "pursuit_road/tile", kGrass}, PursuitRoad::WireScene, {"pursuit_road"}},
         // New games above this line.
     };

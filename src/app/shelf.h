@@ -11,6 +11,8 @@ struct ShelfGame {
     HubTile tile;
     std::function<void(Node& scene)> wire;
     std::vector<std::string> models;
+    /// The game's other scenes, such as a first-run lesson, which only the game itself opens.
+    std::vector<SceneDef> scenes = {};
 };
 
 /// The games of the hub, easiest first: the catalogue, the hub's tiles and the tests all read this list. A game is

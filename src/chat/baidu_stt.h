@@ -14,7 +14,8 @@ namespace chirpo {
 /// The addresses are `services.speech_token` and `services.speech_to_text` in the settings, with the account in
 /// `services.speech_client_id` and `services.speech_client_secret` (or CHIRPO_SPEECH_SECRET); none is built in.
 /// Without addresses the device's recogniser answers inside the app. Every failure of either request, a reply without
-/// a token or words and a server that stays silent for `Seconds` raise `STTFailedResultDeleget` once. The declared
+/// a token or words and a server that stays silent for `Seconds` raise `STTFailedResultDeleget` once: a transport
+/// error too, since the voice loop waits for an answer and would otherwise wait for good. The declared
 /// `rate` is what the request says, whatever the recording's own. Requests are not tracked: each raises its own
 /// result. Main thread.
 class BaiduSTT : public Component {

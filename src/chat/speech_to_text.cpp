@@ -25,8 +25,8 @@ template <class F> auto SpeechToText::Later(F call) {
 
 void SpeechToText::OnCreate() {
     listener_.onReadyForSpeech = Later(&SpeechToText::OnReady);
-    listener_.onBeginningOfSpeech = Later(&SpeechToText::UpdateStatus);
-    listener_.onEndOfSpeech = Later(&SpeechToText::UpdateStatus);
+    listener_.onBeginningOfSpeech = Later(&SpeechToText::OnBeginning);
+    listener_.onEndOfSpeech = Later(&SpeechToText::OnEnd);
     listener_.onError = Later(&SpeechToText::OnError);
     listener_.onResults = Later(&SpeechToText::OnResults);
 }
@@ -56,6 +56,8 @@ void SpeechToText::StartListeningNoBeep() {
         return;
     }
     Log::Info("{}StartListeningNoBeep", TAG);
+    SpeechRecogniser::MuteStartBeep();
+    SpeechRecogniser::EnablePartialResults(true);
     SpeechRecogniser::StartListening(kMostResults, *PlayerPrefsKey::Locale);
 }
 
@@ -67,11 +69,13 @@ void SpeechToText::StopListening() {
 void SpeechToText::CancelSpeech() {
     Log::Info("{}CancelSpeech", TAG);
     if (SpeechRecogniser::IsRecognitionSupported()) SpeechRecogniser::Cancel();
+    hearing_ = false;
 }
 
 void SpeechToText::StopCancel() {
     Log::Info("{}StopCancel", TAG);
     SpeechRecogniser::StopCancel();
+    hearing_ = false;
 }
 
 void SpeechToText::UpdateStatus(const std::string& status) {
@@ -80,10 +84,24 @@ void SpeechToText::UpdateStatus(const std::string& status) {
 
 void SpeechToText::OnReady(const std::string& text) {
     speechError = false;
+    hearing_ = false;
+    SpeechRecogniser::SetModalDialog(false);
+    UpdateStatus(text);
+}
+
+void SpeechToText::OnBeginning(const std::string& text) {
+    hearing_ = true;
+    UpdateStatus(text);
+}
+
+void SpeechToText::OnEnd(const std::string& text) {
+    Log::Info("{}STT    EndOfSpeech", TAG);
     UpdateStatus(text);
 }
 
 void SpeechToText::OnError(int code) {
+    // A busy recogniser refused a second turn; the one under way goes on.
+    if (code != SpeechRecogniser::ERROR_RECOGNIZER_BUSY) hearing_ = false;
     UpdateStatus(SpeechRecogniser::ErrorName(code));
     speechError = true;
     if (!controller) return;
@@ -95,7 +113,12 @@ void SpeechToText::OnError(int code) {
 }
 
 void SpeechToText::OnResults(const std::string& text) {
-    Log::Info("{}results: {}", TAG, text);
+    hearing_ = false;
+    for (size_t from = 0; from <= text.size();) {
+        const size_t comma = std::min(text.find(',', from), text.size());
+        Log::Info("{}result: {}", TAG, text.substr(from, comma - from));
+        from = comma + 1;
+    }
     const std::string first = text.substr(0, text.find(','));
     if (!first.empty() && controller) controller->handle(first);
     if (resultText) resultText->Text = fmt::format("Result: {}", first);

@@ -30,6 +30,8 @@ public:
     void CancelSpeech();
     void StopCancel();
     void UpdateStatus(const std::string& status);
+    /// The child's speech has begun in the turn under way, and what the turn heard has not been handled yet.
+    bool IsHearing() const { return hearing_; }
 
 private:
     void OnCreate() override;
@@ -39,6 +41,8 @@ private:
     void AddListeners();
     void RemoveListeners();
     void OnReady(const std::string& text);
+    void OnBeginning(const std::string& text);
+    void OnEnd(const std::string& text);
     void OnError(int code);
     void OnResults(const std::string& text);
     /// Queues a call for the main thread; it is dropped if this has gone by then.
@@ -46,6 +50,7 @@ private:
 
     SpeechRecogniser::Listener listener_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    bool hearing_ = false;
 };
 
 } // namespace chirpo

@@ -18,11 +18,12 @@ constexpr int kScreenOrder = 0, kPanelOrder = 10, kEffectOrder = 20, kAdOrder = 
 
 /// One meaning for each icon, everywhere. The white ones go on coloured buttons.
 namespace Icons {
-constexpr const char *kBack = "icons/back", *kNext = "icons/next", *kClose = "icons/close", *kYes = "icons/yes",
-                     *kPlay = "icons/play", *kPause = "icons/pause", *kAgain = "icons/again", *kHome = "icons/home",
-                     *kPlus = "icons/plus", *kSettings = "icons/settings", *kSoundOn = "icons/sound_on",
-                     *kSoundOff = "icons/sound_off", *kVideo = "icons/video", *kLock = "icons/lock",
-                     *kCoin = "icons/coin", *kStar = "icons/star", *kHand = "👆";
+constexpr const char *kBack = "icons/back", *kNext = "icons/next", *kPrevious = "icons/previous", *kSend = "icons/send",
+                     *kClose = "icons/close", *kYes = "icons/yes", *kPlay = "icons/play", *kPause = "icons/pause",
+                     *kAgain = "icons/again", *kHome = "icons/home", *kPlus = "icons/plus",
+                     *kSettings = "icons/settings", *kSoundOn = "icons/sound_on", *kSoundOff = "icons/sound_off",
+                     *kVideo = "icons/video", *kLock = "icons/lock", *kCoin = "icons/coin", *kStar = "icons/star",
+                     *kHand = "👆";
 /// The numbers that games show.
 constexpr const char *kScore = kStar, *kBest = "👑", *kTime = "⏰";
 } // namespace Icons

@@ -18,9 +18,9 @@ constexpr float kRefusalShake = 10;
 /// control, the one that the enter key presses. One that cannot be used yet ticks and shakes its head when pressed.
 class ButtonFeel : public Component {
 public:
-    ButtonFeel(Button& button, Node& body) : button_(button), body_(body) {
-        button.Pressed.Add(this, [this] {
-            PlaySound(Sounds::kTap);
+    ButtonFeel(Button& button, Node& body, bool silent = false) : button_(button), body_(body) {
+        button.Pressed.Add(this, [this, silent] {
+            if (!silent) PlaySound(Sounds::kTap);
             Tween::KillAll(*body_);
             body_->SetScale(0.9f);
         });
@@ -74,7 +74,7 @@ template <class T, class... Args>
 T& AddPressable(Node& parent, const std::string& name, const ButtonDef& def, Args... args) {
     Node& node = AddButtonLook(parent, name, def);
     T& button = node.Add<T>(args...);
-    node.Add<ButtonFeel>(button, node.Child("Body"));
+    node.Add<ButtonFeel>(button, node.Child("Body"), def.silent);
     return button;
 }
 
@@ -204,6 +204,10 @@ TextField& AddTextField(Node& parent, const std::string& name, Vec2 at, float wi
                  {.size = {width - 56, 76}, .color = kInk.WithAlpha(0.4f), .align = Align::Left, .name = "Hint"})
             .Self();
     field.Caret = AddBox(node, {.size = {4, 44}, .color = kCoral, .name = "Caret"}).Self();
+    field.Pressed.Add(&field, [&node] {
+        PlaySound(Sounds::kTap);
+        Tween::Punch(node, Vec3(0.04f), 0.3f).Unscaled();
+    });
     AddKeyboard(field);
     return field;
 }
@@ -251,9 +255,14 @@ NeedButton AddNeedButton(Node& parent, const std::string& name, const std::strin
     Image& fill = AddRingGauge(button, {}, size - 12);
     fill.Self().Name = "SpriteProgress";
     AddIcon(button, icon, {}, size * 0.55f);
-    Label& value = AddLabel(
-        place, "",
-        {.at = {0, -50}, .size = {120, 42}, .fontSize = 34, .color = kWhite, .outline = kInk, .name = "CurrentValue"});
+    // Beside the ring, over its top right edge, so that the ring and its picture stay clear while it counts.
+    Label& value = AddLabel(place, "",
+                            {.at = {size * 0.42f, size * 0.5f},
+                             .size = {96, 38},
+                             .fontSize = 30,
+                             .color = kWhite,
+                             .outline = kInk,
+                             .name = "CurrentValue"});
     return {place, button, face, fill, warning, value};
 }
 

@@ -53,6 +53,8 @@ struct ButtonDef {
     std::string text;
     /// Less than half the size makes a tile.
     float radius = 1000;
+    /// Sinks without a click: for a talk button, whose microphone is open from the press.
+    bool silent = false;
 };
 /// Named after the operation it is bound to, then its argument: "StartGame", "LoadSmallGames:GameMemory".
 /// Its children are "Body", and under that "Face", "Icon" and "Label".

@@ -15,7 +15,7 @@ namespace {
 
 bool desktopAvailable = false;
 
-void Hand(std::string target, const std::string& meant) {
+void Hand(std::string target, const Desktop::Toast& meant) {
     Desktop::Requested.Raise(target);
     std::string program = "xdg-open";
     char* arguments[] = {program.data(), target.data(), nullptr};
@@ -33,16 +33,16 @@ void Hand(std::string target, const std::string& meant) {
 
 void Desktop::OpenLink(const std::string& address) {
     if (address.starts_with("https://") || address.starts_with("http://"))
-        Hand(address, "Ask a grown-up to open " + address);
+        Hand(address, {"Ask a grown-up to open this page", "🌐"});
     else Log::Warn("a link that is not a web address was not opened");
 }
 
-void Desktop::Share(const std::string& path) { Hand(path, "A grown-up can find it at " + path); }
+void Desktop::Share(const std::string& path) { Hand(path, {"A grown-up can find it in Chirpo's folder", "📁"}); }
 
 void Desktop::ShareText(const std::string& subject, const std::string& text) {
     const std::string path = Files::PathOf(subject + ".txt");
     if (Files::Write(path, text)) Share(path);
-    else Toasted.Raise("The message could not be saved.");
+    else Toasted.Raise({"The message could not be saved.", "⚠"});
 }
 
 void Desktop::SetAvailable(bool available) { desktopAvailable = available; }

@@ -14,8 +14,14 @@ void Share(const std::string& path);
 /// A desktop has no share sheet, so the text opens as a file named after its subject.
 void ShareText(const std::string& subject, const std::string& text);
 
-/// A short message for the child's screen. The kit draws it.
-inline Signal<const std::string&> Toasted;
+/// A short message for the child's screen, and a picture that says the same to a child who cannot read. It never
+/// holds an address or a path. The kit draws it.
+struct Toast {
+    std::string text;
+    /// A colour icon such as "📷", or a baked picture.
+    std::string picture;
+};
+inline Signal<const Toast&> Toasted;
 /// Each address or path asked for, whether or not anything opened it.
 inline Signal<const std::string&> Requested;
 

@@ -73,4 +73,18 @@ bool Files::Exists(const std::string& path) {
 
 void Files::Delete(const std::string& path) { unlink(path.c_str()); }
 
+std::string Files::CacheFolder() { return PathOf("cache"); }
+
+void Files::EmptyCache() {
+    const fs::path cache = CacheFolder();
+    std::error_code error;
+    // A cache that is itself a link would lead out of the data folder.
+    if (fs::is_symlink(fs::symlink_status(cache, error)) || !fs::is_directory(fs::symlink_status(cache, error))) return;
+    for (const fs::directory_entry& entry : fs::directory_iterator(cache, error)) {
+        std::error_code failed;
+        fs::remove_all(entry.path(), failed); // removes a link itself, not what it points at
+        if (failed) Log::Warn("could not empty the cache: {}", failed.message());
+    }
+}
+
 } // namespace chirpo

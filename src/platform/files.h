@@ -13,6 +13,10 @@ void Close();
 const std::string& DataFolder();
 /// The full path of "photos/a.png" or "/Audio/test.wav" in the data folder. The name must be our own, not a download's.
 std::string PathOf(std::string_view name);
+/// The app's temporary cache: "cache/" in the data folder, which anything may empty.
+std::string CacheFolder();
+/// Deletes every file and sub-folder in the cache, and nothing else: links are removed, never followed.
+void EmptyCache();
 
 // These take full paths and are safe on any thread.
 

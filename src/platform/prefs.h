@@ -31,7 +31,9 @@ enum class Kind { Int, Float, Text, Any };
 /// Told of every read from now on, or of none with an empty function: how tests learn which keys a screen looks at.
 void WatchReads(std::function<void(const std::string& key, Kind kind)> watcher);
 
-/// A damaged store is moved aside and a fresh one begun. Throws with a line for the user if none can be opened.
+/// A damaged store, or one whose table is not of our making, is moved aside just as it was found, and a fresh one
+/// begun. On a full disk it opens all the same, and saving waits for room. Throws with a line for the user if none can
+/// be opened.
 void Open(const std::string& path);
 /// If the disk is full, the changes wait in memory and a later commit saves them.
 void Commit();

@@ -8,12 +8,27 @@
 ///
 ///     const std::string words = Recogniser::Recognise(recording); // "what is your name", or ""
 ///
-/// Its model takes about 100 MB and a second to load, so it loads on the first recognition, on the thread that asks:
-/// never ask from the main thread. One recognition runs at a time; others wait their turn. Any thread.
+/// It knows English at large, and the pet's own world of words better: what the chatbot answers, the voice commands,
+/// numbers, greetings and what children ask. Its model takes about 100 MB and a second to load, so it loads on the
+/// first recognition, on the thread that asks: never ask from the main thread. One recognition runs at a time; others
+/// wait their turn. Any thread.
 namespace chirpo::Recogniser {
 
-/// The words heard, in lower case and separated by single blanks; empty when none were, or the model is missing.
+/// The words heard, in lower case and separated by single blanks; empty when none were, when the recogniser is less
+/// sure of them than `kLeastConfidence`, or when the model is missing. An unsure guess is no answer: a child who is
+/// not understood can say it again, but one who is misheard gets an answer to something never said.
 std::string Recognise(const Samples& speech);
+
+struct Hypothesis {
+    std::string words;
+    /// How likely the recogniser thinks it is that each of these words was said, 0 to 1: that of its least likely.
+    float confidence = 0;
+};
+/// The recogniser's best guess however unsure it is, for measuring it.
+Hypothesis Hear(const Samples& speech);
+
+/// Below this, a guess is no answer.
+constexpr float kLeastConfidence = 0.03f;
 
 /// Whether the model has been loaded in this run.
 bool IsLoaded();

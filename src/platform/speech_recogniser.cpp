@@ -5,6 +5,7 @@
 #include "engine/base/log.h"
 #include "engine/scene/scenes.h"
 #include "platform/recogniser.h"
+#include "platform/speech_level.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,9 +16,9 @@ namespace chirpo::SpeechRecogniser {
 namespace {
 
 constexpr float kRingSeconds = 4, kSilenceSeconds = 5, kLongestSeconds = 15;
-/// Speech is a 20 ms window louder than this; it ends after `kEndSeconds` of quiet, and keeps `kLeadSeconds` of what
-/// came before it.
-constexpr float kLoud = 0.02f, kWindowSeconds = 0.02f, kEndSeconds = 0.8f, kLeadSeconds = 0.3f;
+/// Speech is a 20 ms window above the room's level; it ends after `kEndSeconds` under it, and keeps `kLeadSeconds` of
+/// what came before it.
+constexpr float kWindowSeconds = SpeechLevel::kWindowSeconds, kEndSeconds = 0.8f, kLeadSeconds = 0.3f;
 
 std::mutex listening;
 std::vector<const Listener*> listeners;
@@ -38,6 +39,8 @@ struct Turn {
 
 struct Service {
     std::shared_ptr<Turn> turn;
+    /// The room's noise outlasts a turn.
+    SpeechLevel level;
     SoundPtr ring;
     size_t read = 0;
     bool pumping = false;
@@ -116,9 +119,11 @@ void Pump() {
 
     const auto window = static_cast<size_t>(kWindowSeconds * Recogniser::kRate);
     for (; turn->measured + window <= turn->heard.size(); turn->measured += window) {
-        float energy = 0;
-        for (size_t i = turn->measured; i < turn->measured + window; ++i) energy += turn->heard[i] * turn->heard[i];
-        if (std::sqrt(energy / static_cast<float>(window)) < kLoud) continue;
+        const float rms = SpeechLevel::Rms(std::span(turn->heard).subspan(turn->measured, window));
+        // Until the room has been heard for a moment, its noise cannot be told from speech.
+        const bool loud = service.level.Known() && rms >= service.level.Level();
+        service.level.Heard(rms);
+        if (!loud) continue;
         if (!turn->spoke) {
             turn->spoke = true;
             turn->speechStart = turn->measured;
@@ -163,6 +168,10 @@ void RemoveListener(const Listener* listener) {
 }
 
 bool IsRecognitionSupported() { return true; }
+
+void MuteStartBeep() {}
+void EnablePartialResults(bool) {}
+void SetModalDialog(bool) {}
 
 bool IsListening() { return service.turn != nullptr; }
 

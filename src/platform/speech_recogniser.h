@@ -43,6 +43,11 @@ void AddListener(const Listener* listener);
 void RemoveListener(const Listener* listener);
 
 bool IsRecognitionSupported();
+/// A device's recogniser beeps as it starts, may report words while the child still speaks, and may show a dialog
+/// while it listens. Ours does none of these, so the switches change nothing; a port's recogniser obeys them.
+void MuteStartBeep();
+void EnablePartialResults(bool on);
+void SetModalDialog(bool on);
 /// Ignored while a turn is under way, which reports `ERROR_RECOGNIZER_BUSY`. English is heard in any language.
 void StartListening(int maxResults, const std::string& language);
 /// Ends the turn now, with the results of what was heard so far.

@@ -20,6 +20,9 @@ namespace {
 /// A pet's voice sits higher than a grown-up's.
 constexpr float kPetPitchHz = 235;
 constexpr int kPetPitch = 70;
+/// The voices hold all that they are given at once in memory, many times over, so a long answer goes in pieces: a
+/// sentence, or a part of a long one cut at a space.
+constexpr size_t kMostBytesAtOnce = 400;
 
 std::mutex turn;
 std::atomic<int> generation = 0;
@@ -64,6 +67,32 @@ void Answer(Node& receiver, std::string message, std::string argument) {
     });
 }
 
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+/// Where the piece of `text` that starts at `from` ends.
+size_t PieceEnd(std::string_view text, size_t from) {
+    const std::string_view window = text.substr(from, kMostBytesAtOnce);
+    size_t end = window.size();
+    for (size_t at = 0; at < window.size(); ++at) {
+        const bool closes = window[at] == '\n' || ((window[at] == '.' || window[at] == '!' || window[at] == '?') &&
+                                                   (at + 1 == window.size() || IsSpace(window[at + 1])));
+        if (closes) {
+            end = at + 1;
+            break;
+        }
+    }
+    for (const std::string_view stop : {"\u3002", "\uFF01", "\uFF1F"})
+        if (const size_t at = window.find(stop); at != window.npos) end = std::min(end, at + stop.size());
+    if (end == kMostBytesAtOnce && from + end < text.size()) {
+        // No sentence ends here: cut at the last space, or else between two characters.
+        const size_t space = window.find_last_of(" \t\r");
+        if (space != window.npos && space > 0) end = space + 1;
+        else
+            while (end > 1 && (static_cast<unsigned char>(text[from + end]) & 0xC0) == 0x80) --end;
+    }
+    return from + end;
+}
+
 } // namespace
 
 std::mutex& VoiceLock() { return turn; }
@@ -84,6 +113,21 @@ Samples Speak(const std::string& text, const std::string& language) {
     samples.values.reserve(wave->num_samples);
     for (int i = 0; i < wave->num_samples; ++i) samples.values.push_back(wave->samples[i] / 32768.f);
     return samples;
+}
+
+Samples SpeakAnswer(std::string_view text, const std::string& language) {
+    Samples answer;
+    for (size_t from = 0; from < text.size() && answer.Seconds() < kMostSecondsSpoken;) {
+        const size_t end = PieceEnd(text, from);
+        Samples piece = Speak(std::string(text.substr(from, end - from)), language);
+        from = end;
+        if (piece.values.empty()) continue;
+        if (answer.values.empty()) answer.rate = piece.rate;
+        const size_t room = static_cast<size_t>(kMostSecondsSpoken * static_cast<float>(answer.rate));
+        const size_t kept = std::min(piece.values.size(), room - std::min(room, answer.values.size()));
+        answer.values.insert(answer.values.end(), piece.values.begin(), piece.values.begin() + kept);
+    }
+    return answer;
 }
 
 void InitTextToSpeech(Node& receiver) {
@@ -111,7 +155,7 @@ void StartSynthesizeToFile(const std::string& text, const std::string& folder, c
         nullptr,
         [text, folder, language, mine]() -> std::optional<std::string> {
             if (generation != mine) return std::nullopt;
-            const Samples speech = Speak(text, language);
+            const Samples speech = SpeakAnswer(text, language);
             if (speech.values.empty()) return "the voice could not say it";
             return Files::Write(folder + "/speech.wav", speech.EncodeWav()) ? "" : "speech.wav could not be written";
         },

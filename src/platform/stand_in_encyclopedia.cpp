@@ -1,17 +1,32 @@
 // The encyclopedia, as far as the picture cards need it: the texts in data/encyclopedia.json, written for children.
 
 #include "engine/base/assets.h"
+#include "engine/base/log.h"
 #include "platform/stand_ins.h"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cctype>
 
 namespace chirpo::StandIns {
 namespace {
 
+/// By language, then by title. A damaged file is named once and answers nothing.
 const nlohmann::json& Articles() {
-    static const nlohmann::json articles = nlohmann::json::parse(Assets::Read("data/encyclopedia.json"));
+    static const nlohmann::json articles = [] {
+        constexpr const char* kFile = "data/encyclopedia.json";
+        nlohmann::json read = nlohmann::json::parse(Assets::Read(kFile), nullptr, false);
+        const bool sound =
+            read.is_object() && std::ranges::all_of(read, [](const nlohmann::json& edition) {
+                return edition.is_object() && std::ranges::all_of(edition, [](const nlohmann::json& article) {
+                           return article.is_array() && std::ranges::all_of(article, &nlohmann::json::is_string);
+                       });
+            });
+        if (sound) return read;
+        Log::Error("the encyclopedia {} is damaged", Assets::PathOf(kFile));
+        return nlohmann::json::object();
+    }();
     return articles;
 }
 

@@ -3,6 +3,7 @@
 
 #include "platform/digest.h"
 #include "platform/recogniser.h"
+#include "platform/speech_level.h"
 #include "platform/speech_synthesis.h"
 #include "platform/stand_ins.h"
 
@@ -13,20 +14,27 @@
 namespace chirpo::StandIns {
 namespace {
 
-constexpr float kQuiet = 0.02f, kMargin = 0.3f;
+constexpr float kMargin = 0.3f;
 
-/// The part of a recording between its first and last sound, with a little room on each side. A recording is mostly
-/// the silence after the child let go, and the recogniser need not listen to that.
+/// The part of a recording between its first and last speech, with a little room on each side. A recording is mostly
+/// the silence, or the room's noise, around what the child said, and the recogniser need not listen to that.
 Samples Trimmed(const Samples& recording) {
-    const auto loud = [](float sample) { return std::abs(sample) > kQuiet; };
-    const auto first = std::ranges::find_if(recording.values, loud);
-    if (first == recording.values.end()) return {.rate = recording.rate};
-    const auto last = std::ranges::find_if(recording.values.rbegin(), recording.values.rend(), loud).base();
-    const auto margin = static_cast<std::ptrdiff_t>(kMargin * recording.rate);
-    const auto begin =
-        recording.values.begin() + std::max<std::ptrdiff_t>(first - recording.values.begin() - margin, 0);
-    const auto end = last + std::min<std::ptrdiff_t>(margin, recording.values.end() - last);
-    return {.values = {begin, end}, .rate = recording.rate};
+    const std::span<const float> all = recording.values;
+    const float level = SpeechLevel::OfRecording(all, recording.rate);
+    const auto window = static_cast<size_t>(SpeechLevel::kWindowSeconds * static_cast<float>(recording.rate));
+    std::optional<size_t> first;
+    size_t last = 0;
+    for (size_t at = 0; window > 0 && at + window <= all.size(); at += window) {
+        if (SpeechLevel::Rms(all.subspan(at, window)) < level) continue;
+        if (!first) first = at;
+        last = at + window;
+    }
+    if (!first) return {.rate = recording.rate};
+    const auto margin = static_cast<size_t>(kMargin * static_cast<float>(recording.rate));
+    const size_t begin = *first > margin ? *first - margin : 0, end = std::min(all.size(), last + margin);
+    return {
+        .values = {all.begin() + static_cast<std::ptrdiff_t>(begin), all.begin() + static_cast<std::ptrdiff_t>(end)},
+        .rate = recording.rate};
 }
 
 Http::Response Json(const nlohmann::json& body, int status = 200) { return {.status = status, .body = body.dump()}; }

@@ -89,6 +89,8 @@ public:
 
     void StartRecoed();
     void EndRecord();
+    /// The talk button's recording is under way.
+    bool IsRecording() const;
     void Thinking(bool value);
     void ListenAnim(bool value);
     void SetThinkUI(bool value);

@@ -36,7 +36,7 @@ void UIOutDoor::StartRecoed() {
 }
 
 void UIOutDoor::EndRecord() {
-    const bool recording = audioClip && Microphone::IsRecordingInto(audioClip);
+    const bool recording = IsRecording();
     const bool free = playerSet && playerSet->isCanChat() && !playerSet->isThinking && !playerSet->isChating;
     if (!free) {
         // The microphone and its indicator end with the press in any case.
@@ -64,6 +64,8 @@ void UIOutDoor::EndRecord() {
     }
     AIAudio->SendFile(kRecording);
 }
+
+bool UIOutDoor::IsRecording() const { return audioClip && Microphone::IsRecordingInto(audioClip); }
 
 void UIOutDoor::FollowChat() {
     if (!followingChat_) return;

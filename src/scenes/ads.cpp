@@ -18,12 +18,20 @@
 namespace chirpo {
 namespace {
 
-/// A round button with the mark of an ad, hidden at first.
+/// An ad's button, hidden at first. It is plainly not one of the game's own round buttons: a little dark screen with
+/// the ad's picture on it and the word across its foot.
 Button& AddAdButton(Node& screen, const std::string& name, Vec2 at, const std::string& icon, Color color,
                     Callback action) {
-    Button& button = AddButton(screen, name, {.at = at, .icon = icon, .color = color}, std::move(action));
-    AddAdBadge(button.Self().Child("Body"), {0, -48}).SetScale(0.75f);
-    button.Self().SetActive(false);
+    constexpr Vec2 kSize{112, 124};
+    constexpr Color kFrame = 0x3A3A48;
+    Node& tv = AddGroup(screen, name, at, kSize);
+    AddBox(tv, {.at = {0, -5}, .size = kSize, .color = kShadow, .radius = 24, .softness = 6});
+    AddBox(tv, {.size = kSize, .color = kFrame, .radius = 24, .name = "Frame"});
+    AddBox(tv, {.at = {0, 12}, .size = {96, 84}, .color = color.Lighter(0.45f), .radius = 14, .below = color});
+    AddIcon(tv, icon, {0, 12}, 70);
+    AddLabel(tv, "Ad", {.at = {0, -44}, .size = {96, 32}, .fontSize = 28, .color = kSun});
+    Button& button = MakeButton(tv, std::move(action));
+    tv.SetActive(false);
     return button;
 }
 

@@ -19,7 +19,7 @@ constexpr Vec3 kPetAt{-0.2f, 0.3f, 0.15f}, kLampAt{0.84f, 0.76f, -0.12f}, kBulb{
 /// The star toy lies on the quilt, and its place for the night is the end of the wall shelf.
 constexpr Vec3 kToyAt{0.3f, 0.7f, -0.62f}, kToyShelf{0.98f, 1.85f, 2.26f};
 constexpr Vec3 kMilkAt{0.6f, 0.76f, -0.34f}, kBerryAt{-0.68f, 0.72f, -0.5f}, kTeddyAt{0.8f, 0, -0.95f};
-constexpr Vec2 kStepAt{300, 1000}, kNextAt{616, 1000};
+constexpr Vec2 kStepAt{290, 1000}, kNextAt{620, 1000};
 
 Node& AddLampLight(Node& lamp) {
     Node& light = AddModel(lamp, "bedroom/lamp_light", {.name = "Light", .castsShadow = false});
@@ -60,7 +60,8 @@ Node& AddSnoring(Node& parent, const PetRig& pet) {
     return zzz;
 }
 
-void AddLamp(const Room& room, const PetRig& pet) {
+/// Returns the hand that shows where to tap it, until it is tapped.
+Node& AddLamp(const Room& room, const PetRig& pet) {
     Node& lamp = room.root.AddChild("Lamp", kLampAt);
     Node& look = AddModel(lamp, "bedroom/lamp");
     lamp.Add<BoxCollider>(Vec3(0.6f, 0.9f, 0.5f), kUp * 0.36f);
@@ -79,7 +80,9 @@ void AddLamp(const Room& room, const PetRig& pet) {
     lamp.Add<ClickTrigger>().playreactioncollection = list;
 
     const Vec2 at = room.camera->cam->ToScreen(lamp.ToWorld(kUp * 0.3f));
-    lamp.Pressed.Add(&AddHandHint(room.canvas, at, at), &Node::DestroyNow);
+    Node& hint = AddHandHint(room.canvas, at, at);
+    lamp.Pressed.Add(&hint, &Node::DestroyNow);
+    return hint;
 }
 
 ToyBeforeSleepAction& AddStarToy(const Room& room) {
@@ -113,15 +116,16 @@ Node& AddSnack(Node& room, const std::string& model, Vec3 at, HandInteraction& h
 }
 
 Node& AddStep(Node& canvas, const std::string& name, const std::string& icon, const std::string& words, Vec2 at) {
-    Node& card = AddCard(canvas, {.at = at, .size = {500, 140}, .radius = 56, .name = name});
-    AddIcon(card, icon, {-180, 0}, 96);
-    AddLabel(card, words, {.at = {50, 0}, .size = {360, 110}, .fontSize = 44});
+    // Wide enough for each step's words on one line, so that none is left alone on a line of its own.
+    Node& card = AddCard(canvas, {.at = at, .size = {530, 140}, .radius = 56, .name = name});
+    AddIcon(card, icon, {-196, 0}, 96);
+    AddLabel(card, words, {.at = {50, 0}, .size = {410, 110}, .fontSize = 34});
     card.SetActive(false);
     return card;
 }
 
 /// Before the lamp: the toy goes to its shelf, and the pet has its milk and a strawberry.
-void AddBedtimeSteps(const Room& room, const PetRig& pet, ToyBeforeSleepAction& toy) {
+void AddBedtimeSteps(const Room& room, const PetRig& pet, ToyBeforeSleepAction& toy, Node& lampHint) {
     auto& habit = room.canvas.Add<UIPreDinnerhabit>();
     habit.UIstepA = AddStep(room.canvas, "UIstepA", "🌙", "Bedtime soon!", kStepAt);
     habit.buttonNext =
@@ -147,6 +151,11 @@ void AddBedtimeSteps(const Room& room, const PetRig& pet, ToyBeforeSleepAction& 
     habit.interactionObjRight = AddSnack(room.root, "food/strawberry", kBerryAt, *pet.hand, pet);
 
     habit.UIstepC = AddStep(room.canvas, "UIstepC", "😋", "Yummy! Now the lamp", kStepAt);
+    // One hand at a time: the lamp's shows with the step that asks for the lamp.
+    Node& lamp = room.root.Child("Lamp");
+    const Vec2 lampOnScreen = Vec2(room.camera->cam->ToScreen(lamp.ToWorld(kUp * 0.3f))) - kStepAt;
+    lampHint.DestroyNow();
+    lamp.Pressed.Add(&AddHandHint(*habit.UIstepC, lampOnScreen, lampOnScreen), &Node::DestroyNow);
     // Stars about the lamp, which stay until it is switched off.
     Node& stepC = room.root.Child("Lamp").AddChild("stepC", {0, 0.45f, -0.3f});
     stepC.Add<Particles>(ParticleDef{.picture = "fx/star",
@@ -186,10 +195,10 @@ Room AddBedroom(Node& scene, bool withBedtimeSteps) {
     dozing.randomeyes3d = pet.eyes;
     dozing.SkinRender = pet.skin;
     dozing.PlayerAni = pet.animator;
-    AddLamp(room, pet);
+    Node& lampHint = AddLamp(room, pet);
     ToyBeforeSleepAction& toy = AddStarToy(room);
     AddTeddyCard(room);
-    if (withBedtimeSteps) AddBedtimeSteps(room, pet, toy);
+    if (withBedtimeSteps) AddBedtimeSteps(room, pet, toy, lampHint);
     AddBedroomNativeAd(scene);
     return room;
 }

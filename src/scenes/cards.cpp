@@ -90,8 +90,10 @@ void AddSetButtons(Node& canvas, ShowItems& sets) {
 
     Node& paging = AddGroup(canvas, "SelectButtonPanel");
     sets.SelectButtonPanel = paging;
-    AddButton(paging, "negativeCarIndex", {{96, 150}, "👈", kSky, 132}, Bind(sets, &ShowItems::negativeCarIndex));
-    AddButton(paging, "positiveCarIndex", {{624, 150}, "👉", kSky, 132}, Bind(sets, &ShowItems::positiveCarIndex));
+    AddButton(paging, "negativeCarIndex", {{96, 150}, Icons::kPrevious, kSky, 132},
+              Bind(sets, &ShowItems::negativeCarIndex));
+    AddButton(paging, "positiveCarIndex", {{624, 150}, Icons::kNext, kSky, 132},
+              Bind(sets, &ShowItems::positiveCarIndex));
     Button& back =
         AnswersBackKey(AddBackButton(paging, "BackToSelect", Bind(sets, &ShowItems::BackToSelect), kBannerHeight));
     sets.BackButton = back.Self();
@@ -111,21 +113,13 @@ void AddSetButtons(Node& canvas, ShowItems& sets) {
 
 /// Where the weather's big picture hangs in the sky, high over the garden, and the box that a tap on it finds.
 constexpr Vec3 kSkyAt{0, 6.3f, 12}, kSkySize{5.6f, 4.4f, 0.2f};
+constexpr float kSunScale = 1.1f;
 
 /// The cloud of each weather after the sunny one, tinted to its mood.
 constexpr std::array<Color, WeatherController::kWeathers> kCloudTints{kWhite, 0xEEF2F8, 0xA8B6CC, 0x737C94, 0xF2F6FC};
 
-/// Brings the yard's far sun to the middle of the sky, and makes it big, by moving and scaling its node: the model
-/// stands at its own place far behind the garden.
-void BringOutTheSun(Node& sun) {
-    constexpr Vec3 kModelSun{0.3f, 7.7f, 42};
-    constexpr float kScale = 1.6f;
-    sun.SetScale(kScale);
-    sun.SetLocalPosition(kSkyAt + Vec3(0, 0.2f, 0) - kModelSun * kScale);
-}
-
 /// The sky of a weather, which is its tap-to-learn thing, with a big picture of it: a smiling cloud, with a bolt
-/// under it in the storm and flakes beside it in the snow. The sun is the yard's own.
+/// under it in the storm and flakes beside it in the snow. The sun is a model of its own.
 Node& AddWeatherSky(Node& scene, int weather) {
     Node& sky = scene.AddChild(std::string(WeatherController::kTitles[weather - 1]) + "Sky", kSkyAt);
     sky.Add<BoxCollider>(kSkySize);
@@ -264,8 +258,10 @@ void WireScenePictureSets(Node& scene) {
 void WireSceneWeather(Node& scene) {
     AddCamera(scene, {.at = {0, 1.5f, -4.5f}, .lookAt = {0, 1.9f, 2}, .fov = 44});
     AddModel(scene, "yard/garden", {.still = true});
-    Node& sun = AddModel(scene, "yard/sun", {.name = "sun", .castsShadow = false});
-    BringOutTheSun(sun);
+    // A sun of the same vinyl as the garden's toys, not the yard's far picture of one.
+    Node& sun =
+        AddModel(scene, "cards/weather_sun", {.at = kSkyAt + Vec3(0, 0.2f, 0), .name = "sun", .castsShadow = false});
+    sun.SetScale(kSunScale);
     WeatherController& weather = AddWeathers(scene);
     weather.Sky->SetEnabled(true);
     weather.SetEnabled(true);
@@ -290,9 +286,12 @@ void WireSceneWeather(Node& scene) {
     AnswersBackKey(back);
     set.BackButton = back.Self();
     // Either side of the weather's picture, clear of the garden and of the card.
-    AddButton(canvas, "negativeCarIndex", {{84, 900}, "👈", kSky, 120}, Bind(set, &CognizeWeather::negativeCarIndex));
-    AddButton(canvas, "positiveCarIndex", {{636, 900}, "👉", kSky, 120}, Bind(set, &CognizeWeather::positiveCarIndex));
-    AddInfoCard(scene);
+    AddButton(canvas, "negativeCarIndex", {{84, 900}, Icons::kPrevious, kSky, 120},
+              Bind(set, &CognizeWeather::negativeCarIndex));
+    AddButton(canvas, "positiveCarIndex", {{636, 900}, Icons::kNext, kSky, 120},
+              Bind(set, &CognizeWeather::positiveCarIndex));
+    // Low and short, so that the garden under the weather shows above it.
+    AddInfoCard(scene, {.at = {360, 176}, .size = {680, 330}});
 }
 
 void WireSceneCarShowroom(Node& scene) {
@@ -308,6 +307,15 @@ void WireSceneCarShowroom(Node& scene) {
     auto& glow = lamps.Add<LightsShowroom>();
     glow.illuminMaterial = glow.lightsMain = lamps;
     glow.parentLights = light;
+    // More cars on stands round the hall, as a showroom has, that the camera passes as it circles.
+    constexpr std::array kOnShow{"Car_3A", "Car_8A", "Car_7A", "Car_6C", "Car_13A", "Car_2B"};
+    for (size_t i = 0; i < kOnShow.size(); ++i) {
+        const Quat round = AngleAxis(30.f + 60.f * static_cast<float>(i), kUp);
+        Node& stand =
+            AddModel(scene, "cards/showroom_stand", {.at = round * Vec3(0, 0, 6.4f), .scale = 0.8f, .still = true});
+        AddModel(stand, std::string("Cars/") + kOnShow[i],
+                 {.at = {0, 0.2f, 0}, .turn = {0, 150.f + 60.f * static_cast<float>(i), 0}, .scale = 0.42f});
+    }
     Node& spawn = scene.AddChild("Turntable", {0, kPlinthTop, 0});
     Camera& camera = AddCamera(scene, {.at = {0, 2.8f, -7.4f}, .lookAt = {0, 0.55f, 0}, .fov = 40});
     auto& orbit = camera.Self().Add<OrbitCamera>();
@@ -336,8 +344,10 @@ void WireSceneCarShowroom(Node& scene) {
         return car;
     };
     AnswersBackKey(AddBackButton(canvas, "GoToLivingRoom", Bind(showroom, &Showroom::GoToLivingRoom), kBannerHeight));
-    AddButton(canvas, "negativeCarIndex", {{96, 150}, "👈", kSky, 132}, Bind(showroom, &Showroom::negativeCarIndex));
-    AddButton(canvas, "positiveCarIndex", {{624, 150}, "👉", kSky, 132}, Bind(showroom, &Showroom::positiveCarIndex));
+    AddButton(canvas, "negativeCarIndex", {{96, 150}, Icons::kPrevious, kSky, 132},
+              Bind(showroom, &Showroom::negativeCarIndex));
+    AddButton(canvas, "positiveCarIndex", {{624, 150}, Icons::kNext, kSky, 132},
+              Bind(showroom, &Showroom::positiveCarIndex));
     AddInfoCard(scene);
 }
 

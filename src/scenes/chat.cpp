@@ -77,16 +77,21 @@ Node& AddListeningRing(Node& parent, const std::string& name, Vec2 at, float siz
     return ring;
 }
 
+/// Three bars from `first`, `pitch` apart, that bob as a voice does.
+void AddVoiceBars(Node& parent, Vec2 first, float pitch, Vec2 size, const std::array<Color, 3>& colors) {
+    for (int i = 0; i < 3; ++i) {
+        Image& bar = AddBox(parent, {.at = first + Vec2(pitch * static_cast<float>(i), 0),
+                                     .size = size,
+                                     .color = colors[static_cast<size_t>(i)]});
+        Tween::Scale(bar.Self(), Vec3(1, 0.35f, 1), 0.2f + 0.07f * static_cast<float>(i)).Loop().Unscaled();
+    }
+}
+
 /// Sound waves beside the pet's mouth while it speaks.
 Node& AddSpeakingWaves(Node& parent, const std::string& name, Vec2 at) {
     Node& waves = AddCard(parent, {.at = at, .size = {200, 100}, .color = kWhite, .radius = 50, .name = name});
     AddIcon(waves, Icons::kSoundOn, {-52, 0}, 64);
-    constexpr std::array kColors{kCoral, kSun, kGrass};
-    for (int i = 0; i < 3; ++i) {
-        Image& bar =
-            AddBox(waves, {.at = {14.f + 26.f * static_cast<float>(i), 0}, .size = {16, 56}, .color = kColors[i]});
-        Tween::Scale(bar.Self(), Vec3(1, 0.35f, 1), 0.2f + 0.07f * static_cast<float>(i)).Loop().Unscaled();
-    }
+    AddVoiceBars(waves, {14, 0}, 26, {16, 56}, {kCoral, kSun, kGrass});
     waves.SetActive(false);
     return waves;
 }
@@ -188,15 +193,17 @@ void AddTalkButton(Node& card, AIManager& brain, Vec2 at) {
     Node& holder = AddGroup(card, "Talk", at);
     brain.Info_TalkRunning = AddListeningRing(holder, "Info_TalkRunning", {}, kTalkSize + 40);
     brain.Info_TalkWaiting = AddSpinner(holder, "Info_TalkWaiting", {}, kTalkSize + 30, kSky);
-    Button& talk = AddButton(holder, "StartRecoed", {.icon = "🎤", .color = kCoral, .size = kTalkSize});
+    Button& talk = AddButton(holder, "StartRecoed", {.icon = "🎤", .color = kCoral, .size = kTalkSize, .silent = true});
     talk.Pressed.Add(&brain, &AIManager::StartRecoed);
     talk.Released.Add(&brain, &AIManager::EndRecord);
     brain.ButtonTalk = talk.Self();
     brain.Talk_Mic = talk.Self().Child("Icon");
-    Image& speaker = AddIcon(talk.Self(), Icons::kSoundOn, {}, 80);
-    speaker.Self().Name = "Speaker";
-    speaker.Self().SetActive(false);
-    brain.Talk_Speaker = speaker.Self();
+    // While the pet speaks the button keeps its microphone, as the yard's does, with the pet's voice beside it.
+    Node& speaker = AddGroup(talk.Self(), "Speaker");
+    AddIcon(speaker, "🎤", {-14, 0}, 70).Opacity = 0.6f;
+    AddVoiceBars(speaker, {26, 0}, 14, {9, 40}, {kWhite, kSun, kWhite});
+    speaker.SetActive(false);
+    brain.Talk_Speaker = speaker;
 
     // The bars cover the hint while the child talks.
     Node& bars = AddGroup(holder, "Spectrum", kHintAt - at);
@@ -227,7 +234,7 @@ void AddTypingRow(Node& card, ChatControl& owner, float y) {
         typed->Blur();
     };
     field.Submitted.Add(&field, send);
-    AddButton(card, "SendTyped", {.at = {266, y}, .icon = Icons::kNext, .color = kGrass, .size = 96}, send);
+    AddButton(card, "SendTyped", {.at = {266, y}, .icon = Icons::kSend, .color = kGrass, .size = 96}, send);
 }
 
 void AddChatPanel(Node& chat, ChatControl& owner, AIManager& brain) {
@@ -326,7 +333,10 @@ void AddYardChat(UIOutDoor& screen, const Room& yard, Vec2 chatAt, Vec2 talkAt) 
     Node& ring =
         AddBox(menu, {.at = talkAt, .size = {120, 120}, .color = kWhite.WithAlpha(0.6f), .name = "Circle1"}).Self();
     screen.circle1 = ring;
-    Button& talk = AddButton(menu, "StartRecoed", {.at = talkAt, .icon = "🎤", .color = kCoral, .size = 112});
+    Button& talk =
+        AddButton(menu, "StartRecoed", {.at = talkAt, .icon = "🎤", .color = kCoral, .size = 112, .silent = true});
+    // The press answers at once, even one too short to record: the button sinks and its ring swells.
+    talk.Pressed.Add(&ring, [&ring] { Tween::Punch(ring, Vec3(0.25f), 0.35f).Unscaled(); });
     talk.Pressed.Add(&screen, &UIOutDoor::StartRecoed);
     talk.Released.Add(&screen, &UIOutDoor::EndRecord);
     screen.thinkUI = AddThinkingCloud(menu, "ThinkUI", {480, 905});
@@ -341,6 +351,7 @@ void AddYardChat(UIOutDoor& screen, const Room& yard, Vec2 chatAt, Vec2 talkAt) 
     auto& greeting = screen.Self().Add<YardGreeting>();
     greeting.Voice = voice;
     greeting.Pet = pet;
+    greeting.Talk = talk;
 
     // The room UI follows the yard's menu, so that another room's takes over while the yard is not shown.
     UIChat& ui = menu.Add<UIChat>();

@@ -87,7 +87,7 @@ void AddPlayerPanel(UIDance& ui) {
     Node& panel = AddGroup(ui.Self(), "DancePanel");
     Node& card = AddCard(panel, {.at = {360, 132}, .size = {520, 220}, .radius = 56, .name = "Player"});
     ui.music_name = AddLabel(card, "", {.at = {0, 68}, .fontSize = 46, .name = "MusicName"});
-    AddButton(card, "ButtonLeft", {{-164, -30}, Icons::kBack}, Bind(ui, &UIDance::ButtonLeft));
+    AddButton(card, "ButtonLeft", {{-164, -30}, Icons::kPrevious}, Bind(ui, &UIDance::ButtonLeft));
     AddButton(card, "ButtonRight", {{164, -30}, Icons::kNext}, Bind(ui, &UIDance::ButtonRight));
     Node& pause =
         AddButton(card, "ButtonPause", {{0, -30}, Icons::kPause, kGrass, 124}, Bind(ui, &UIDance::ButtonPause)).Self();

@@ -106,9 +106,10 @@ void AddScreen(Node& scene, Node& stage, PlayerDressUp& carousel) {
     screen.playerdress = carousel;
     AnswersBackKey(AddBackButton(canvas, "ButtonClose", Bind(screen, &UIDressUp::ButtonClose), kBannerHeight));
 
-    Button& left = AddButton(canvas, "ButtonLeft", {{96, 150}, "👈", kSky, 132}, Bind(screen, &UIDressUp::ButtonLeft));
+    Button& left =
+        AddButton(canvas, "ButtonLeft", {{96, 150}, Icons::kPrevious, kSky, 132}, Bind(screen, &UIDressUp::ButtonLeft));
     Button& right =
-        AddButton(canvas, "ButtonRight", {{624, 150}, "👉", kSky, 132}, Bind(screen, &UIDressUp::ButtonRight));
+        AddButton(canvas, "ButtonRight", {{624, 150}, Icons::kNext, kSky, 132}, Bind(screen, &UIDressUp::ButtonRight));
     for (Button* arrow : {&left, &right})
         arrow->Clicked.Add(&stage, [&stage] {
             PlaySound("ui/whoosh");

@@ -59,7 +59,7 @@ private:
     void OnNoVideo() {
         PlaySound(Sounds::kWrong);
         Tween::Shake(*picker_->buttonvideo, {12, 0, 0}, 0.4f);
-        Desktop::Toasted.Raise("No video right now");
+        Desktop::Toasted.Raise({"No video right now", "icons/no_video"});
     }
 
     Ref<UIFurnitureInfo> picker_;
@@ -107,7 +107,8 @@ UIFurnitureButtonCollection& AddFurniturePicker(Node& scene) {
     for (int i = 0; i < kMostDots; ++i) look.Dots.push_back(AddBox(dots, {.size = {18, 18}}));
     picker.label_name = AddLabel(tray, "", {.at = {108, 66}, .size = {236, 52}, .name = "FurnitureName"});
 
-    AddButton(tray, "ButtonLeft", {.at = {-292, 0}, .icon = Icons::kBack}, Bind(picker, &UIFurnitureInfo::ButtonLeft));
+    AddButton(tray, "ButtonLeft", {.at = {-292, 0}, .icon = Icons::kPrevious},
+              Bind(picker, &UIFurnitureInfo::ButtonLeft));
     AddButton(tray, "ButtonRight", {.at = {292, 0}, .icon = Icons::kNext}, Bind(picker, &UIFurnitureInfo::ButtonRight));
     const auto offer = [&](const char* name, const char* icon, Color color, const char* text, auto action) -> Node& {
         const ButtonDef def{.at = {104, -36}, .icon = icon, .color = color, .size = 116, .width = 230, .text = text};

@@ -1,9 +1,12 @@
+#include "ads/mobile_ads_manager.h"
 #include "core/prefs/player_prefs_key.h"
 #include "core/ui/pet_name_panels.h"
 #include "core/ui/ui_living_room.h"
 #include "engine/render/screen.h"
 #include "kit/effects.h"
 #include "kit/panels.h"
+#include "platform/ad_stage.h"
+#include "platform/desktop.h"
 #include "scenes/level_panels.h"
 #include "scenes/rooms.h"
 #include "scenes/wallet.h"
@@ -82,15 +85,26 @@ void AddFullSleepOffer(UIHUD& hud) {
 void AddWallet(UIHUD& hud) {
     Node& pill = *AddWalletPill(hud.Self(), kCoinsAt, 250).coinLabel->Self().Parent();
 
-    Node& more = AddGroup(pill, "ShowAdsPanel", {}, {260, 96});
-    MakeButton(more, Bind(hud, &UIHUD::ShowAdsPanel));
-    AddIcon(AddCard(more, {.at = {-62, -26}, .size = {44, 44}, .color = kGood}), Icons::kPlus, {}, 24);
+    // The wallet's own way to the coin offer, only where there are ads to watch.
+    if (AdStage::HasFill()) {
+        Node& more = AddGroup(pill, "ShowAdsPanel", {}, {260, 96});
+        MakeButton(more, Bind(hud, &UIHUD::ShowAdsPanel));
+        AddIcon(AddCard(more, {.at = {-62, -26}, .size = {44, 44}, .color = kGood}), Icons::kPlus, {}, 24);
+    }
 
+    // Where a room opens the offer and no video is there, the tick says so rather than doing nothing.
+    const auto watch = [&hud] {
+        const MobileAdsManager* ads = MobileAdsManager::Instance ? MobileAdsManager::Instance.Get() : nullptr;
+        const bool ready = ads && ads->IsCanShowReward();
+        hud.WatchAds();
+        if (ready) return;
+        PlaySound(Sounds::kWrong);
+        Desktop::Toasted.Raise({"No video right now", "icons/no_video"});
+    };
     const std::string question = "Watch a video\nfor " + std::to_string(UIHUD::kCoinsForAnAd) + " coins?";
-    hud.WatchAdsPanel =
-        AddConfirmPanel(hud.Self(), "WatchAdsPanel", Icons::kCoin, question, {"WatchAds", Bind(hud, &UIHUD::WatchAds)},
-                        {"CancelAdsPanel", Bind(hud, &UIHUD::CancelAdsPanel)})
-            .root;
+    hud.WatchAdsPanel = AddConfirmPanel(hud.Self(), "WatchAdsPanel", Icons::kCoin, question, {"WatchAds", watch},
+                                        {"CancelAdsPanel", Bind(hud, &UIHUD::CancelAdsPanel)})
+                            .root;
 }
 
 void FollowRoomChanges(UIHUD& hud, UILivingRoom& screen) {

@@ -131,12 +131,13 @@ void AddToyPanel(Room& room, UIFurnitureInfo& picker) {
     for (const std::string& name : carousel.PropName) carousel.Props.push_back(AddToy(room.root, name));
     AddCard(panel, {.size = {680, 148}});
     carousel.PropIcon = AddIcon(panel, "", {}, 124);
-    AddButton(panel, "ClickPrevious", {.at = {-136, 0}, .icon = Icons::kBack},
+    AddButton(panel, "ClickPrevious", {.at = {-136, 0}, .icon = Icons::kPrevious},
               Bind(carousel, &UIPropsInteractive::ClickPrevious));
     AddButton(panel, "ClickNext", {.at = {136, 0}, .icon = Icons::kNext},
               Bind(carousel, &UIPropsInteractive::ClickNext));
     const Callback hide = Bind(panel, &Node::SetActive, false);
-    AddButton(panel, "HideProps", {.at = {268, 0}, .icon = Icons::kClose, .color = kCoral, .size = 96}, hide);
+    // In the card's top right corner, as every panel's close button is.
+    AddButton(panel, "HideProps", {.at = {312, 58}, .icon = Icons::kClose, .color = kCoral, .size = 96}, hide);
     AddIcon(panel, "🧸", {-268, 0}, 84);
     picker.Previewed.Add(hide);
     room.canvas.Need<UILivingRoom>().Buttons.push_back(AddButton(room.canvas, "ShowProps",

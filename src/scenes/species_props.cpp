@@ -261,7 +261,7 @@ std::array<const char*, 5> ActionIcons() {
     if (species == "Basset") return {"⚽", "🌀", "🦴", "🙌", "🎵"};
     if (species == "Cat") return {"🤸", "🌀", "🐟", "🐠", "🎵"};
     if (species == "Lion") return {"🤸", "🌀", "🤧", "🍎", "🎵"};
-    if (species == "Seal") return {"⚽", "🌀", "🐟", "🙌", "🌊"};
+    if (species == "Seal") return {"icons/ball", "🌀", "🐟", "🙌", "🌊"};
     if (species == "Giraffe") return {"🤸", "🌀", "🥕", "💧", "🪞"};
     if (species == "Bear") return {"🍎", "🌀", "🐝", "🙌", "🎥"};
     return {"🤸", "🌀", "🤧", "🙌", "🎵"};

@@ -74,10 +74,10 @@ void WireAgeGate(Node& scene) {
     carousel.Spacing = 190;
     for (const char* age : kAges) AddAgeItem(carousel, gate, age);
     carousel.Centred.Add(&gate, &UIAge::PlayClick);
-    // The age already in the middle, tapped again, answers with a click and a hop.
-    carousel.Tapped.Add(&gate, [&gate, &carousel](int index) {
+    // A finger clicks as it lands, and the age already in the middle, tapped again, hops.
+    carousel.Touched.Add(&gate, &UIAge::PlayClick);
+    carousel.Tapped.Add(&carousel, [&carousel](int index) {
         if (index != carousel.CentredIndex()) return;
-        gate.PlayClick();
         Tween::Punch(carousel.Items.at(static_cast<size_t>(index))->Self(), Vec3(0.12f), 0.4f);
     });
     carousel.Centred.Add(&AddHandHint(screen, {560, 270}, {370, 270}), &Node::DestroyNow);

@@ -1,6 +1,7 @@
 #include "scenes/voice_commands.h"
 
 #include "chat/baidu_stt.h"
+#include "chat/baidu_translate_utile.h"
 #include "chat/chat_content.h"
 #include "chat/speech_to_text.h"
 #include "chat/vectorizer.h"
@@ -12,6 +13,7 @@
 #include "kit/panels.h"
 #include "kit/pet/pet_face.h"
 #include "platform/encyclopedia.h"
+#include "platform/settings.h"
 #include "scenes/dance.h"
 
 namespace chirpo {
@@ -69,6 +71,9 @@ void AddVoiceCommands(Room& room) {
     ears.Add<PlayerListenCommands>().commands = LoadVoiceCommands();
     auto& listener = ears.Add<PlayerListenController>();
     listener.textCompare = ears.Add<vectorizer>();
+    // Words heard in another language are translated to English before they are matched, and the replies back. The
+    // translation service has no stand-in, so without its address the words are matched as they were heard.
+    if (!Settings::Get("services.translation").empty()) listener.baiduTranslate = ears.Add<BaiduTranslateUtile>();
     auto& recogniser = ears.Add<SpeechToText>();
     recogniser.controller = listener;
     listener.STT = recogniser;

@@ -4,6 +4,7 @@
 #include "core/view/sky_manager.h"
 #include "engine/render/particles.h"
 #include "kit/effects.h"
+#include "platform/product.h"
 #include "scenes/ads.h"
 #include "scenes/room_toys.h"
 #include "scenes/species_props.h"
@@ -148,7 +149,10 @@ Room AddYard(Node& scene) {
                 .spread = 12,
                 .gravity = {0.08f, 0, 0},
                 .colors = {kWhite.WithAlpha(0.7f)}});
-    AddRoomCamera(room);
+    // The giraffe's head stands higher than the others': a step further back keeps it clear of the top row, and of a
+    // banner over that.
+    AddRoomCamera(room, Product::Pet() == "Giraffe" ? RoomCameraDef{.at = {0, 1.55f, -5.8f}, .lookAt = {0, 1, 0}}
+                                                    : RoomCameraDef{});
     const PetRig pet = AddRoomPet(room);
     AddSpeciesYardToys(room, pet);
     AddActionEffects(room.root, AddSpeciesProps(room, pet));

@@ -1,5 +1,7 @@
 #include "scenes/yard_toys.h"
 
+#include "engine/render/screen.h"
+
 #include "engine/physics/collider.h"
 #include "engine/render/particles.h"
 #include "kit/effects.h"
@@ -135,12 +137,21 @@ void AddToyBox(UIOutDoor& screen, const Room& yard, UIHUD& hud) {
     panel.SetActive(false);
     screen.PropsPanel = panel;
 
+    // The yard dims behind the choice of toys, and its presses wait until a toy is out or the box is shut.
+    const Vec2 screenSize = Screen::Size();
+    Image& dim = AddBox(panel, {.at = screenSize / 2.f,
+                                .size = screenSize,
+                                .color = Color(0x2A1A3A).WithAlpha(0.55f),
+                                .radius = 0,
+                                .name = "Backdrop"});
+    dim.BlocksPointer = true;
     Node& toys = AddCard(panel, {.at = {360, 700}, .size = {640, 340}, .radius = 72, .name = "Toys"});
     LivingRoomCameraController& camera = *yard.camera;
     // One toy at a time is out, or none.
-    const auto takeOut = [&box, &kit, &court, &toys](const Node* toy) {
+    const auto takeOut = [&box, &kit, &court, &toys, backdrop = Ref<Node>(dim.Self())](const Node* toy) {
         kit.SetActive(toy == &kit);
         court.SetActive(toy == &court);
+        backdrop->SetActive(!toy);
         toys.SetActive(!toy);
         box.Self().SetActive(!toy);
     };

@@ -126,7 +126,7 @@ void AddShop(ZooController& zoo, Node& scene) {
                          Bind(zoo, &ZooController::ChangeFoods, std::string(id)))
             .Self();
     };
-    zoo.PreviousButton = turn("Previous", -290, Icons::kBack);
+    zoo.PreviousButton = turn("Previous", -290, Icons::kPrevious);
     zoo.NextButton = turn("Next", 290, Icons::kNext);
     zoo.CoinLabel2 = AddPill(panel.card, "Wallet", Icons::kCoin, {0, -250}, 200);
     AddCloseButton(panel, "CloseBuyFood", Bind(zoo, &ZooController::CloseBuyFood));

@@ -38,7 +38,14 @@ std::string Descriptor(int version, const Names& games) {
     return fmt::format(R"({{"Version": {}, "games": [{}]}})", version, fmt::join(games, ","));
 }
 
-bool HasFile(const std::string& name) { return Files::Exists(Files::PathOf(name)); }
+bool HasIcon(const std::string& name) { return Files::Exists(Utils::IconPath(name)); }
+
+std::set<std::string> FilesIn(const std::string& folder) {
+    std::set<std::string> files;
+    for (const auto& file : std::filesystem::directory_iterator(Files::PathOf(folder)))
+        if (const std::string name = file.path().filename(); !name.starts_with("prefs.db")) files.insert(name);
+    return files;
+}
 
 class PromotedAppsServer : public testing::Test {
 protected:
@@ -152,7 +159,7 @@ TEST_F(PromotedAppsServer, OnlyANewerDescriptorOnALaterDayReplacesTheCache) {
     Publish(Descriptor(2, {Game("A", "a"), Game("B", "b"), Game("C", "c")}));
     Launch();
     EXPECT_EQ(Rows(), (Names{"A", "B", "C"}));
-    EXPECT_TRUE(ReadFile(Files::PathOf("a.png"))->starts_with("\xFF\xD8")) << "cached as JPEG";
+    EXPECT_TRUE(ReadFile(Utils::IconPath("a.png"))->starts_with("\xFF\xD8")) << "cached as JPEG";
 
     Publish(Descriptor(2, {Game("Other", "a")}));
     Launch(60);
@@ -164,11 +171,11 @@ TEST_F(PromotedAppsServer, OnlyANewerDescriptorOnALaterDayReplacesTheCache) {
     Publish(Descriptor(3, {Game("New B", "b"), Game("No picture", "d")}));
     Launch(kDay);
     EXPECT_EQ(Rows(), Names{"New B"});
-    EXPECT_FALSE(HasFile("c.png"));
-    EXPECT_FALSE(HasFile("a"));
+    EXPECT_FALSE(HasIcon("c.png"));
+    EXPECT_FALSE(HasIcon("a"));
     EXPECT_FALSE(CrossPromoController::CrossPromoLoaded()) << "a run selects one time fewer than there are apps";
     Launch(1);
-    EXPECT_TRUE(HasFile("b"));
+    EXPECT_TRUE(HasIcon("b"));
 }
 
 TEST_F(PromotedAppsServer, HostileEntriesAreLeftOutAndTouchNoOtherFile) {
@@ -190,16 +197,35 @@ TEST_F(PromotedAppsServer, HostileEntriesAreLeftOutAndTouchNoOtherFile) {
     EXPECT_EQ(Rows(), Names{"[FF0000]Good"});
     EXPECT_EQ(server.Count("/image/two%20words%3F%23"), 2);
     EXPECT_EQ(server.Requests().size(), 7u) << "two descriptors, the good picture twice, and three refused ones";
-    std::set<std::string> files;
-    for (const auto& file : std::filesystem::directory_iterator(Files::DataFolder()))
-        if (const std::string name = file.path().filename(); !name.starts_with("prefs.db")) files.insert(name);
-    EXPECT_EQ(files, (std::set<std::string>{"adsFull.json", "adsMore.json", "two words?#", "two words?#.png"}));
+    EXPECT_EQ(FilesIn(""), (std::set<std::string>{"adsFull.json", "adsMore.json", "Icons"}));
+    EXPECT_EQ(FilesIn("Icons"), (std::set<std::string>{"two words?#", "two words?#.png"}));
 
     Prefs::SetInt("Kept", 7);
     Publish(Descriptor(2, {}));
     Launch(kDay);
     Launch(kDay);
     EXPECT_EQ(Prefs::GetInt("Kept"), 7) << "dropping the old entries deleted no save";
+}
+
+TEST_F(PromotedAppsServer, AnIconNamedLikeAPhotoNeitherOverwritesNorDeletesIt) {
+    server.Serve("/image/Photo", {Bitmap(8, 8, kCoral).EncodePng()});
+    server.Serve("/image/Photo.png", {Bitmap(8, 8, kCoral).EncodePng()});
+    Publish(Descriptor(0, {}));
+    Launch();
+    const std::string photo = Files::PathOf("Photo.png"), picture = Bitmap(4, 4, kWhite).EncodePng();
+    ASSERT_TRUE(Files::Write(photo, picture));
+    ASSERT_TRUE(Files::Write(Files::PathOf("Photo"), picture));
+    // The page's icon "Photo" is kept as "Photo.png", the pop-up's "Photo.png" as it stands.
+    Publish(Descriptor(1, {Game("A", "a"), Game("Photo", "Photo"), Game("Photo", "Photo.png")}));
+    Launch(kDay);
+    EXPECT_EQ(Rows(), (Names{"A", "Photo", "Photo"}));
+    // A newer list drops the last, fetches the others' pictures again and drops all of the pop-up's old ones.
+    Publish(Descriptor(2, {Game("A", "a"), Game("Photo", "Photo")}));
+    Launch(kDay);
+    Launch(kDay);
+    EXPECT_TRUE(HasIcon("Photo.png"));
+    EXPECT_EQ(ReadFile(photo), picture);
+    EXPECT_EQ(ReadFile(Files::PathOf("Photo")), picture);
 }
 
 TEST_F(PromotedAppsServer, ABadDescriptorLeavesTheFixedEntries) {
@@ -211,19 +237,20 @@ TEST_F(PromotedAppsServer, ABadDescriptorLeavesTheFixedEntries) {
         Publish(text);
         Launch();
         EXPECT_EQ(Rows().size(), 3u) << text.substr(0, 40);
-        EXPECT_FALSE(HasFile("adsMore.json") || HasFile("adsFull.json") || CrossPromoController::CrossPromoLoaded());
+        EXPECT_FALSE(HasIcon("adsMore.json") || HasIcon("adsFull.json") || CrossPromoController::CrossPromoLoaded());
     }
 }
 
 TEST_F(PromotedAppsServer, DamagedCachesAreFetchedAgain) {
     Publish(Descriptor(1, {Game("A", "a"), Game("B", "b")}));
     Launch();
-    for (const Names& damaged : {Names{"a", "a.png"}, Names{"adsMore.json", "adsFull.json"}}) {
-        for (const std::string& file : damaged) ASSERT_TRUE(Files::Write(Files::PathOf(file), "{junk"));
+    for (const Names& damaged : {Names{Utils::IconPath("a"), Utils::IconPath("a.png")},
+                                 Names{Files::PathOf("adsMore.json"), Files::PathOf("adsFull.json")}}) {
+        for (const std::string& file : damaged) ASSERT_TRUE(Files::Write(file, "{junk"));
         Launch(1);
         EXPECT_EQ(Rows(), (Names{"A", "B"}));
         EXPECT_TRUE(CrossPromoController::CrossPromoLoaded());
-        for (const std::string& file : damaged) EXPECT_NE(ReadFile(Files::PathOf(file)), "{junk");
+        for (const std::string& file : damaged) EXPECT_NE(ReadFile(file), "{junk");
     }
 }
 

@@ -64,6 +64,19 @@ TEST(SpeechToText, SilenceTimesOutAndABusyDispatcherIsNotListenedFor) {
     EXPECT_FALSE(SpeechRecogniser::IsListening());
 }
 
+TEST(SpeechToText, InANoisyRoomTurnsStillEndAndCommandsAreStillHeard) {
+    Listening pet;
+    pet.app.Wait(2.1f);
+    // A fan as loud as the recogniser's least level: the turn waits for speech, and times out without it.
+    Microphone::Hear(RoomNoise(12, 0.025f));
+    EXPECT_TRUE(pet.app.Until([&] { return pet.Dispatcher().timeouts == 1; }, 7)) << "no turn runs to its cap";
+    EXPECT_TRUE(pet.Dispatcher().handled.empty());
+    pet.Stt().StartListeningNoBeep();
+    Microphone::Hear(InTheRoom(Utterance("sing a song"), 14, 1));
+    ASSERT_TRUE(pet.app.Until([&] { return !pet.Dispatcher().handled.empty(); }, 20));
+    EXPECT_EQ(pet.Dispatcher().handled, (std::vector<std::string>{"sing a song"}));
+}
+
 TEST(SpeechToText, WithTheOnlineRecogniserChosenItNeverListens) {
     Listening online(false);
     online.app.Wait(3);

@@ -4,6 +4,8 @@
 #include "platform/speech_synthesis.h"
 #include "tests/chat/chat_fixture.h"
 
+#include <sys/resource.h>
+
 namespace chirpo {
 namespace {
 
@@ -75,6 +77,47 @@ TEST(SpeechSynthesis, EveryLanguageOfTheAppIsSpoken) {
         EXPECT_GT(speech.Peak(), 0.1f) << language;
         std::cout << language << ": " << speech.Seconds() << " s of speech in " << took.count() << " ms\n";
     }
+}
+
+TEST(SpeechSynthesis, ALongAnswerIsCutShortInMemoryThatDoesNotGrow) {
+    const auto repeated = [](std::string_view piece, size_t bytes) {
+        std::string text;
+        while (text.size() < bytes) text += piece;
+        return text;
+    };
+    const struct {
+        const char* name;
+        std::string text, language;
+    } cases[] = {
+        {"sentences", repeated("The cat sat on the mat. Did it? It did! ", 900'000), "en"},
+        {"one endless sentence", repeated("and then the dog ran ", 900'000), "en"},
+        {"no spaces at all", repeated("abcdefghijklmnopqrstuvwxyz", 300'000), "en"},
+        {"characters without spaces", repeated("\u6211\u559c\u6b22\u6211\u7684\u732b", 300'000), "zh"},
+    };
+    for (const auto& answer : cases) {
+        rusage before{}, after{};
+        getrusage(RUSAGE_SELF, &before);
+        const auto started = std::chrono::steady_clock::now();
+        const Samples speech = SpeechSynthesis::SpeakAnswer(answer.text, answer.language);
+        const auto took = std::chrono::duration<float>(std::chrono::steady_clock::now() - started).count();
+        getrusage(RUSAGE_SELF, &after);
+        EXPECT_LE(speech.Seconds(), SpeechSynthesis::kMostSecondsSpoken) << answer.name;
+        EXPECT_GT(speech.Seconds(), SpeechSynthesis::kMostSecondsSpoken - 5) << answer.name;
+        EXPECT_GT(speech.Peak(), 0.1f) << answer.name;
+        EXPECT_LT(took, 60) << answer.name;
+        EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 200 << 10) << answer.name << ": kilobytes more at the most";
+    }
+}
+
+TEST(TextToSpeech, AnAnswerOfNearlyAMegabyteIsSpokenForAMinuteAtMost) {
+    Speaking chat;
+    std::string answer;
+    while (answer.size() < 900'000) answer += "Once upon a time there was a little pet. ";
+    chat.Speech().SpeakOut(answer);
+    ASSERT_TRUE(chat.app.Until([&] { return chat.Brain().CurrentState() == AIState::Speaking; }, 60));
+    const std::optional<Samples> file = Samples::Decode(ReadFile(Files::PathOf("speech.wav")).value_or(""));
+    ASSERT_TRUE(file);
+    EXPECT_LE(file->Seconds(), SpeechSynthesis::kMostSecondsSpoken);
 }
 
 } // namespace chirpo

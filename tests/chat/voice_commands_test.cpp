@@ -6,6 +6,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/debug_overlay.h"
 #include "platform/speech_recogniser.h"
+#include "tests/support/loopback.h"
 #include "tests/support/play.h"
 #include "tests/support/utterance.h"
 
@@ -212,6 +213,32 @@ TEST(VoiceCommandsAlone, AfterATimeOutOrWordsItCannotPlaceThePetListensAgain) {
         EXPECT_TRUE(reply.Bubble->IsActive());
         EXPECT_TRUE(app.Until([] { return SpeechRecogniser::IsListening(); }, VoiceReply::kLongest + 1)) << turn;
     }
+}
+
+TEST(VoiceCommandsAlone, InAnotherLanguageTheWordsAreTranslatedWhenATranslationAddressIsSet) {
+    {
+        // Translation has no stand-in: without its address the words are matched as they were heard.
+        Driver offline{{.ads = false, .language = "de", .scene = "SceneLivingRoom"}};
+        PlayerListenController& heard = *PlayerListenController::main;
+        EXPECT_FALSE(heard.baiduTranslate);
+        heard.handle("sing a song");
+        EXPECT_EQ(heard.currentStatus, Status::Singing);
+    }
+    Loopback server;
+    server.Serve("/api/trans/vip/translate", {R"({"trans_result": [{"dst": "sing a song"}]})"});
+    Driver app{{.configFile = server.Settings({{"translation", "/api/trans/vip/translate"}}),
+                .ads = false,
+                .language = "de",
+                .scene = "SceneLivingRoom"}};
+    PlayerListenController& ears = *PlayerListenController::main;
+    ASSERT_TRUE(ears.baiduTranslate);
+    app.Wait(3);
+    ears.handle("sing ein lied");
+    ASSERT_TRUE(app.Until([&] { return ears.currentStatus == Status::Singing; }, 10));
+    const std::vector<Loopback::Received> sent = server.Requests();
+    EXPECT_TRUE(std::ranges::any_of(sent, [](const Loopback::Received& request) {
+        return request.target.find("q=sing+ein+lied&from=de&to=en") != std::string::npos;
+    })) << "the words go from German to English";
 }
 
 TEST(VoiceCommandsAlone, TheLanguageChoosesTheRecogniser) {

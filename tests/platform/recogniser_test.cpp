@@ -1,6 +1,9 @@
 #include "platform/recogniser.h"
 
+#include "engine/base/assets.h"
+#include "platform/speech_level.h"
 #include "platform/speech_synthesis.h"
+#include "platform/stand_ins.h"
 #include "tests/support/play.h"
 #include "tests/support/utterance.h"
 
@@ -8,6 +11,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <random>
 
 namespace chirpo {
 namespace {
@@ -50,6 +54,68 @@ TEST(Recogniser, HearsTheVoiceWordForWordWithinTheMemoryBudget) {
     const auto started = std::chrono::steady_clock::now();
     const Samples spoken = SpeechSynthesis::Speak("Hello! My name is Chirpo. What is your name?", "en");
     std::cout << "synthesis: " << spoken.Seconds() << " s of speech in " << MsSince(started) << " ms\n";
+}
+
+} // namespace chirpo
+
+namespace chirpo {
+
+TEST(Recogniser, HearsEachUtteranceWholeSoThatTheFirstOfARunIsHeardAsWellAsAnyLater) {
+    // Heard as a stream, the first of a run came out as "the like bananas".
+    const Samples first = Utterance("do you like bananas");
+    const Recogniser::Hypothesis cold = Recogniser::Hear(first);
+    for (const char* other : {"tell me a joke", "good night"}) Recogniser::Hear(Utterance(other));
+    const Recogniser::Hypothesis warm = Recogniser::Hear(first);
+    EXPECT_EQ(cold.words, "do you like bananas");
+    EXPECT_EQ(cold.words, warm.words);
+    EXPECT_FLOAT_EQ(cold.confidence, warm.confidence) << "nothing of the earlier utterances carries over";
+}
+
+TEST(Recogniser, AnUnsureGuessIsNoAnswer) {
+    // Loud noise alone leaves the recogniser guessing at words.
+    const Samples noise = RoomNoise(3, 0.1f);
+    EXPECT_LT(Recogniser::Hear(noise).confidence, Recogniser::kLeastConfidence);
+    EXPECT_EQ(Recogniser::Recognise(noise), "");
+    EXPECT_EQ(Recogniser::Recognise(Samples{.rate = 16000}), "");
+    const Recogniser::Hypothesis sure = Recogniser::Hear(Utterance("sing a song"));
+    EXPECT_GE(sure.confidence, Recogniser::kLeastConfidence);
+    EXPECT_EQ(Recogniser::Recognise(Utterance("sing a song")), "sing a song");
+}
+
+TEST(Recogniser, KnowsThePetsWorldAndStillHearsWordsOutsideIt) {
+    ASSERT_TRUE(Assets::Exists("hearing/pet.lm")) << "the build makes the pet's language model";
+    // "How many legs does a cat have" is heard as other words by English at large; the pet's world knows it.
+    EXPECT_EQ(Recogniser::Recognise(Utterance("how many legs does a cat have")), "how many legs does a cat have");
+    EXPECT_EQ(Recogniser::Recognise(Utterance("do you like bananas")), "do you like bananas");
+}
+
+TEST(Recogniser, TheTalkButtonsRecordingIsHeardThroughTheRoomsNoise) {
+    const Samples question = Utterance("tell me a story please");
+    const Samples recording = InTheRoom(question, 14, 3);
+    const std::string heard = StandIns::Heard(recording);
+    EXPECT_TRUE(heard.starts_with("tell me a story")) << heard;
+    EXPECT_EQ(StandIns::Heard(RoomNoise(5, 0.02f)), "") << "the noise alone is no speech";
+}
+
+TEST(SpeechLevel, FollowsTheRoomsNoiseAndFallsBackWhenItStops) {
+    SpeechLevel level;
+    constexpr size_t kWindow = 320;
+    const auto hear = [&](const Samples& sound) {
+        int loud = 0;
+        for (size_t at = 0; at + kWindow <= sound.values.size(); at += kWindow) {
+            const float rms = SpeechLevel::Rms(std::span(sound.values).subspan(at, kWindow));
+            loud += level.Known() && rms >= level.Level();
+            level.Heard(rms);
+        }
+        return loud;
+    };
+    EXPECT_EQ(level.Level(), SpeechLevel::kLeast);
+    hear(RoomNoise(3, 0.02f));
+    EXPECT_EQ(hear(RoomNoise(10, 0.02f, Recogniser::kRate, 8)), 0) << "a fan is no speech";
+    const Samples voice = InTheRoom(Utterance("can you dance with me"), 14, 0);
+    EXPECT_GT(hear(voice), 20) << "speech 14 dB above the fan is";
+    hear(Samples{std::vector<float>(3 * Recogniser::kRate), Recogniser::kRate});
+    EXPECT_EQ(level.Level(), SpeechLevel::kLeast) << "the fan was turned off";
 }
 
 } // namespace chirpo

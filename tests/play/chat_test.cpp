@@ -1,5 +1,6 @@
 #include "chat/chat_control.h"
 #include "chat/voice/action_modules.h"
+#include "chat/voice/speech_recognizer_chat_gpt.h"
 #include "chat/voice/voice_reply.h"
 #include "engine/audio/microphone.h"
 #include "engine/scene/scenes.h"
@@ -62,6 +63,24 @@ TEST(Chat, TheYardsPetSaysHelloOnceWhenLeftAlone) {
     ASSERT_TRUE(app.Until([&] { return !yard.playerSet->isChating; }, 10));
     EXPECT_FALSE(yard.speakingAnim->IsActive());
     EXPECT_FALSE(app.Until([&] { return yard.speakingAnim->IsActive(); }, 12));
+}
+
+TEST(Chat, TheChildsPressWinsOverThePetsHello) {
+    Driver app{{.ads = false, .scene = "GameScene"}};
+    UIOutDoor& yard = *UIOutDoor::instance;
+    // The hello plays on the pet's voice, as answers do, but not through the chat brain.
+    const SpeechRecognizerChatGPT& voice = *yard.Self().Get<SpeechRecognizerChatGPT>();
+    const auto hello = [&] { return voice.IsSpeaking() && Brain().CurrentState() != AIState::Speaking; };
+    ASSERT_TRUE(app.Until([&] { return yard.playerSet->isCanChat(); }, 10));
+    // The child asks and keeps the button held, as children do, long after the recording has ended and the pet
+    // has answered and is free again.
+    app.Down("StartRecoed");
+    Microphone::Hear(Utterance("what is your name"));
+    EXPECT_FALSE(app.Until(hello, 30)) << "no hello starts while the button is held";
+    ASSERT_GE(Brain().Content->Children().size(), 1u);
+    EXPECT_EQ(Brain().Content->Children()[0]->Get<Message>()->textMessage, "what is your name");
+    app.Up();
+    EXPECT_TRUE(app.Until(hello, 20)) << "the hello waits for the child";
 }
 
 TEST(Chat, AnEarlierPressNeverCutsTheNextRecordingAndAReleaseAlwaysFreesTheMicrophone) {
@@ -171,6 +190,26 @@ TEST(Chat, TheLivingRoomsPetSingsDancesAndTellsAStoryWhenAsked) {
     ASSERT_TRUE(app.Until([&] { return ears.currentStatus == PlayerListenStatus::TallStory && ears.isDoAction; }, 20));
     ASSERT_TRUE(app.Until([&] { return reply.Text->Text.find("The end") != std::string::npos; }, 120));
     EXPECT_TRUE(app.Until([&] { return !ears.isDoAction; }, 10));
+}
+
+TEST(Chat, ABubbleThatClosesWhileTheChildSpeaksWaitsForTheChildsWords) {
+    Driver app{{.ads = false, .scene = "SceneLivingRoom"}};
+    PlayerListenController& ears = *PlayerListenController::main;
+    std::vector<std::string> heard;
+    const SpeechRecogniser::Listener words{.onResults = [&](const std::string& text) { heard.push_back(text); }};
+    SpeechRecogniser::AddListener(&words);
+    app.Wait(6); // past the greeting
+    ASSERT_TRUE(app.Until([] { return SpeechRecogniser::IsListening(); }, 10));
+    Microphone::Hear(Utterance("what do you know about the moon and the stars and the big blue sky"));
+    ASSERT_TRUE(app.Until([&] { return ears.IsHearingChild(); }, 2));
+    // A follow-up's reply shows now; when its bubble closes, the follow-up would stop the recogniser.
+    ears.actionDefinition = FindNode("TallStory")->Get<TallStory>();
+    ears.subA = SubAction{"another story", "Next", {"Okay!"}};
+    ears.SpeekOut("Okay!", false, ears.utteranceSubActionId);
+    ASSERT_TRUE(app.Until([&] { return !heard.empty(); }, 20));
+    SpeechRecogniser::RemoveListener(&words);
+    EXPECT_TRUE(heard[0].ends_with("big blue sky")) << heard[0] << ": the child was heard to the end";
+    EXPECT_TRUE(app.Until([&] { return ears.currentStatus == PlayerListenStatus::Cognize; }, 5));
 }
 
 TEST(Chat, TheLivingRoomsPetAnswersOtherWordsFromItsChatbot) {

@@ -36,7 +36,7 @@ std::vector<std::string> SceneNames() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, EveryScene, testing::ValuesIn(SceneNames()),
-                         [](const auto& scene) { return scene.param; });
+                         [](const auto& scene) { return TestNameOf(scene.param); });
 
 } // namespace
 } // namespace chirpo

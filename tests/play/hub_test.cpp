@@ -145,6 +145,12 @@ TEST(Hub, RoomsSwitchOneAtATimeWithAdsSpacedOut) {
 TEST(Hub, WatchingAnAdPaysTenCoinsAndSkippingItDoesNot) {
     Driver app({.scene = "GameScene"});
     app.Wait(3); // for the ads to load
+    // The back key closes the offer as it closes any panel.
+    app.Tap("Coins/ShowAdsPanel");
+    EXPECT_TRUE(IsShown("WatchAdsPanel"));
+    app.PressKey(Key::Back);
+    EXPECT_FALSE(IsShown("WatchAdsPanel"));
+    EXPECT_FALSE(IsShown("ExitPanel"));
     const auto watch = [&](bool toTheEnd) {
         const int before = PlayerPrefsKey::GetGameCoins();
         app.Tap("Coins/ShowAdsPanel");
@@ -212,10 +218,26 @@ TEST(Hub, TomorrowThePetIsHungryAndCoinsBuyAFullSleep) {
     EXPECT_FALSE(IsShown("ButtonFullSleep")) << "it is rested";
 }
 
+// Without ads, a room that offers coins for a video (as the furniture does) hears its tick answered: no video is there.
+TEST(Hub, WithoutAdsTheOfferSaysThatNoVideoIsThere) {
+    Driver app({.ads = false, .scene = "GameScene"});
+    std::vector<Desktop::Toast> toasts;
+    Desktop::Toasted.Add(UIHUD::instance.Get(), [&](const Desktop::Toast& shown) { toasts.push_back(shown); });
+    const int coins = PlayerPrefsKey::GetGameCoins();
+    UIHUD::instance->ShowAdsPanel();
+    app.UntilReachable("WatchAds", 2);
+    app.Tap("WatchAds");
+    ASSERT_EQ(toasts.size(), 1u);
+    EXPECT_EQ(toasts[0].picture, "icons/no_video");
+    EXPECT_FALSE(IsShown("WatchAdsPanel"));
+    EXPECT_EQ(PlayerPrefsKey::GetGameCoins(), coins);
+}
+
 TEST(Hub, TheBackKeyClosesPanelsBeforeItOffersToLeave) {
     Driver app({.ads = false, .scene = "GameScene"});
-    for (const auto& [button, panel] :
-         {std::pair{"Coins/ShowAdsPanel", "WatchAdsPanel"}, {"ShowRatePanel", "RatePanel"}}) {
+    // Without ads the wallet offers no video.
+    EXPECT_FALSE(IsShown("Coins/ShowAdsPanel"));
+    for (const auto& [button, panel] : {std::pair{"ShowRatePanel", "RatePanel"}}) {
         app.Tap(button);
         EXPECT_TRUE(IsShown(panel));
         app.PressKey(Key::Back);

@@ -70,7 +70,7 @@ TEST(Purchases, EveryFrameOfAFurnitureBuyLeavesCoinsThatPayExactlyForTheGoods) {
 TEST(Purchases, EveryFrameOfACarOrUpgradeBuyLeavesRacerCoinsThatPayExactlyForThem) {
     using namespace Racing;
     Driver app({.scene = "RacerMenu"});
-    SetRacerCoins(kStartingCoins);
+    Prefs::SetInt("Racer_Coin", kStartingCoins);
     const auto agree = [] {
         int paidFor = 0;
         for (const CarInfo& car : Cars()) {

@@ -6,11 +6,14 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/widget.h"
+#include "platform/ad_stage.h"
 #include "racing/menus/racer_menu.h"
 #include "racing/race/race_manager.h"
 #include "racing/race/touch_controls.h"
 #include "racing/race/track.h"
 #include "tests/support/play.h"
+
+#include <climits>
 
 namespace chirpo::Racing {
 namespace {
@@ -97,6 +100,20 @@ TEST(Racing, AChildBuysACarAndUpgradesIt) {
     EXPECT_EQ(Prefs::GetInt("Racer_Coin"), 0);
     app.Tap("SelectForRace");
     EXPECT_EQ(Prefs::GetString("Racer_Select"), "Car_2A");
+}
+
+TEST(Racing, AVideoForRacerCoinsNeitherWrapsTheBalanceRoundNorCountsDebt) {
+    Driver app({.scene = "RacerMenu"});
+    app.Wait(3); // for the ads to load
+    for (const auto& [stored, paid] : {std::pair{INT_MAX, INT_MAX}, {INT_MAX - 5, INT_MAX}, {-40, 20}, {7, 27}}) {
+        Prefs::SetInt("Racer_Coin", stored);
+        app.Tap("ShowPanelAds");
+        app.UntilReachable("WatchAds", 2);
+        app.Tap("WatchAds");
+        app.Wait(AdStage::kVideoSeconds + 1);
+        EXPECT_EQ(Prefs::GetInt("Racer_Coin"), paid) << stored;
+        if (IsReachable("HidePanelAds")) app.Tap("HidePanelAds");
+    }
 }
 
 TEST(Racing, AStoredStepPastTheListIsClampedAndTheMaximumCostsNothing) {

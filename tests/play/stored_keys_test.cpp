@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(Play, StoredKeys,
                          testing::Combine(testing::ValuesIn(SceneNames()),
                                           testing::Values(Bad::Negative, Bad::Huge, Bad::Empty, Bad::WrongKind)),
                          [](const auto& info) {
-                             return std::get<0>(info.param) + "_" + NameOf(std::get<1>(info.param));
+                             return TestNameOf(std::get<0>(info.param)) + "_" + NameOf(std::get<1>(info.param));
                          });
 
 } // namespace

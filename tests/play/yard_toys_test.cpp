@@ -34,7 +34,7 @@ TEST(Photo, IsSharedAndSavedAndAFailedSaveSaysSo) {
     ScreenShotControl& photo = *Find<ScreenShotControl>();
     photo.renderSizeMultiplier = 0.25f;
     std::string toast, opened;
-    Desktop::Toasted.Add(&photo, [&](const std::string& text) { toast = text; });
+    Desktop::Toasted.Add(&photo, [&](const Desktop::Toast& shown) { toast = shown.text; });
     Desktop::Requested.Add(&photo, [&](const std::string& path) { opened = path; });
 
     TapWhenThere(app, "CaptureRenderTexture");

@@ -264,7 +264,7 @@ TEST(Zoo, APhotoThatCannotBeTakenSaysSoAndKeepsTheViewfinder) {
     app.Load("SceneZoo");
     ZooController& zoo = *Find<ZooController>();
     std::string toast;
-    Desktop::Toasted.Add(&zoo, [&](const std::string& text) { toast = text; });
+    Desktop::Toasted.Add(&zoo, [&](const Desktop::Toast& shown) { toast = shown.text; });
     TapWhenThere(app, "Camel/Body");
     app.UntilReachable("TakeScreenShot", 2);
     zoo.CurrentCamera = nullptr;

@@ -4,6 +4,7 @@
 #include "engine/scene/scenes.h"
 #include "racing/menus/racer_menu.h"
 #include "racing/race/race_manager.h"
+#include "racing/race/standings.h"
 #include "tests/support/play.h"
 
 #include <fmt/core.h>
@@ -198,6 +199,39 @@ TEST(RaceRules, TheLiveRankingHasPlacesNamesAndLaps) {
     EXPECT_TRUE(Race().ScoreText2->Text.starts_with("| Player\r\n"));
     EXPECT_EQ(Race().ScoreText1->Text, "1\r\n2\r\n3\r\n");
     EXPECT_TRUE(Race().ScoreText3->Text.starts_with("lap 1/2\r\n"));
+}
+
+// A child who cannot read the ranking sees it: the faces in their places and a medal on the pet's, then the cars on
+// the podium with the pet over its own; and the way back answers at once, not only once the end buttons come.
+TEST(RaceScreen, TheFacesFollowTheRankingThePodiumTheEndAndTheBackKeyEveryState) {
+    Driver app({.ads = false, .scene = "Map1_Level1"});
+    StartWithRobotsParked(app);
+    const StandingsFaces& faces = *Find<StandingsFaces>();
+    const auto placeOf = [](const std::vector<BaseController*>& ranking) {
+        return static_cast<int>(std::ranges::find(ranking, &Car("Player")) - ranking.begin()) + 1;
+    };
+    CrossCheckpoint(app, Car("Player"), 0);
+    app.Step(30);
+    EXPECT_EQ(faces.ShownPlace(), 1);
+    EXPECT_EQ(FindNode("PlayerFace")->FindChild("Medal/Icon")->Get<Image>()->Shown(), "🥇");
+    BaseController* robot = nullptr;
+    for (BaseController* car : Race().UpdatePlayersList())
+        if (car->Name != "Player") robot = car;
+    DriveWholeRace(app, *robot);
+    app.Step(30);
+    const std::vector<BaseController*> ranking = Race().Ranking();
+    EXPECT_EQ(faces.ShownPlace(), placeOf(ranking));
+    ASSERT_EQ(Race().EndType, 1);
+    // The winner stands on the highest step, and the pet rides its own car wherever it came.
+    Node& podium = *FindNode("EndGameCanvas")->FindChild("Podium");
+    const Node* winner = podium.Children().front();
+    EXPECT_EQ(winner->Child("Icon").Get<Image>()->Shown(), "Cars/" + robot->Self().Name);
+    EXPECT_GT(winner->Position().y, podium.Child("PlayerCar").Position().y);
+    EXPECT_TRUE(podium.Child("PlayerCar").FindChild("PlayerFace"));
+    // Before the end buttons have come, the back key still leaves.
+    EXPECT_FALSE(Race().EndGamePanel->Child("BackToMenuButton").IsActive());
+    app.PressKey(Key::Back);
+    app.UntilScene("RacerMenu", 2);
 }
 
 TEST(RaceRules, RobotsDriveTheCarsThePlayerOwnsOrTheFirstFew) {

@@ -21,6 +21,12 @@ void ExpectLoggedError(const std::string& text) {
         EXPECT_NE(error.find(text), std::string::npos) << "unexpected error: " << error;
 }
 
+std::string TestNameOf(std::string scene) {
+    std::ranges::replace_if(
+        scene, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+    return scene;
+}
+
 void TapWhenReachable(Driver& app, const std::string& target, float seconds) {
     app.UntilReachable(target, seconds);
     app.Tap(target);

@@ -12,6 +12,8 @@ void ExpectLoggedError(const std::string& text);
 
 /// Waits until the target can be pressed, as a child waits for a panel to arrive, then taps it.
 void TapWhenReachable(Driver& app, const std::string& target, float seconds = 5);
+/// A scene's name as part of a test's name, which takes letters, digits and "_" only: "Snack Run" is "Snack_Run".
+std::string TestNameOf(std::string scene);
 /// Leaves the yard by one of its trip buttons, opening its map of places first where the button lies on the map.
 void GoFromYard(Driver& app, const std::string& trip);
 

@@ -7,4 +7,11 @@ namespace chirpo {
 /// A sentence in a synthesised voice, for `Microphone::Hear`.
 Samples Utterance(const std::string& text);
 
+/// Pink noise, as a fan or a television makes it, at `rms`.
+Samples RoomNoise(float seconds, float rms, int rate = 16000, uint32_t seed = 7);
+
+/// `speech` at 16000 Hz with `lead` seconds of the room's noise before it and one after it, the noise `below` dB
+/// under the speech.
+Samples InTheRoom(const Samples& speech, float below, float lead);
+
 } // namespace chirpo

@@ -4,6 +4,7 @@
 #include "art/recipes/pets/posing.h"
 #include "art/recipes/pets/script_daily_life.h"
 #include "art/recipes/pets/script_props.h"
+#include "art/recipes/pets/script_runner.h"
 #include "art/recipes/pets/script_steps.h"
 #include "art/recipes/pets/script_tricks.h"
 
@@ -41,6 +42,7 @@ void AddPetClips(Model& pet, const pets::Species& species) {
     posing::WriteDailyLife(script);
     posing::WriteTricks(script);
     posing::WriteSteps(script);
+    posing::WriteRunner(script);
     posing::WritePropTricks(script, species);
     for (const Clip& written : script.Clips) pet.Clips.push_back(posing::Perform(written, pet, BearingOf(species)));
 }

@@ -13,7 +13,13 @@ Model MeadowGround() { return Field(0x7CC84B, 0x5FAE3C, 18); }
 Model BeachGround() {
     return Field(0xF2DDA0, 0xE8C97E, 14) + Ground({420, 160}, 30, 10).Paint(0x4FC0E8).Glossy(0.6f).At(0, 0.08f, 260);
 }
-Model SnowGround() { return Field(0xF4F8FF, 0xD8E4F4, 16); }
+/// Snow with blue hollows and the tracks of sledges, so that the white has a shape.
+Model SnowGround() {
+    return Ground({420, 420}, 60, 60).Paint([](Vec3 p) {
+        const float hollows = 0.5f + 0.5f * Noise(p / 14.f), fine = 0.5f + 0.5f * Noise(p / 3.5f + Vec3(40, 0, 0));
+        return Lerp(Lerp(Color(0xFFFFFF), Color(0xC4D6EE), hollows * hollows), Color(0xE8F0FA), fine * 0.35f);
+    });
+}
 Model TownGround() { return Field(0x4A5468, 0x3C4458, 10); }
 
 Model Tree() {
@@ -37,6 +43,22 @@ Model Snowman() {
            Cone(0.1f, 0.5f, 0, 8).Turn(-90, 0, 0).At(0, 2, -0.55f).Paint(0xFF8A2A) +
            Cylinder(0.45f, 0.5f, 0.02f, 12).At(0, 2.5f, 0).Paint(0x3A3A44) +
            Torus(0.5f, 0.12f, 14, 6).At(0, 1.5f, 0).Paint(kCoral);
+}
+/// A heap of drifted snow, lit blue on its shaded side.
+Model SnowDrift() {
+    return (Ball({2.6f, 0.9f, 1.8f}, 14) + Ball({1.6f, 1.1f, 1.4f}, 12).At(1.2f, 0.1f, 0.3f) +
+            Ball({1.4f, 0.7f, 1.2f}, 12).At(-1.5f, 0, -0.2f))
+        .Paint([](Vec3 p) { return Lerp(Color(0xFFFFFF), Color(0xB8CCEA), Clamp01(0.6f - p.y * 0.6f)); });
+}
+/// A grey rock with snow on its top.
+Model SnowRock() {
+    return Ball({1.3f, 0.9f, 1.1f}, 10).Paint(0x8A94A8) +
+           Ball({1.1f, 0.35f, 0.9f}, 10).At(0.1f, 0.75f, 0).Paint(kWhite);
+}
+/// A far mountain with a white cap, for the snow's horizon.
+Model Mountain() {
+    return Cone(30, 38, 0, 10).Paint(0x7F8FB0) + Cone(13.5f, 17, 0, 10).At(0, 21.2f, 0).Paint(0xFFFFFF) +
+           Cone(20, 24, 0, 9).At(24, 0, 8).Paint(0x8C9CBC) + Cone(8.4f, 10, 0, 9).At(24, 14.1f, 8).Paint(0xFFFFFF);
 }
 Model House() {
     const Mesh walls = Box({5, 4, 5}, 0.15f).At(0, 2, 0).Paint(0xFFE7B0);
@@ -132,6 +154,9 @@ const Recipes kRacingScenery([](Book& book) {
     book.AddModel("racing/palm", Palm);
     book.AddModel("racing/pine", Pine);
     book.AddModel("racing/snowman", Snowman);
+    book.AddModel("racing/snow_drift", SnowDrift);
+    book.AddModel("racing/snow_rock", SnowRock);
+    book.AddModel("racing/mountain", Mountain);
     book.AddModel("racing/house", House);
     book.AddModel("racing/lamp", Lamp);
     book.AddModel("racing/cloud", Cloud);

@@ -225,6 +225,10 @@ bool PlayerListenController::UsesDeviceRecogniser() const {
     return !_micctl || (_micctl->hasAI && _micctl->currentSttType == AIGLMicController::STTType::GoogleSTT);
 }
 
+bool PlayerListenController::IsHearingChild() const {
+    return (STT && STT->IsHearing()) || (_micctl && _micctl->_Status == AIGLMicController::StatusEnum::RECORD);
+}
+
 void PlayerListenController::DOAction() {
     if (!actionDefinition) {
         isDoAction = false;

@@ -109,6 +109,9 @@ public:
     void RepeatVoice();
     void SpeechTimeoutReaction() override;
     bool UsesDeviceRecogniser() const override;
+    /// The child is being heard: the device recogniser's turn has heard speech begin and not yet ended, or the voice
+    /// loop records. Whatever would stop listening waits for the turn to end.
+    bool IsHearingChild() const;
     void DOAction();
     void DOSubAction();
     void OnVariableChange(int value);

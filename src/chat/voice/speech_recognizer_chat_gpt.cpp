@@ -116,12 +116,26 @@ void SpeechRecognizerChatGPT::OnFrame() {
     if (_Aniset && _Aniset->isChating && !IsSpeaking() && !request) OnEndSpeech();
 }
 
+bool YardGreeting::ChildIsTalking() const { return (Talk && Talk->IsDown()) || (Hub() && Hub()->IsRecording()); }
+
 void YardGreeting::OnFrame() {
-    if (greeted || !Voice || !Pet) return;
-    const bool free = Pet->isCanChat() && !Pet->isThinking && !Pet->isChating && Pet->Self().IsActive();
+    if (!Voice || !Pet) return;
+    if (coming_) {
+        // Once the pet speaks, a press does nothing until it is done, as for any answer.
+        if (Pet->isChating) coming_ = false;
+        else if (ChildIsTalking()) {
+            coming_ = false;
+            Voice->Stop();
+        }
+        return;
+    }
+    if (greeted) return;
+    const bool free =
+        Pet->isCanChat() && !Pet->isThinking && !Pet->isChating && Pet->Self().IsActive() && !ChildIsTalking();
     still_ = free ? still_ + Time::Delta() : 0;
     if (still_ < kAfter) return;
     greeted = true;
+    coming_ = true;
     Voice->SpeakOut(Localisation::Get(kTerm, PlayerPrefsKey::Locale));
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/pet/player_ani_controller.h"
 #include "engine/time/routine.h"
+#include "engine/ui/controls.h"
 
 /// Says a line in the yard while the hub screen shows the pet speaking: English and Chinese come from the speech
 /// synthesis service, the other languages from the device's own voice.
@@ -49,18 +50,24 @@ private:
     void Play(const Samples& speech);
 };
 
-/// Has the yard's pet say hello, once in a run, when it has stood at ease for a while with nothing going on.
+/// Has the yard's pet say hello, once in a run, when it has stood at ease for a while with nothing going on. The
+/// child's press wins: no hello starts while the talk button is held or its recording runs, and a hello that is still
+/// being made when the child presses is given up, so that the question is heard.
 class YardGreeting : public Component {
 public:
     static constexpr float kAfter = 8;
     static constexpr const char* kTerm = "YardGreeting";
     Ref<SpeechRecognizerChatGPT> Voice;
     Ref<PlayerAniController> Pet;
+    Ref<Button> Talk;
 
 private:
     void OnFrame() override;
+    bool ChildIsTalking() const;
 
     float still_ = 0;
+    /// The hello has been asked for and is not yet heard.
+    bool coming_ = false;
 };
 
 } // namespace chirpo

@@ -26,6 +26,7 @@ void VoiceReply::OnStart() {
 
 void VoiceReply::OnReplied(const std::string& text, const std::string& id) {
     id_ = id;
+    waiting_ = false;
     CancelTimer("Delivered");
     if (text.empty()) return Delivered();
     if (Text) Text->Text = Shown(text, id);
@@ -42,6 +43,20 @@ void VoiceReply::Delivered() {
     if (Bubble) Bubble->SetActive(false);
     if (!Listener) return;
     if (Listener->_Aniset) Listener->_Aniset->SetTalkState(false);
+    if (Listener->IsHearingChild()) {
+        waiting_ = true;
+        return;
+    }
+    CarryOn();
+}
+
+void VoiceReply::OnFrame() {
+    if (!waiting_ || !Listener || Listener->IsHearingChild()) return;
+    waiting_ = false;
+    CarryOn();
+}
+
+void VoiceReply::CarryOn() {
     if (id_ == Listener->utteranceReplyId) return Listener->DOAction();
     if (id_ == Listener->utteranceSubActionId) return Listener->DOSubAction();
     if (id_ == Listener->storyId) {

@@ -9,6 +9,8 @@ namespace chirpo {
 /// Shows what the pet answers to a voice command in a speech bubble, since those answers are not voiced, and carries
 /// on once the child has had time to hear it read: a module's reply starts the module's action, a follow-up's runs
 /// the follow-up, a story's line brings the next line, and any other line ends the wait, so the pet listens again.
+/// What the child is saying comes first: while a turn hears the child, the bubble closes but the carrying on waits
+/// for the turn to end, so that nothing stops listening in the middle of the child's words.
 ///
 ///     VoiceReply& reply = bubble.Add<VoiceReply>();
 ///     reply.Listener = listener;
@@ -27,11 +29,15 @@ public:
 
 private:
     void OnStart() override;
+    void OnFrame() override;
     void OnReplied(const std::string& text, const std::string& id);
     void Delivered();
+    void CarryOn();
     std::string Shown(const std::string& text, const std::string& id) const;
 
     std::string id_;
+    /// Delivered while the child was being heard.
+    bool waiting_ = false;
 };
 
 /// Shows that the pet sings: notes float while its song plays, and it takes its talking pose.

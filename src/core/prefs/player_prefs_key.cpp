@@ -26,10 +26,20 @@ int SecondsIntoMonth(const DateTime& now) {
 
 } // namespace
 
-int PlayerPrefsKey::GetGameCoins() { return std::max(Prefs::GetInt("GameCoins", kFirstCoins), 0); }
+int PlayerPrefsKey::GetGameCoins() { return GetWalletCoins("GameCoins", kFirstCoins); }
+
+int PlayerPrefsKey::GetWalletCoins(const std::string& key, int otherwise) {
+    return std::max(Prefs::GetInt(key, otherwise), 0);
+}
+
+int PlayerPrefsKey::AddWalletCoins(const std::string& key, int coins, int otherwise) {
+    const int balance = Added(GetWalletCoins(key, otherwise), coins);
+    Prefs::SetInt(key, balance);
+    return balance;
+}
 
 void PlayerPrefsKey::AddGameCoins(int Coins) {
-    Prefs::SetInt("GameCoins", Added(GetGameCoins(), Coins));
+    AddWalletCoins("GameCoins", Coins, kFirstCoins);
     CoinsChanged.Raise();
 }
 

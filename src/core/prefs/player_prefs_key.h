@@ -19,6 +19,13 @@ public:
     /// The only way to change the wallet. It never goes below 0, so test the balance before a purchase.
     static void AddGameCoins(int Coins);
 
+    // Any wallet of coins saved under a key of its own, such as a game's: the coin wallet's rules, for every one.
+    /// The balance, never below 0 whatever the save holds.
+    static int GetWalletCoins(const std::string& key, int otherwise = 0);
+    /// Adds `coins`, which may be negative, never going below 0 nor wrapping round past the largest balance, and
+    /// returns the new balance.
+    static int AddWalletCoins(const std::string& key, int coins, int otherwise = 0);
+
     // The pet's stats, each 0..100.
     static float GetStateHappyData() { return Stat("State_Happy", 65); }
     static float GetStateCleanData() { return Stat("State_Clean", 30); }

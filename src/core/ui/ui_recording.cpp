@@ -62,7 +62,7 @@ void UIRecording::DidRecordingStateChangeEvent(ScreenRecorder::State state, cons
     // A film that stopped by itself at its longest, or never started.
     if (repeatSet->InVideoMode()) repeatSet->StopRecordVideo(false);
     if (state == ScreenRecorder::State::Failed)
-        return Desktop::Toasted.Raise("The video could not start: " + message + ".");
+        return Desktop::Toasted.Raise({"The video could not start: " + message + ".", "⚠"});
     // Or the pet would repeat the film.
     repeatSet->SetCurrentState(Stop);
     Panel_Record->SetActive(true);
@@ -95,13 +95,15 @@ Routine UIRecording::Play() {
 
 void UIRecording::SavePreview() {
     ClosePanel();
-    recorder_.SaveToGallery(
-        [](std::optional<std::string> path) { Desktop::Toasted.Raise(path ? "Saved as " + *path : kNotSaved); });
+    recorder_.SaveToGallery([](std::optional<std::string> path) {
+        Desktop::Toasted.Raise(path ? Desktop::Toast{"Video saved", "🎬"} : Desktop::Toast{kNotSaved, "⚠"});
+    });
 }
 
 void UIRecording::SharePreview() {
-    recorder_.SaveToGallery(
-        [](std::optional<std::string> path) { path ? Desktop::Share(*path) : Desktop::Toasted.Raise(kNotSaved); });
+    recorder_.SaveToGallery([](std::optional<std::string> path) {
+        path ? Desktop::Share(*path) : Desktop::Toasted.Raise({kNotSaved, "⚠"});
+    });
 }
 
 void UIRecording::Discard() {

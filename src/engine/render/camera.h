@@ -23,6 +23,9 @@ public:
 
     /// Shadows fall within this distance of `ShadowCentre`, or of `ShadowFocus` if that is set. Zero means none.
     float ShadowRadius = 6;
+    /// Bends the world as it is drawn, as a road seems to curve away over a hill: a point at depth d in front of the
+    /// camera is shown moved by `Bend` × d² along x and y. Game code and hit tests still see the straight world.
+    Vec2 Bend;
     Vec3 ShadowCentre;
     Ref<Node> ShadowFocus;
 

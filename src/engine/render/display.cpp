@@ -11,6 +11,9 @@
 
 #include <SDL2/SDL.h>
 
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 
 #ifdef __SANITIZE_ADDRESS__
@@ -46,15 +49,26 @@ glm::ivec2 FittingSize() {
     return glm::round(Screen::Size() * std::min({room.x, room.y, 1.f}));
 }
 
+/// Some GL drivers that cannot make a context end the program themselves, with nothing of ours said; this says it.
+std::atomic<bool> makingContext = false;
+
+void SayWhyItEnded() {
+    if (makingContext) std::fputs("chirpo: OpenGL ES 3 is not available: the graphics driver gave up\n", stderr);
+}
+
 void Open(const std::string& title, Uint32 flags) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     const glm::ivec2 size = FittingSize();
+    static const int said = std::atexit(SayWhyItEnded);
+    (void)said;
+    makingContext = true;
     display.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                       flags | SDL_WINDOW_OPENGL);
     if (display.window) display.context = SDL_GL_CreateContext(display.window);
+    makingContext = false;
     if (!display.context) throw std::runtime_error(fmt::format("OpenGL ES 3 is not available: {}", SDL_GetError()));
     const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     display.software = renderer.find("llvmpipe") != renderer.npos || renderer.find("softpipe") != renderer.npos;
@@ -63,8 +77,9 @@ void Open(const std::string& title, Uint32 flags) {
 }
 
 void SetIcon() {
-    std::optional<Bitmap> icon = Bitmap::Decode(ReadFile(Assets::PathOf("app/icon.png")).value_or(""));
-    if (!icon) return;
+    const std::string path = Assets::PathOf("app/icon.png");
+    std::optional<Bitmap> icon = Bitmap::Decode(ReadFile(path).value_or(""));
+    if (!icon) return Log::Error("the picture {} is missing or damaged", path);
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon->pixels.data(), icon->width, icon->height, 32,
                                                               icon->width * 4, SDL_PIXELFORMAT_RGBA32);
     SDL_SetWindowIcon(display.window, surface);

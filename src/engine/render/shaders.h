@@ -11,7 +11,8 @@ layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec2 aUv;
 uniform mat4 uModel, uViewProjection, uShadowMatrix;
 uniform mat3 uNormalMatrix;
-uniform vec4 uTint, uUvTransform, uFogPlane;
+uniform vec4 uTint, uUvTransform, uFogPlane, uDepthPlane;
+uniform vec2 uBend;
 uniform vec3 uGlow, uEye, uSunDirection, uSun, uAmbientUp, uAmbientDown;
 uniform float uShadowTexel;
 out vec4 vColor;
@@ -21,7 +22,9 @@ out float vFog;
 
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
-    gl_Position = uViewProjection * world;
+    // The world bends away from the eye only as it is drawn: light, fog and shadows stay those of the true place.
+    float ahead = max(dot(uDepthPlane, world), 0.0);
+    gl_Position = uViewProjection * (world + vec4(uBend * (ahead * ahead), 0.0, 0.0));
     vColor = aColor * uTint;
     vUv = aUv * uUvTransform.xy + uUvTransform.zw;
 #ifdef LIT

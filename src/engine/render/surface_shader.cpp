@@ -40,6 +40,8 @@ public:
         Set("uAmbientDown", linear(light.AmbientDown));
         Set("uFog", light.Fog.WithAlpha(light.FogAmount).Rgba());
         Set("uFogPlane", (depth - Vec4(0, 0, 0, light.FogStart)) / std::max(light.FogEnd - light.FogStart, 1e-3f));
+        Set("uDepthPlane", depth);
+        Set("uBend", light.Bend);
         Set("uShadowMatrix", pass.shadowMatrix);
         Set("uShadowTexel", pass.shadowTexel);
     }
@@ -76,6 +78,7 @@ private:
         return slot->second;
     }
     void Set(const char* name, float value) { glUniform1f(Slot(name), value); }
+    void Set(const char* name, Vec2 value) { glUniform2fv(Slot(name), 1, &value.x); }
     void Set(const char* name, Vec3 value) { glUniform3fv(Slot(name), 1, &value.x); }
     void Set(const char* name, Vec4 value) { glUniform4fv(Slot(name), 1, &value.x); }
     void Set(const char* name, const Mat4& value) { glUniformMatrix4fv(Slot(name), 1, GL_FALSE, &value[0][0]); }

@@ -119,6 +119,8 @@ public:
     /// A press elsewhere leaves it the keyboard, which then goes only through `Blur`, or when the field goes.
     bool KeepsFocus = false;
     Signal<const std::string&> Changed, Submitted;
+    /// As a finger lands on it, before it takes the keyboard.
+    Signal<> Pressed;
 
     void Focus();
     /// Takes the keyboard away, if this field has it.
@@ -132,7 +134,10 @@ public:
     void Submit() { Submitted.Raise(std::string(Text)); }
 
 private:
-    void OnPointerDown(const Touch&) override { Focus(); }
+    void OnPointerDown(const Touch&) override {
+        Pressed.Raise();
+        Focus();
+    }
     void OnFrame() override;
     void OnLateFrame() override;
     void OnDisable() override { Blur(); }

@@ -57,6 +57,8 @@ public:
     Signal<int> Centred;
     /// With the index of the item that a tap landed on, the centred one too.
     Signal<int> Tapped;
+    /// As a finger lands on it, to tap or to spin.
+    Signal<> Touched;
 
     /// -1 without items.
     int CentredIndex() const;
@@ -64,6 +66,7 @@ public:
 
 private:
     bool TakesDrags() const override { return true; }
+    void OnPointerDown(const Touch&) override { Touched.Raise(); }
     void OnClick(const Touch& touch) override;
     void OnDrag(const Touch& touch) override;
     void OnDragEnd(const Touch&) override;

@@ -1,5 +1,6 @@
 #include "racing/cars/car_info.h"
 
+#include "core/prefs/player_prefs_key.h"
 #include "engine/math/math.h"
 #include "platform/prefs.h"
 
@@ -9,6 +10,7 @@ namespace chirpo::Racing {
 namespace {
 
 constexpr const char* kFirstCar = "Car_1A";
+constexpr const char* kRacerCoins = "Racer_Coin";
 
 /// A car's stats at their base step, what each step adds, and what the steps cost.
 struct Row {
@@ -106,7 +108,7 @@ std::string SelectedCarName() {
     return FindCar(stored) ? stored : kFirstCar;
 }
 
-int RacerCoins() { return std::max(Prefs::GetInt("Racer_Coin"), 0); }
-void SetRacerCoins(int coins) { Prefs::SetInt("Racer_Coin", coins); }
+int RacerCoins() { return PlayerPrefsKey::GetWalletCoins(kRacerCoins); }
+void AddRacerCoins(int coins) { PlayerPrefsKey::AddWalletCoins(kRacerCoins, coins); }
 
 } // namespace chirpo::Racing

@@ -57,7 +57,9 @@ bool IsOwned(const CarInfo& car);
 
 /// "Racer_Select" when it names a car of the game, else "Car_1A".
 std::string SelectedCarName();
+/// The racing game's own wallet, "Racer_Coin", kept as the coin wallet is.
 int RacerCoins();
-void SetRacerCoins(int coins);
+/// May be negative.
+void AddRacerCoins(int coins);
 
 } // namespace chirpo::Racing

@@ -104,13 +104,13 @@ void UIRacerMenu::BackToGame() {
 
 void UIRacerMenu::RewardAdsCall() {
     if (MobileAdsManager* ads = MobileAdsManager::Instance) ads->RewardAdClosed.Remove(this);
-    SetRacerCoins(RacerCoins() + kCoinsForVideo);
+    AddRacerCoins(kCoinsForVideo);
     ShowCoins();
 }
 
 void UIRacerMenu::PayVideo() {
     if (std::exchange(VideoAdsReward, false)) {
-        SetRacerCoins(RacerCoins() + kCoinsForVideo);
+        AddRacerCoins(kCoinsForVideo);
         ShowCoins();
     }
 }
@@ -241,7 +241,7 @@ void UIRacerCars::BuyCar() {
     const int coins = RacerCoins();
     if (coins < SelectCarInfo->CarPrice) return SetShown(Panel_Ads, true);
     SetShown(Panel_BuyCar, false);
-    SetRacerCoins(coins - SelectCarInfo->CarPrice);
+    AddRacerCoins(-SelectCarInfo->CarPrice);
     Prefs::SetInt("Racer_Car_" + SelectCarInfo->CarName, 1);
     ShowCoins();
     SetCarState();
@@ -267,7 +267,7 @@ void UIRacerCars::Upgrade(const std::string& type) {
         if (step + 1 < static_cast<int>(steps.size())) {
             const float cost = steps[static_cast<size_t>(step + 1)].UpgradeCost;
             if (static_cast<float>(coins) >= cost) {
-                SetRacerCoins(coins - static_cast<int>(cost));
+                AddRacerCoins(-static_cast<int>(cost));
                 Prefs::SetInt(KeyPrefix(*stat) + SelectCarInfo->CarName, step + 1);
             } else {
                 SetShown(Panel_Ads, true);

@@ -14,6 +14,8 @@
 namespace chirpo::Racing {
 namespace {
 
+constexpr const char *kPointerLeft = "icons/pointer_left", *kPointerRight = "icons/pointer_right";
+
 constexpr int kLevels = 3;
 struct MapLook {
     const char *picture, *title;
@@ -96,7 +98,13 @@ void AddTabs(Node& screen, UIRacerMenu& menu) {
 
 // The maps tab.
 
-Node& AddLevelTile(Node& parent, UIRacerMaps& maps, UIRacerLevel& levels, int level, Color color) {
+/// The pictures beside the words of the locked-level panel, one row for each way a level opens.
+struct LockedPictures {
+    Ref<Node> winFirst, ownMore;
+};
+
+Node& AddLevelTile(Node& parent, UIRacerMaps& maps, UIRacerLevel& levels, int map, int level, Color color,
+                   const LockedPictures& pictures) {
     const std::string name = fmt::format("Level{}", level);
     const Vec2 at((static_cast<float>(level) - 2) * 180, -22);
     Button& button = AddButton(parent, "SelectLevel:" + name,
@@ -105,12 +113,49 @@ Node& AddLevelTile(Node& parent, UIRacerMaps& maps, UIRacerLevel& levels, int le
     button.Self().Child("Label").Need<Label>().FontSize = 84;
     Node& lock = AddGroup(button.Self(), "Lock", {}, {150, 150});
     AddBox(lock, {.size = {140, 140}, .color = Color(0x3B2410).WithAlpha(0.6f), .radius = 34});
-    AddIcon(lock, Icons::kLock, {}, 84);
-    MakeButton(AddGroup(lock, "SelectLevelLocked:" + name, {}, {150, 150}),
-               Bind(maps, &UIRacerMaps::SelectLevelLocked, name));
+    // How it opens, for a child who cannot read the panel: the first maps' levels open one after the other, so the
+    // lock points at the one before; the later maps' open with a better car.
+    const bool chained = map < 2;
+    AddIcon(lock, Icons::kLock, {chained ? 14.f : 18.f, chained ? 0.f : 14.f}, chained ? 76.f : 70.f);
+    if (chained) AddIcon(lock, kPointerLeft, {-64, 0}, 64).Tint = kSun;
+    else AddIcon(lock, "Cars/Car_2A", {-34, -42}, 76);
+    Button& locked = MakeButton(AddGroup(lock, "SelectLevelLocked:" + name, {}, {150, 150}),
+                                Bind(maps, &UIRacerMaps::SelectLevelLocked, name));
+    locked.Clicked.Add([pictures, chained] {
+        if (pictures.winFirst) pictures.winFirst->SetActive(chained);
+        if (pictures.ownMore) pictures.ownMore->SetActive(!chained);
+    });
     lock.SetActive(false);
     levels.LevelButtons.push_back(button);
     return button.Self();
+}
+
+/// Over the locked panel's words: a won level (its tile with the flag) pointing on to the lock; or a new car and a
+/// higher star opening it.
+LockedPictures AddLockedPictures(Node& card) {
+    const auto tile = [](Node& row, Vec2 at, const std::string& text, Color color) -> Node& {
+        Node& group = AddGroup(row, "Tile", at, {110, 110});
+        AddBox(group, {.size = {110, 110}, .color = color.Lighter(0.2f), .radius = 30, .below = color});
+        if (!text.empty())
+            AddLabel(group, text,
+                     {.size = {90, 90}, .fontSize = 60, .color = kWhite, .outline = kInk, .name = "Number"});
+        return group;
+    };
+    const auto lockTile = [&](Node& row, Vec2 at) {
+        Node& locked = tile(row, at, "", Color(0x6B5A4A));
+        AddIcon(locked, Icons::kLock, {}, 70);
+    };
+    Node& winFirst = AddGroup(card, "WinFirst", {0, 70});
+    AddIcon(tile(winFirst, {-130, 0}, "1", kGrass), "🏁", {34, 40}, 56);
+    AddIcon(winFirst, kPointerRight, {0, 0}, 70).Tint = kSun;
+    lockTile(winFirst, {130, 0});
+    Node& ownMore = AddGroup(card, "OwnMore", {0, 70});
+    AddIcon(ownMore, "Cars/Car_2A", {-180, 0}, 120);
+    AddIcon(ownMore, Icons::kStar, {-60, 0}, 90);
+    AddIcon(ownMore, kPointerRight, {50, 0}, 70).Tint = kSun;
+    lockTile(ownMore, {170, 0});
+    ownMore.SetActive(false);
+    return {winFirst, ownMore};
 }
 
 /// A map's tile: a picture of its place, on a card of its colour.
@@ -138,6 +183,8 @@ void AddMapsTab(Node& screen, UIRacerMenu& menu, const SoundPtr& click) {
     Node& holder = AddGroup(tab, "Holder");
     UIRacerMaps& maps = holder.Add<UIRacerMaps>();
     maps.clickClip = click;
+    Panel locked = AddPanel(screen, "LockedPanel", {.size = {620, 420}, .icon = Icons::kLock, .accent = kGrape});
+    const LockedPictures pictures = AddLockedPictures(locked.card);
     for (int i = 0; i < 4; ++i) {
         Toggle& tile = AddMapTile(tab, maps, i);
         maps.Toggles.push_back(tile);
@@ -150,11 +197,11 @@ void AddMapsTab(Node& screen, UIRacerMenu& menu, const SoundPtr& click) {
         Node& title = AddGroup(panel, "Title", {0, 104});
         AddBox(title, {.size = {260, 56}, .color = kCream, .below = kCream.Darker(0.06f)});
         AddLabel(title, kMaps[i].title, {.size = {230, 46}, .fontSize = 36, .color = kInk});
-        for (int level = 1; level <= kLevels; ++level) AddLevelTile(panel, maps, levels, level, kMaps[i].color);
+        for (int level = 1; level <= kLevels; ++level)
+            AddLevelTile(panel, maps, levels, i, level, kMaps[i].color, pictures);
         maps.Maps.push_back(panel);
     }
-    Panel locked = AddPanel(screen, "LockedPanel", {.size = {620, 360}, .icon = Icons::kLock, .accent = kGrape});
-    maps.Text_Locked = AddLabel(locked.card, "", {.at = {0, 20}, .size = {520, 180}, .fontSize = 36});
+    maps.Text_Locked = AddLabel(locked.card, "", {.at = {0, -84}, .size = {540, 150}, .fontSize = 32});
     AddCloseButton(locked, "HideLockedPanel", Bind(maps, &UIRacerMaps::HideLockedPanel));
     maps.Panel_Locked = locked.root;
     menu.Panels.push_back(tab);

@@ -344,7 +344,7 @@ void RaceManager::ShowEndGameScreen(const std::string& text) {
         const std::string key = Scenes::ActiveName();
         const bool before = Prefs::GetInt(key) != 0;
         PaidCoins = before ? RewardCoin / 10 : RewardCoin;
-        SetRacerCoins(RacerCoins() + PaidCoins);
+        AddRacerCoins(PaidCoins);
         if (!before) Prefs::SetInt(key, 1);
         PlayerPrefsKey::AddExp(before ? RewardExpRepeat : RewardExp);
     }

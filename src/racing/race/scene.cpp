@@ -24,6 +24,8 @@ namespace {
 
 struct Look {
     const char *ground, *prop, *secondProp;
+    /// Small things strewn between the props, and what stands far off on the horizon; either may be none.
+    const char *detail = nullptr, *secondDetail = nullptr, *horizon = nullptr;
     Color road, kerb, verge, wall, skyTop, skyHorizon, sun;
     bool night;
 };
@@ -34,6 +36,9 @@ Look LookOf(Scenery scenery) {
         return {"racing/ground_meadow",
                 "racing/tree",
                 "racing/tree",
+                nullptr,
+                nullptr,
+                nullptr,
                 0x6E6A78,
                 0xFF6A55,
                 0x5DAE3A,
@@ -46,6 +51,9 @@ Look LookOf(Scenery scenery) {
         return {"racing/ground_beach",
                 "racing/palm",
                 "racing/palm",
+                nullptr,
+                nullptr,
+                nullptr,
                 0x8A7E74,
                 0x4FC0E8,
                 0xE8C97E,
@@ -58,12 +66,15 @@ Look LookOf(Scenery scenery) {
         return {"racing/ground_snow",
                 "racing/pine",
                 "racing/snowman",
+                "racing/snow_drift",
+                "racing/snow_rock",
+                "racing/mountain",
                 0x7A8496,
                 0xB78CFF,
-                0xE4ECF8,
+                0xB4C8E6,
                 0x9FD0F0,
-                0x8AB8E8,
-                0xF0F6FF,
+                0x6FA4E0,
+                0xDCE8F6,
                 0xB8BCC8,
                 false};
     case Scenery::NightTown: break;
@@ -71,6 +82,9 @@ Look LookOf(Scenery scenery) {
     return {"racing/ground_town",
             "racing/house",
             "racing/lamp",
+            nullptr,
+            nullptr,
+            nullptr,
             0x5A5A66,
             0xFFC94A,
             0x3C4458,
@@ -87,11 +101,36 @@ Vertex At(Vec3 p, Color c) {
     return v;
 }
 
-/// A strip of quads along the centre line, from `inner` to `outer` units to the right of it.
-void AddStrip(Mesh& mesh, const Track& track, float inner, float outer, float lift,
+/// The centre line as it is drawn and walled: an open course's runs on straight behind its grid, where the cars wait
+/// for the start, and past its finish, where they slow down.
+struct Line {
+    std::vector<Pose> poses;
+    /// Where the course's own first sample lies in `poses`.
+    int first = 0;
+    bool closed = true;
+};
+
+Line DrawnLine(const Track& track) {
+    constexpr int kBehind = 12, kPast = 14;
+    Line line{.poses = track.Samples(), .closed = track.Def().closed};
+    if (line.closed) return line;
+    const Pose start = line.poses.front(), finish = line.poses.back();
+    std::vector<Pose> behind;
+    for (int k = kBehind; k >= 1; --k)
+        behind.push_back({start.position - start.forward * (Track::kStep * static_cast<float>(k)), start.forward});
+    line.poses.insert(line.poses.begin(), behind.begin(), behind.end());
+    line.first = kBehind;
+    for (int k = 1; k <= kPast; ++k)
+        line.poses.push_back(
+            {finish.position + finish.forward * (Track::kStep * static_cast<float>(k)), finish.forward});
+    return line;
+}
+
+/// A strip of quads along the line, from `inner` to `outer` units to the right of it.
+void AddStrip(Mesh& mesh, const Line& line, float inner, float outer, float lift,
               const std::function<Color(int sample)>& color) {
-    const auto& s = track.Samples();
-    const int count = static_cast<int>(s.size()) - (track.Def().closed ? 0 : 1);
+    const auto& s = line.poses;
+    const int count = static_cast<int>(s.size()) - (line.closed ? 0 : 1);
     for (int i = 0; i < count; ++i) {
         const Pose& a = s[static_cast<size_t>(i)];
         const Pose& b = s[static_cast<size_t>((i + 1) % s.size())];
@@ -119,28 +158,28 @@ Color ZoneColor(Zone::Kind kind) {
 }
 
 /// The road, its kerbs and verges, and the low walls that keep the cars on it.
-void AddRoad(Node& scene, const Track& track, const Look& look) {
+void AddRoad(Node& scene, const Track& track, const Line& line, const Look& look) {
     const float half = track.Def().width / 2, verge = Track::kVerge;
     auto road = std::make_shared<Mesh>();
-    std::vector<int> zoneAt(track.Samples().size(), -1);
+    std::vector<int> zoneAt(line.poses.size(), -1);
+    const int samples = static_cast<int>(track.Samples().size());
     for (const Zone& zone : track.Def().zones) {
         const int first = SampleOfZone(track, zone);
-        const int samples = std::max(1, static_cast<int>(zone.length / Track::kStep));
-        for (int k = 0; k < samples; ++k)
-            zoneAt[static_cast<size_t>((first + k) % static_cast<int>(zoneAt.size()))] = zone.kind;
+        const int length = std::max(1, static_cast<int>(zone.length / Track::kStep));
+        for (int k = 0; k < length; ++k) zoneAt[static_cast<size_t>(line.first + (first + k) % samples)] = zone.kind;
     }
-    AddStrip(*road, track, -half, half, 0.01f, [&](int i) {
+    AddStrip(*road, line, -half, half, 0.01f, [&](int i) {
         const int zone = zoneAt[static_cast<size_t>(i)];
         if (zone >= 0) return ZoneColor(static_cast<Zone::Kind>(zone));
-        return i == 0 ? Color(0xFFFFFF) : look.road;
+        return i == line.first ? Color(0xFFFFFF) : look.road;
     });
-    AddStrip(*road, track, -0.2f, 0.2f, 0.02f,
+    AddStrip(*road, line, -0.2f, 0.2f, 0.02f,
              [&](int i) { return i % 2 && zoneAt[static_cast<size_t>(i)] < 0 ? Color(0xFFFFFF) : look.road; });
     const auto kerb = [&](int i) { return i % 2 ? Color(0xFFFFFF) : look.kerb; };
-    AddStrip(*road, track, -half - 0.8f, -half, 0.02f, kerb);
-    AddStrip(*road, track, half, half + 0.8f, 0.02f, kerb);
-    AddStrip(*road, track, -half - verge, -half - 0.8f, 0.015f, [&](int) { return look.verge; });
-    AddStrip(*road, track, half + 0.8f, half + verge, 0.015f, [&](int) { return look.verge; });
+    AddStrip(*road, line, -half - 0.8f, -half, 0.02f, kerb);
+    AddStrip(*road, line, half, half + 0.8f, 0.02f, kerb);
+    AddStrip(*road, line, -half - verge, -half - 0.8f, 0.015f, [&](int) { return look.verge; });
+    AddStrip(*road, line, half + 0.8f, half + verge, 0.015f, [&](int) { return look.verge; });
     // The chequered start line.
     const Pose& start = track.Samples().front();
     for (int k = 0; k < 10; ++k) {
@@ -160,8 +199,8 @@ void AddRoad(Node& scene, const Track& track, const Look& look) {
 
     // Walls: a rounded rail on posts, as a mesh, and boxes for the cars to meet.
     auto walls = std::make_shared<Mesh>();
-    const auto& s = track.Samples();
-    const int count = static_cast<int>(s.size()) - (track.Def().closed ? 0 : 1);
+    const auto& s = line.poses;
+    const int count = static_cast<int>(s.size()) - (line.closed ? 0 : 1);
     const float side = half + verge + 0.4f;
     constexpr float kWallHeight = 1.1f;
     Node& colliders = scene.AddChild("Walls");
@@ -194,23 +233,19 @@ void AddRoad(Node& scene, const Track& track, const Look& look) {
     }
     for (Vertex& v : walls->Vertices) v.normal = kUp;
     AddMesh(scene, "WallRails", walls, 0.3f, true);
-    if (!track.Def().closed) {
-        // Ends that a car cannot drive past.
-        const Pose& last = s.back();
-        for (const auto& [at, facing] : {std::pair{last.position + last.forward * 45.f, last.forward},
-                                         std::pair{start.position - start.forward * 35.f, start.forward}}) {
-            Node& end = colliders.AddChild("End", at + Vec3(0, 1.2f, 0));
+    if (!line.closed) {
+        // Ends that a car cannot drive past, where the line stops.
+        for (const auto& [pose, facing] : {std::pair{s.back(), 1.f}, std::pair{s.front(), -1.f}}) {
+            Node& end = colliders.AddChild("End", pose.position + pose.forward * facing + Vec3(0, 1.2f, 0));
             end.Layer = LayerNamed("Walls");
-            end.SetRotation(LookRotation(facing));
+            end.SetRotation(LookRotation(pose.forward));
             end.Add<BoxCollider>(Vec3(2 * side + 2, 3.2f, 1.5f));
-        }
-        // The run-off past the finish and behind the grid is road too.
-        for (const Pose& pose : {last, start}) {
-            const float sign = &pose == &last ? 1.f : -1.f;
-            Node& runOff = colliders.AddChild("RunOff", pose.position + pose.forward * (sign * 20) - Vec3(0, 0.25f, 0));
-            runOff.Layer = wallLayer;
-            runOff.SetRotation(LookRotation(pose.forward));
-            runOff.Add<BoxCollider>(Vec3(2 * side, 0.5f, 42));
+            // A fence across, so that the end is seen before it is met.
+            const Vec3 left = pose.position - pose.right() * side + pose.forward * facing,
+                       across = pose.right() * (2 * side);
+            const Vec3 up(0, kWallHeight, 0);
+            walls->AddQuad(At(left, look.kerb), At(left + up, look.kerb), At(left + across + up, look.wall),
+                           At(left + across, look.wall));
         }
     }
     // Whatever falls out of the world is put back on the road, in a puff.
@@ -240,21 +275,61 @@ void AddRoad(Node& scene, const Track& track, const Look& look) {
     AddModel(scene, look.ground, {.at = {0, -0.02f, 0}, .still = true, .castsShadow = false});
 }
 
-void AddScenery(Node& scene, const Track& track, const Look& look) {
+void AddScenery(Node& scene, const Track& track, const Line& line, const Look& look) {
     Rng rng(static_cast<uint64_t>(std::hash<std::string>{}(track.Def().scene) % 100000));
-    const auto& s = track.Samples();
+    const auto& s = line.poses;
     const float clear = track.Def().width / 2 + Track::kVerge + 5;
     Node& props = scene.AddChild("Scenery");
+    // Nothing may stand on another part of the road.
+    const auto free = [&](Vec3 at, float room) {
+        for (const Pose& p : s)
+            if (Length(Vec2(p.position.x - at.x, p.position.z - at.z)) < room) return false;
+        return true;
+    };
     for (size_t i = 0; i < s.size(); i += 5) {
         const float sign = rng.Chance(0.5f) ? 1.f : -1.f;
         const Vec3 at = s[i].position * Vec3(1, 0, 1) + s[i].right() * (sign * (clear + rng.Range(0, 14)));
-        // Nothing may stand on another part of the road.
-        bool free = true;
-        for (const Pose& p : s)
-            if (Length(Vec2(p.position.x - at.x, p.position.z - at.z)) < clear - 1) free = false;
-        if (!free) continue;
+        if (!free(at, clear - 1)) continue;
         AddModel(props, rng.Chance(0.7f) ? look.prop : look.secondProp,
                  {.at = at, .turn = {0, rng.Range(0, 360), 0}, .scale = rng.Range(0.9f, 1.3f), .still = true});
+    }
+    if (look.detail) {
+        // Drifts and rocks on both sides, thicker near the road, so that the ground has a shape.
+        for (size_t i = 2; i < s.size(); i += 3)
+            for (const float sign : {-1.f, 1.f}) {
+                const Vec3 at = s[i].position * Vec3(1, 0, 1) + s[i].right() * (sign * (clear + rng.Range(-1, 22)));
+                if (!free(at, clear - 2)) continue;
+                AddModel(props, rng.Chance(0.75f) || !look.secondDetail ? look.detail : look.secondDetail,
+                         {.at = at - Vec3(0, 0.3f, 0),
+                          .turn = {0, rng.Range(0, 360), 0},
+                          .scale = rng.Range(0.6f, 1.4f),
+                          .still = true,
+                          .castsShadow = false});
+            }
+        // A wood of pines further out.
+        for (int k = 0; k < 40; ++k) {
+            const Pose& p = s[static_cast<size_t>(rng.Int(0, static_cast<int>(s.size())))];
+            const Vec3 at =
+                p.position * Vec3(1, 0, 1) + p.right() * ((rng.Chance(0.5f) ? 1.f : -1.f) * rng.Range(26, 48));
+            if (!free(at, clear + 4)) continue;
+            AddModel(props, look.prop,
+                     {.at = at, .turn = {0, rng.Range(0, 360), 0}, .scale = rng.Range(1.1f, 1.8f), .still = true});
+        }
+    }
+    if (look.horizon) {
+        // Far off all round, beyond the fog's start.
+        Vec3 middle;
+        for (const Pose& p : s) middle += p.position;
+        middle = middle / static_cast<float>(s.size()) * Vec3(1, 0, 1);
+        for (int k = 0; k < 9; ++k) {
+            const float angle = 2 * kPi * (static_cast<float>(k) + rng.Range(-0.2f, 0.2f)) / 9;
+            AddModel(props, look.horizon,
+                     {.at = middle + Vec3(std::sin(angle), 0, std::cos(angle)) * rng.Range(185, 205),
+                      .turn = {0, rng.Range(0, 360), 0},
+                      .scale = rng.Range(0.8f, 1.4f),
+                      .still = true,
+                      .castsShadow = false});
+        }
     }
     if (look.night) {
         // Street lamps along both edges, their bulbs glowing.
@@ -503,8 +578,9 @@ void WireRace(Node& scene, const TrackDef& def) {
         light.AmbientDown = 0x605078;
     }
 
-    AddRoad(scene, *track, look);
-    AddScenery(scene, *track, look);
+    const Line line = DrawnLine(*track);
+    AddRoad(scene, *track, line, look);
+    AddScenery(scene, *track, line, look);
     SoundManager& sounds = scene.AddChild("SoundManager").Add<SoundManager>();
     scene.AddChild("Skidmarks").Add<SkidmarksManager>();
 

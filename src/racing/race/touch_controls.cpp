@@ -41,7 +41,10 @@ float RFTouchJoystick::Radius() const {
 }
 
 void RFTouchJoystick::OnPointerDown(const Touch& touch) {
-    if (!held_) opacity_ = Area().Opacity;
+    if (!held_) {
+        opacity_ = Area().Opacity;
+        Grabbed.Raise();
+    }
     held_ = true;
     Area().Opacity = PressedOpacity;
     OnDrag(touch);

@@ -60,6 +60,8 @@ public:
     float MaxRange = 1.5f;
     Ref<Node> Knob;
     Signal<Vec2> JoystickValue;
+    /// As a finger takes the knob.
+    Signal<> Grabbed;
 
     Vec2 Value() const { return offset_ / MaxRange; }
 

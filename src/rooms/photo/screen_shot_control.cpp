@@ -36,7 +36,7 @@ Routine ScreenShotControl::Capture() {
     const std::optional<std::string> folder = ScreenShotPath::persistentDataPath();
     std::optional<Bitmap> picture = Render();
     if (!folder || !picture) {
-        Desktop::Toasted.Raise("The photo could not be taken");
+        Desktop::Toasted.Raise({"The photo could not be taken", "⚠"});
         CloseScreenShot();
         co_return;
     }
@@ -108,11 +108,11 @@ void ScreenShotControl::FitPreview(Vec2 picture) {
 
 bool KeepPhoto(const std::optional<std::string>& png, const std::string& path) {
     if (!png || !Files::Write(path, *png)) {
-        Desktop::Toasted.Raise("The photo could not be saved");
+        Desktop::Toasted.Raise({"The photo could not be saved", "⚠"});
         return false;
     }
     Log::Info("Screenshot saved to: {}", path);
-    Desktop::Toasted.Raise("Photo saved");
+    Desktop::Toasted.Raise({"Photo saved", "📷"});
     PlaySound(Sounds::kSparkle);
     return true;
 }
@@ -120,7 +120,7 @@ bool KeepPhoto(const std::optional<std::string>& png, const std::string& path) {
 void SharePhoto(const std::optional<std::string>& png) {
     // The desktop takes only files, and this one is not among the photos that the child keeps.
     const std::string path = Files::PathOf("Shared/photo.png");
-    if (!png || !Files::Write(path, *png)) return Desktop::Toasted.Raise("The photo could not be shared");
+    if (!png || !Files::Write(path, *png)) return Desktop::Toasted.Raise({"The photo could not be shared", "⚠"});
     UIOutDoor::ShareInvitation();
     Desktop::Share(path);
 }

@@ -34,7 +34,7 @@ Routine ZooPhotoTaker::Capture() {
         CurrentCamera ? PhotoThrough(*CurrentCamera, glm::ivec2(Screen::Size())) : std::nullopt;
     if (!folder || !whole) {
         Log::Warn("{}: the photo could not be taken", Self().Path());
-        Desktop::Toasted.Raise("The photo could not be taken");
+        Desktop::Toasted.Raise({"The photo could not be taken", "⚠"});
         co_return;
     }
     PlaySound("photo/shutter");

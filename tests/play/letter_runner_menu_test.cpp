@@ -1,0 +1,145 @@
+#include "engine/render/model.h"
+#include "engine/scene/scenes.h"
+#include "engine/time/time.h"
+#include "engine/ui/label.h"
+#include "learning/letter_runner/menu.h"
+#include "learning/letter_runner/missions.h"
+#include "learning/letter_runner/tutorial.h"
+#include "tests/support/play.h"
+
+namespace chirpo::Runner {
+namespace {
+
+/// The runner's menu, opened afresh so that what a test stored before is read as it starts.
+class MenuWith : public Driver {
+public:
+    explicit MenuWith(const std::function<void()>& stored) : Driver({.ads = false, .scene = "StudyEnglishMain"}) {
+        Prefs::SetInt("tutorials", Tutorials::kRunsTaught);
+        stored();
+        Load("StudyEnglishMain");
+    }
+};
+
+void Press(Driver& app, const std::string& button) {
+    app.UntilReachable(button, 3);
+    app.Tap(button);
+}
+
+TEST(LetterRunnerMenu, TheStoreSellsEachUpgradeFourTimesForRunnerCoinsAndSaysWhenTheyAreTooFew) {
+    MenuWith app([] { Prefs::SetInt("TotalCoins", 1500); });
+    Press(app, "Store");
+    Press(app, "BuyMagnet");
+    EXPECT_EQ(Prefs::GetInt("TotalCoins"), 500);
+    EXPECT_EQ(Prefs::GetInt("MagnetCost"), 2000);
+    EXPECT_EQ(Prefs::GetInt("MagnetPower"), 1);
+    EXPECT_EQ(Prefs::GetInt("MagnetCount_Ingame"), 3) << "a magnet bar that lasts longer";
+
+    Press(app, "BuyMagnet");
+    EXPECT_TRUE(IsShown("UnsufficentCoinsMenu"));
+    EXPECT_FALSE(IsShown("Store"));
+    EXPECT_EQ(Prefs::GetInt("TotalCoins"), 500);
+    Press(app, "Ok");
+    EXPECT_TRUE(IsShown("MainMenu"));
+
+    Prefs::SetInt("TotalCoins", 99999);
+    Prefs::SetInt("MagnetPower", 4);
+    Press(app, "Store");
+    Press(app, "BuyMagnet");
+    EXPECT_EQ(Prefs::GetInt("TotalCoins"), 99999) << "a full upgrade is not sold again";
+    EXPECT_EQ(NodeNamed("Row0").Child("Price/Label").Need<Label>().Text, "Full");
+    Press(app, "BuyMultiplier");
+    EXPECT_EQ(Prefs::GetInt("TotalCoins"), 97999);
+    EXPECT_EQ(Prefs::GetInt("MultiplierCount_Ingame"), 2);
+}
+
+TEST(LetterRunnerMenu, AMissionWhoseTasksAreDonePaysItsRewardAndTheNextOneBegins) {
+    MenuWith app([] {
+        Prefs::SetInt("startDailes", 1);
+        Prefs::SetInt("Mission", 1);
+        for (const char* counter : {"MissionCoinsCount", "MissionMagnetPowerCount", "MissionJumpCount"})
+            Prefs::SetInt(counter, 0);
+    });
+    app.Step(2);
+    EXPECT_EQ(Prefs::GetInt("Mission"), 2);
+    EXPECT_EQ(Prefs::GetInt("AddMissionCoins"), 100);
+    EXPECT_EQ(Prefs::GetInt("MissionFlyPowerCount"), 20);
+    Press(app, "Missions");
+    EXPECT_EQ(NodeNamed("Line0").GetInChildren<Label>()->Text, "Collect 20 Jet Pack, Left 20");
+    EXPECT_FALSE(IsShown("Line0/✅"));
+
+    // The reward may be spent, once: a 1000 upgrade takes 950 runner coins and 50 of it.
+    Prefs::SetInt("TotalCoins", 950);
+    Press(app, "MissionPanel/Card/Close");
+    Press(app, "Store");
+    Press(app, "BuyMagnet");
+    EXPECT_EQ(Prefs::GetInt("TotalCoins"), 0);
+    EXPECT_EQ(Prefs::GetInt("AddMissionCoins"), 50);
+
+    // Mission 2 stays open until every counter is below 0.
+    for (const char* counter : {"MissionFlyPowerCount", "MissionMagnetPowerCount", "MissionCoinsCount"})
+        Prefs::SetInt(counter, 0);
+    app.Step(2);
+    EXPECT_EQ(Prefs::GetInt("Mission"), 2);
+    for (const char* counter : {"MissionFlyPowerCount", "MissionMagnetPowerCount", "MissionCoinsCount"})
+        Prefs::SetInt(counter, -1);
+    app.Step(2);
+    EXPECT_EQ(Prefs::GetInt("Mission"), 3);
+    EXPECT_EQ(Prefs::GetInt("AddMissionCoins"), 500);
+}
+
+TEST(LetterRunnerMenu, ARunnerIsBoughtChosenAndWornOnTheRoad) {
+    MenuWith app([] { Prefs::SetInt("TotalCoins", 10000); });
+    Press(app, "Characters");
+    Press(app, "Next");
+    EXPECT_EQ(NodeNamed("NamePlate").GetInChildren<Label>()->Text, "Sky Ninja");
+    Press(app, "Buy");
+    Press(app, "YES");
+    EXPECT_EQ(Prefs::GetInt("isPlayer1Purchased"), 1);
+    EXPECT_EQ(Prefs::GetInt("TotalCoins"), 9000);
+    Press(app, "Next");
+    Press(app, "Buy");
+    EXPECT_TRUE(IsShown("UnsufficentCoinsForPlayerselection")) << "Fire Ninja needs 30000";
+    Press(app, "ok");
+    Press(app, "Characters");
+    Press(app, "Next");
+    Press(app, "Select");
+    app.UntilScene("EnglishLetterRunner", 2);
+    EXPECT_EQ(*Playerselection::PlayerIndex, 1);
+    app.Step(2);
+    EXPECT_TRUE(NodeNamed("Player").FindBelow("Headband")) << "the chosen runner's band";
+}
+
+TEST(LetterRunnerMenu, EveryWayOutOfTheRunEndsAtFullSpeedInTheMenuAndTheMenuKnowsItsBackKey) {
+    MenuWith app([] {});
+    Press(app, "Play");
+    app.UntilScene("EnglishLetterRunner", 2);
+    app.Wait(1);
+    Press(app, "Pause");
+    EXPECT_EQ(Time::Scale(), 0);
+    Press(app, "Home");
+    app.UntilScene("StudyEnglishMain", 2);
+    EXPECT_EQ(Time::Scale(), 1);
+
+    // The end of a run leads home too.
+    Press(app, "Play");
+    app.UntilScene("EnglishLetterRunner", 2);
+    ASSERT_TRUE(app.Until([] { return IsShown("ContinueScreen"); }, 30));
+    Press(app, "ContinueScreen/Card/Okay");
+    app.UntilReachable("GameEndMenu/Card/Home", 10);
+    app.Tap("GameEndMenu/Card/Home");
+    app.UntilScene("StudyEnglishMain", 2);
+    EXPECT_EQ(Time::Scale(), 1);
+
+    // In the store the back key only brings the menu back; on the menu itself it closes the app.
+    Press(app, "Store");
+    Press(app, "Store/Card/Back");
+    app.PressKey(Key::Back);
+    EXPECT_FALSE(Lifecycle::QuitRequested());
+    EXPECT_TRUE(IsShown("MainMenu"));
+    app.Load("StudyEnglishMain");
+    app.PressKey(Key::Back);
+    EXPECT_TRUE(Lifecycle::QuitRequested());
+}
+
+} // namespace
+} // namespace chirpo::Runner

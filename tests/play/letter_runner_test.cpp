@@ -1,0 +1,248 @@
+#include "core/prefs/player_prefs_key.h"
+#include "engine/render/camera.h"
+#include "engine/time/time.h"
+#include "engine/ui/image.h"
+#include "learning/letter_runner/game_controller.h"
+#include "learning/letter_runner/ingame_ui.h"
+#include "learning/letter_runner/obstacles.h"
+#include "learning/letter_runner/pickups.h"
+#include "learning/letter_runner/tutorial.h"
+#include "tests/support/play.h"
+
+#include <fmt/format.h>
+
+namespace chirpo::Runner {
+namespace {
+
+constexpr float kLane = 1.8f;
+
+int LaneOf(float x) { return std::clamp(static_cast<int>(std::lround(x / kLane)) + 1, 0, 2); }
+
+/// Plays the runner as a careful child would: round walls and carts, over what is low, under bars, and towards the
+/// letters, all by swipes.
+class Bot {
+public:
+    explicit Bot(Driver& app) : app_(app) {}
+
+    void Swipe(Vec2 way) { app_.Drag(Vec2(360, 560), Vec2(360, 560) + way, 0.05f); }
+
+    /// One look at the road and at most one swipe; false once nothing more is to be done.
+    void Play() {
+        // The swipe lesson first, as it asks.
+        for (Tutorials* lesson : FindAll<Tutorials>()) {
+            if (lesson->step >= static_cast<int>(lesson->steps.size())) continue;
+            switch (lesson->steps[lesson->step].wanted) {
+            case Tutorials::Wanted::Left: return Swipe({-260, 0});
+            case Tutorials::Wanted::Right: return Swipe({260, 0});
+            case Tutorials::Wanted::Up: return Swipe({0, 260});
+            case Tutorials::Wanted::Down: return Swipe({0, -260});
+            case Tutorials::Wanted::Throw: return app_.Tap(Vec2(360, 560));
+            }
+        }
+        PlayerController* runner = GameController::Static ? GameController::Static->player.Get() : nullptr;
+        if (!runner || !runner->IsAlive()) return app_.Step();
+        const Vec3 at = runner->Self().Position();
+        const int lane = static_cast<int>(runner->currentLane);
+        const float speed = 20 * Time::Scale();
+
+        struct Ahead {
+            int lane;
+            float distance;
+            std::string name;
+        };
+        std::vector<Ahead> ahead;
+        for (ObstacleHit* hit : FindAll<ObstacleHit>()) {
+            const Vec3 place = hit->Self().Position();
+            const float distance = place.z - at.z;
+            if (distance > -1.2f && distance < 30) ahead.push_back({LaneOf(place.x), distance, hit->Self().Name});
+        }
+        const auto isRound = [](const std::string& name) { return name == "Blocker" || name == "Cart"; };
+        // Anything in the lane within `near`, or a wall or cart within `far` (a cart comes on, so further still).
+        const auto clear = [&](int which, float near, float far) {
+            if (which < 0 || which > 2) return false;
+            for (const Ahead& thing : ahead) {
+                if (thing.lane != which) continue;
+                if (thing.distance < near) return false;
+                if (isRound(thing.name) && thing.distance < (thing.name == "Cart" ? 1.8f * far : far)) return false;
+            }
+            return true;
+        };
+        const int physical = LaneOf(at.x);
+        const bool settled = std::abs(at.x - (lane - 1) * kLane) < 0.25f;
+        // Walls and carts are gone round.
+        if (!clear(lane, -10, 16) && settled) {
+            for (int side : {lane == 0 ? 1 : -1, lane == 0 ? -1 : 1}) {
+                if (!clear(lane + side, 6, 16)) continue;
+                Swipe({side * 260.f, 0});
+                return;
+            }
+            // Two lanes over, through the middle while its wall is still a little way off.
+            const int side = lane == 0 ? 1 : -1;
+            if (lane != 1 && clear(lane + 2 * side, 6, 16) && clear(lane + side, 6, 7)) return Swipe({side * 260.f, 0});
+        }
+        // Over what is low, under bars, in the lane it runs in or is moving to.
+        for (const Ahead& thing : ahead) {
+            if ((thing.lane != lane && thing.lane != physical) || thing.distance < 0) continue;
+            const float seconds = thing.distance / speed;
+            if (Time::Now() < busyUntil_) break;
+            if (thing.name == "RollBar" && seconds < 0.22f) {
+                busyUntil_ = Time::Now() + 0.4f;
+                return Swipe({0, -260});
+            }
+            if ((thing.name == "Barrel" || thing.name == "Pots" || thing.name == "Fence") && seconds < 0.24f) {
+                busyUntil_ = Time::Now() + 0.4f;
+                return Swipe({0, 260});
+            }
+        }
+        // Towards the next letter, when the way there is clear.
+        float nearest = 1e9f;
+        int wanted = lane;
+        for (RunnerNumber* letter : FindAll<RunnerNumber>()) {
+            const Vec3 place = letter->Self().Position();
+            const float distance = place.z - at.z;
+            if (distance > 2 && distance < 40 && distance < nearest && !letter->Self().Parent()->Get<Camera>()) {
+                nearest = distance;
+                wanted = LaneOf(place.x);
+            }
+        }
+        const int step = wanted > lane ? 1 : -1;
+        if (wanted != lane && settled && nearest > 5 && clear(lane + step, 10, 20)) return Swipe({step * 260.f, 0});
+        app_.Step();
+    }
+
+private:
+    Driver& app_;
+    /// A swipe up or down is not made again while the last one is under way.
+    float busyUntil_ = 0;
+};
+
+int MarkedLetters() {
+    int marked = 0;
+    for (Node* cell : NodeNamed("LetterFrame").Children())
+        if (cell->GetInChildren<Image>(true)->Shown() == "letter_runner/cell_marked") ++marked;
+    return marked;
+}
+
+TEST(LetterRunner, ABotRunsToTheFinishMarksItsLettersAndBanksItsCoins) {
+    Driver app({.ads = false, .scene = "EnglishLetterRunner"});
+    int letters = 0;
+    RunnerNumber::Collected.Add(&NodeNamed("GameController"), [&letters](const std::string&) { ++letters; });
+    Bot bot(app);
+    std::string crash;
+    GameController::Static->player->Crashed.Add(&NodeNamed("GameController"), [&crash] {
+        const PlayerController& runner = *GameController::Static->player;
+        crash = fmt::format(" (crashed at height {} while {})", runner.Self().Position().y,
+                            runner.playerAnimator->Next().name);
+    });
+    const bool finished = app.Until(
+        [&] {
+            bot.Play();
+            return IsShown("LetterBoard");
+        },
+        150);
+    const PlayerController& runner = *GameController::Static->player;
+    std::string near;
+    for (ObstacleHit* hit : FindAll<ObstacleHit>())
+        if (std::abs(hit->Self().Position().z - runner.Self().Position().z) < 4)
+            near +=
+                fmt::format(" {} at ({}, {})", hit->Self().Name, hit->Self().Position().x, hit->Self().Position().z);
+    ASSERT_TRUE(finished) << "the runner never reached the finish: it stopped at (" << runner.Self().Position().x
+                          << ", " << runner.Self().Position().z << ") in state "
+                          << static_cast<int>(runner.CurrentState) << " after " << ObstacleGenerator::Static->ObjCount
+                          << " groups, by" << near << crash;
+    app.Wait(3);
+    EXPECT_GE(letters, 13) << "at least half the letters are within a careful child's reach";
+    EXPECT_EQ(MarkedLetters(), letters);
+    EXPECT_TRUE(*PlayerPrefsKey::isLetterRunnerWin);
+    const int coins = Zuvo_IngameUiControl::Static->inGameCoinCount;
+    EXPECT_GT(coins, 50);
+
+    app.UntilReachable("GameEnd", 3);
+    app.Tap("GameEnd");
+    app.UntilReachable("Restart", 8);
+    EXPECT_EQ(Prefs::GetInt("TotalCoins"), coins) << "the run's coins are banked";
+    EXPECT_EQ(Prefs::GetInt("PlayTimeNum", 1), 2);
+    EXPECT_NEAR(Prefs::GetFloat("BestDistance"), Zuvo_IngameUiControl::Static->inGameDistance, 1e-3f);
+    app.Tap("Restart");
+    app.Step(3);
+    EXPECT_NEAR(Time::Scale(), 1, 0.01f);
+    EXPECT_EQ(Prefs::GetInt("TotalCoins"), coins) << "a new run starts with the coins banked";
+}
+
+TEST(LetterRunner, ACrashBuysAContinueWithRunnerCoinsAndTheRunGoesOn) {
+    Driver app({.ads = false, .scene = "EnglishLetterRunner"});
+    Prefs::SetInt("tutorials", Tutorials::kRunsTaught);
+    app.Load("EnglishLetterRunner");
+    Prefs::SetInt("TotalCoins", 120);
+    // Straight on into the barrel of "B".
+    app.UntilReachable("CoinContinue", 20);
+    const PlayerController& runner = *GameController::Static->player;
+    EXPECT_EQ(runner.CurrentState, PlayerStates::Idle);
+    EXPECT_EQ(runner.playerAnimator->Next().name, "CrashBack");
+    const float crashedAt = runner.Self().Position().z;
+    app.Tap("CoinContinue");
+    EXPECT_EQ(Prefs::GetInt("TotalCoins"), 70);
+    app.Wait(1.5f);
+    EXPECT_TRUE(runner.IsAlive());
+    EXPECT_TRUE(runner.IgnoreCollisions) << "shielded for a while";
+    EXPECT_GT(runner.Self().Position().z, crashedAt + 5) << "running again";
+    app.Wait(2);
+    EXPECT_FALSE(runner.IgnoreCollisions);
+
+    // With too few coins for a second continue, the not-enough-coins panel leads to the end of the run.
+    Prefs::SetInt("TotalCoins", 49);
+    ASSERT_TRUE(app.Until([] { return IsShown("ContinueScreen"); }, 30));
+    app.UntilReachable("CoinContinue", 3);
+    app.Tap("CoinContinue");
+    EXPECT_TRUE(IsShown("UnSufficentCoins"));
+    EXPECT_EQ(Prefs::GetInt("TotalCoins"), 49);
+    app.Tap("UnSufficentCoins/Card/Okay");
+    app.UntilReachable("Restart", 10);
+    EXPECT_TRUE(IsShown("GameEndMenu"));
+}
+
+TEST(LetterRunner, TheSwipeLessonTeachesTheFirstTwoRunsAndTheCountDownStartsTheCourse) {
+    Driver app({.ads = false, .scene = "EnglishLetterRunner"});
+    for (int run = 1; run <= 3; ++run) {
+        SCOPED_TRACE(run);
+        if (run > 1) app.Load("EnglishLetterRunner");
+        app.Step(2);
+        EXPECT_EQ(IsShown("TutorialText"), run <= 2);
+        if (run <= 2) {
+            app.Wait(3);
+            EXPECT_EQ(ObstacleGenerator::Static->ObjCount, 0) << "nothing is in the way during the lesson";
+            for (Vec2 way : {Vec2(-260, 0), Vec2(260, 0), Vec2(0, 260), Vec2(0, -260)}) {
+                app.Drag(Vec2(360, 560), Vec2(360, 560) + way, 0.05f);
+                app.Wait(0.8f);
+            }
+            app.Tap(Vec2(360, 560));
+        }
+        EXPECT_FALSE(IsShown("TutorialText"));
+        ASSERT_TRUE(app.Until([] { return IsShown("CountDown"); }, 1));
+        ASSERT_TRUE(app.Until([] { return !IsShown("CountDown"); }, 6));
+        EXPECT_TRUE(IsShown("HUD"));
+        ASSERT_TRUE(app.Until([] { return ObstacleGenerator::Static->ObjCount > 0; }, 3)) << "the course begins";
+    }
+    EXPECT_EQ(Prefs::GetInt("tutorials"), 2);
+}
+
+TEST(LetterRunner, TheBackKeyPausesAndResumesAndPausedRestartRunsAtFullSpeed) {
+    Driver app({.ads = false, .scene = "EnglishLetterRunner"});
+    app.Wait(1);
+    app.PressKey(Key::Back);
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_TRUE(IsShown("ResumeMenu"));
+    app.PressKey(Key::Back);
+    EXPECT_NEAR(Time::Scale(), 1, 0.01f);
+    EXPECT_EQ(Scenes::ActiveName(), "EnglishLetterRunner") << "the back key never leaves the run";
+    app.Tap("Pause");
+    app.UntilReachable("Restart", 2);
+    app.Tap("Restart");
+    app.UntilScene("EnglishLetterRunner", 2);
+    app.Step(2);
+    EXPECT_NEAR(Time::Scale(), 1, 0.01f);
+    EXPECT_FALSE(IsShown("ResumeMenu"));
+}
+
+} // namespace
+} // namespace chirpo::Runner
