@@ -1,5 +1,6 @@
 #include "minigames/pursuit_road/keepers.h"
 
+#include "core/prefs/player_prefs_key.h"
 #include "engine/math/random.h"
 #include "engine/scene/world.h"
 #include "engine/time/time.h"
@@ -63,20 +64,14 @@ void CoinManager::OnCreate() {
     Reset();
 }
 
-void CoinManager::Reset() { _coins = std::max(Prefs::GetInt(kCoinsKey, initialCoins), 0); }
+void CoinManager::Reset() { _coins = PlayerPrefsKey::GetWalletCoins(kCoinsKey, initialCoins); }
 
 void CoinManager::AddCoins(int amount) {
-    // Held within what an int can count, as a long run of gifts might otherwise overflow it.
-    _coins = static_cast<int>(std::clamp<int64_t>(int64_t(_coins) + amount, 0, std::numeric_limits<int>::max()));
-    Save();
+    _coins = PlayerPrefsKey::AddWalletCoins(kCoinsKey, amount, initialCoins);
+    CoinsUpdated.Raise(_coins);
 }
 
 void CoinManager::RemoveCoins(int amount) { AddCoins(-amount); }
-
-void CoinManager::Save() {
-    Prefs::SetInt(kCoinsKey, _coins);
-    CoinsUpdated.Raise(_coins);
-}
 
 // The characters.
 

@@ -38,7 +38,6 @@ public:
 
 private:
     void OnCreate() override;
-    void Save();
 
     int _coins = 0;
 };
