@@ -91,6 +91,9 @@ TEST(PursuitRoad, ABotTakesTheGiftBuysACarAndPlaysARoundWithARevivePaidOnlyInIts
     EXPECT_TRUE(IsShown("Heart0") && IsShown("Heart1"));
     EXPECT_EQ(Game().playerController->currentHealth, 2);
     EXPECT_GE(ScoreManager::Instance->Score, score) << "the round goes on with its score";
+    app.Wait(1);
+    EXPECT_NEAR(Game().playerController->Self().Position().y, Game().startPlayerPosition.y, 0.01f)
+        << "the revived car falls no more than before it blew up";
 
     ASSERT_TRUE(Loop(
         app, [&] { return road.deaths == 2; }, 90));
@@ -145,7 +148,8 @@ TEST(PursuitRoad, WithoutAReadyVideoTheWreckEndsTheRoundAndTheRestartSkipsTheSta
     EXPECT_EQ(State(), GameState::GameOver);
     app.Wait(1.5f);
     EXPECT_FALSE(IsShown("GameOverUI"));
-    app.UntilReachable("RestartGame", 1); // the game-over screen comes without the ad pacing too
+    app.UntilReachable("RestartGame", 1);         // the game-over screen comes without the ad pacing too
+    Prefs::SetInt("MGKIT_CURRENT_CHARACTER", 99); // from a longer list of cars
     app.Tap("RestartGame");
     app.Tap("RestartGame");
     app.Wait(0.5f);
@@ -154,6 +158,43 @@ TEST(PursuitRoad, WithoutAReadyVideoTheWreckEndsTheRoundAndTheRestartSkipsTheSta
     EXPECT_FALSE(IsShown("StartGame"));
     EXPECT_EQ(GameManager::GameCount(), 1);
     EXPECT_EQ(ScoreManager::Instance->Score, 0);
+    EXPECT_EQ(Game().playerController->Self().Child("Car").Need<Character>().characterSequenceNumber, 7)
+        << "the stored car is held to the list";
+}
+
+TEST(PursuitRoad, AStraightDriveKeepsNineTilesRoundTheCarAndObstaclesComingWhileTheOldOnesGo) {
+    GameDriver app("GamePursuitRoad");
+    GroundController& ground = *GroundController::Instance;
+    ground.enemiesToSpawn.clear();
+    app.Press("StartGame");
+    app.Step(3);
+    PlayerController& car = *Game().playerController;
+    car.currentHealth = 1000; // the falling obstacles may land on it
+    int most = 0, spawned = 0;
+    for (int second = 0; second < 60; ++second) {
+        const int before = GroundController::currentObstacleCount;
+        app.Wait(1);
+        most = std::max(most, GroundController::currentObstacleCount);
+        spawned += std::max(GroundController::currentObstacleCount - before, 0);
+        const Vec3 at = car.Self().Position();
+        int under = 0;
+        for (const Ref<Node>& tile : ground.groundList) {
+            const Vec3 apart = tile->Position() - at;
+            EXPECT_LE(std::abs(apart.x), 1.5f * ground.groundSize + 1) << second;
+            EXPECT_LE(std::abs(apart.z), 1.5f * ground.groundSize + 1) << second;
+            under += std::abs(apart.x) <= ground.groundSize / 2 && std::abs(apart.z) <= ground.groundSize / 2;
+        }
+        EXPECT_EQ(under, 1) << "one tile under the car at " << second << " s";
+        for (const Vec3& corner : ground.spawnZonePoints) {
+            const Vec3 box = ground.Self().Position(), half = ground.Self().Scale() / 2.f;
+            EXPECT_LE(std::abs(corner.x - box.x), half.x) << "the box holds the spawn zone";
+            EXPECT_LE(std::abs(corner.z - box.z), half.z) << "the box holds the spawn zone";
+        }
+    }
+    EXPECT_EQ(ground.groundList.size(), 9u);
+    EXPECT_GT(car.Self().Position().z, 1000) << "it drove on";
+    EXPECT_LE(most, ground.maxObstacleOnRoad + 1);
+    EXPECT_GT(spawned, 12) << "old obstacles go, so new ones keep coming";
 }
 
 TEST(PursuitRoad, TheChaserLimitGrowsWithTheLogarithmOfTheScore) {

@@ -177,14 +177,16 @@ void AddWorld(Node& scene, GameManager& game, UIManager& ui) {
     rig.Add<CameraController>().offset = kCameraOffset;
     ui.mainCamera = rig;
 
+    // The box that obstacles leave to go: the car may come within `padding` of its edge, and the spawn zone reaches
+    // less than that from the car, so the zone always lies inside it.
     Node& ground = scene.AddChild("GroundController");
-    ground.SetScale({150, 40, 200});
+    ground.SetScale({320, 40, 320});
     ground.Tag = "GameTag1";
     ground.Add<BoxCollider>().IsTrigger = true;
     GroundController& tiles = ground.Add<GroundController>();
     tiles.groundMaterials = {"pursuit_road/ground_meadow", "pursuit_road/ground_sand", "pursuit_road/ground_snow"};
     tiles.groundSize = 60;
-    tiles.padding = 30;
+    tiles.padding = 100;
     tiles.maxEnemyInOneWave = 2;
     tiles.maxEnemySpawn = 4;
     tiles.maxObstacleOnRoad = 3;
