@@ -109,16 +109,45 @@ Mesh GroundTile(Color base, Color patch, Color dots, int seed) {
     return tile;
 }
 
-Mesh Meadow() {
-    Mesh tile = GroundTile(kGrass, kGrass.Lighter(0.12f), kWhite, 3);
-    Rng random(11);
-    for (int i = 0; i < 8; ++i)
-        tile += Flower(i % 2 ? kPink : kSun).Scale(3).At(random.Range(-28, 28), 0, random.Range(-28, 28));
+/// Low things scattered over a tile, which a car drives over: tufts of three blades, and what `extra` adds.
+Mesh Scatter(Mesh tile, Color tufts, int seed, const std::function<Mesh(Rng&)>& extra, int extras) {
+    Rng random(seed);
+    const Mesh tuft = Cone(0.25f, 1.1f, 0, 6).Paint(tufts).Turn(0, 0, 14).At(0.2f, 0, 0).Around(3);
+    for (int i = 0; i < 36; ++i)
+        tile += tuft.Scale(random.Range(0.8f, 1.4f)).At(random.Range(-29, 29), 0, random.Range(-29, 29));
+    for (int i = 0; i < extras; ++i) tile += extra(random).At(random.Range(-27, 27), 0, random.Range(-27, 27));
     return tile;
 }
 
-Mesh Sand() { return GroundTile(0xF2D28B, 0xF7E2AE, 0xD9B26A, 5); }
-Mesh Snow() { return GroundTile(0xEAF4FB, 0xFFFFFF, 0xB8D8EE, 7); }
+Mesh Meadow() {
+    return Scatter(
+        GroundTile(kGrass, kGrass.Lighter(0.12f), kWhite, 3), kGrass.Darker(0.15f), 11,
+        [](Rng& random) {
+            const Color petals = std::array<Color, 3>{kPink, kSun, kWhite}[random.Int(0, 3)];
+            return Flower(petals).Scale(3) + Flower(petals).Scale(2.4f).At(0.8f, 0, 0.5f);
+        },
+        14);
+}
+
+Mesh Sand() {
+    return Scatter(
+        GroundTile(0xF2D28B, 0xF7E2AE, 0xD9B26A, 5), 0xB9B45A, 13,
+        [](Rng& random) {
+            return Ball({0.9f, 0.45f, 0.8f}, 8).Paint(0xE8C07A).Scale(random.Range(0.7f, 1.3f)) +
+                   Torus(0.6f, 0.08f, 12, 5).Paint(0xFFB0A0).At(1.4f, 0.05f, 0.3f);
+        },
+        10);
+}
+
+Mesh Snow() {
+    return Scatter(
+        GroundTile(0xEAF4FB, 0xFFFFFF, 0xB8D8EE, 7), 0x8FC7A8, 17,
+        [](Rng& random) {
+            return Ball({1, 0.5f, 0.9f}, 10).Paint(kWhite).Scale(random.Range(0.7f, 1.4f)) +
+                   Ball(0.25f, 8).Paint(0x9FD8F0).Glossy().At(0.9f, 0.2f, 0.4f);
+        },
+        12);
+}
 
 Mesh Stage() {
     Mesh stage = Cylinder(30, 0.4f, 0.1f, 48).Paint(kCream).At(0, -0.2f, 0);
@@ -168,9 +197,11 @@ Picture Tile() {
 Picture TurnArrow(bool right) {
     Picture arrow(128, 128);
     const float s = right ? 1.f : -1.f;
-    arrow.Fill(Stroke({{-s * 0.35f, -0.8f}, {-s * 0.35f, -0.05f}, {-s * 0.2f, 0.25f}, {s * 0.15f, 0.38f}}, 0.28f),
-               kWhite);
-    return arrow.Fill(Polygon({{s * 0.1f, 0.75f}, {s * 0.85f, 0.38f}, {s * 0.1f, 0.0f}}), kWhite);
+    const Outline shaft{{-s * 0.35f, -0.8f}, {-s * 0.35f, -0.05f}, {-s * 0.2f, 0.25f}, {s * 0.15f, 0.38f}};
+    const Outline head{{s * 0.1f, 0.75f}, {s * 0.85f, 0.38f}, {s * 0.1f, 0.0f}};
+    // A dark rim keeps it seen on snow and sand alike.
+    arrow.Fill(Stroke(shaft, 0.4f), kInk.WithAlpha(0.45f)).Fill(Stroke(head, 0.12f), kInk.WithAlpha(0.45f));
+    return arrow.Fill(Stroke(shaft, 0.26f), kWhite).Fill(Polygon(head), kWhite);
 }
 
 Picture Sunburst() {
