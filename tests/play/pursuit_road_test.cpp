@@ -50,6 +50,9 @@ TEST(PursuitRoad, ABotTakesTheGiftBuysACarAndPlaysARoundWithARevivePaidOnlyInIts
     EXPECT_EQ(TextOf("GrabDailyReward/RewardText"), "GRAB YOUR REWARD!") << "the first gift is due at once";
 
     app.Press("GrabDailyReward");
+    app.Wait(1);
+    app.PressKey(Key::Back);
+    EXPECT_TRUE(IsShown("RewardUI")) << "the gift keeps its panel while it counts";
     UntilRewarded(app);
     const int gift = Wallet();
     EXPECT_TRUE(gift >= 20 && gift <= 50 && gift % 5 == 0) << gift;

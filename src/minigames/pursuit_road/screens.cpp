@@ -347,6 +347,11 @@ void UIManager::OnCreate() {
                 EndGame();
                 return true;
             }
+            // A gift that is still counting keeps its panel, or its coins would never arrive.
+            if (rewardUI && rewardUI->IsActive()) {
+                HideRewardUI();
+                return true;
+            }
             if (characterSelectionUI && characterSelectionUI->IsActive()) {
                 CloseCharacterSelectionScene();
                 return true;
@@ -514,13 +519,12 @@ void UIManager::CloseCharacterSelectionScene() {
 
 void UIManager::ShowRewardUI(int reward) {
     if (!rewardUI || !rewardPanel || rewardPanel->isRewarding) return;
-    if (round) round->Open(*rewardUI);
+    rewardUI->SetActive(true);
     rewardPanel->Reward(reward);
 }
 
 void UIManager::HideRewardUI() {
-    if (!rewardPanel || rewardPanel->isRewarding) return;
-    if (round && rewardUI) round->Close(*rewardUI);
+    if (rewardPanel) rewardPanel->Close();
 }
 
 void UIManager::GrabDailyReward() {
