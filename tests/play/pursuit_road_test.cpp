@@ -105,6 +105,11 @@ TEST(PursuitRoad, ABotTakesTheGiftBuysACarAndPlaysARoundWithARevivePaidOnlyInIts
     app.UntilReachable("RestartGame", 4);
     EXPECT_EQ(TextOf("GameOverUI/Card/Value0"), std::to_string(ScoreManager::Instance->Score));
     EXPECT_EQ(GameManager::GameCount(), 1);
+    app.Press("ShowShareUI");
+    EXPECT_TRUE(IsShown("ShareUI")) << "the picture of the wreck, to send";
+    app.Press("Share");
+    app.PressKey(Key::Back);
+    EXPECT_FALSE(IsShown("ShareUI"));
     const int coins = Wallet();
     app.Tap("SmallGames");
     app.UntilScene("SmallGamesScene", 2);

@@ -11,6 +11,7 @@
 #include "minigames/pursuit_road/hazards.h"
 #include "minigames/pursuit_road/keepers.h"
 #include "minigames/pursuit_road/screens.h"
+#include "minigames/pursuit_road/sharing.h"
 
 namespace chirpo::PursuitRoad {
 namespace {
@@ -330,6 +331,27 @@ void AddPanels(Node& scene, UIManager& ui) {
     ui.rewardPanel = reward;
 }
 
+void AddSharing(Node& scene, UIManager& ui, Round& round) {
+    ScreenshotSharer& sharer = scene.AddChild("ScreenshotSharer").Add<ScreenshotSharer>();
+    const Panel share = AddPanel(scene, "ShareUI", {.size = {560, 640}, .icon = "📷"});
+    ShareUIController& panel = share.root.Add<ShareUIController>();
+    panel.sharer = sharer;
+    panel.staticImage = AddIcon(share.card, "pursuit_road/car_icon", {0, 40}, 300);
+    panel.width = 260;
+    Node& none = AddGroup(share.card, "NoImage", {0, 40});
+    AddIcon(none, "pursuit_road/car_icon", {0, 40}, 200);
+    AddLabel(none, "No picture yet", {.at = {0, -110}, .size = {420, 50}, .fontSize = 36});
+    panel.noImageMsg = none;
+    AddButton(share.card, "Share", {.at = {0, -265}, .icon = "📤", .color = kGrass, .size = 110},
+              Bind(panel, &ShareUIController::Share));
+    AddCloseButton(share, "HideShareUI", Bind(ui, &UIManager::HideShareUI));
+    ui.shareUI = share.root;
+    ui.shareUIController = panel;
+    ui.shareBtn = AddButton(*round.ResultPanel, "ShowShareUI", {.at = {520, 222}, .icon = "📷", .color = kSun},
+                            Bind(ui, &UIManager::ShowShareUI))
+                      .Self();
+}
+
 void AddShowroom(Node& scene, Node& canvasParent, UIManager& ui) {
     Node& room = scene.AddChild("Showroom", kShowroomAt);
     AddModel(room, "pursuit_road/stage", {.at = {0, -0.2f, -4}, .still = true});
@@ -400,6 +422,7 @@ void WireScene(Node& scene) {
     AddStartScreen(screen, ui, round);
     AddGameScreen(screen, ui, round);
     AddPanels(scene, ui);
+    AddSharing(scene, ui, round);
     AddShowroom(scene, scene, ui);
 }
 

@@ -12,6 +12,7 @@
 #include "minigames/pursuit_road/cars.h"
 #include "minigames/pursuit_road/hazards.h"
 #include "minigames/pursuit_road/keepers.h"
+#include "minigames/pursuit_road/sharing.h"
 #include "platform/prefs.h"
 
 #include <fmt/format.h>
@@ -458,7 +459,7 @@ void UIManager::ShowGameOverUI() {
     // The gift and the coin video are offered on the game-over screen too, below its card.
     if (round && round->ResultPanel)
         for (const auto& [button, at] :
-             {std::pair{dailyRewardBtn, Vec2(250, 222)}, {watchRewardedAdBtn, Vec2(470, 222)}})
+             {std::pair{dailyRewardBtn, Vec2(200, 222)}, {watchRewardedAdBtn, Vec2(360, 222)}})
             if (button) {
                 button->SetParent(round->ResultPanel, false);
                 button->SetLocalPosition(Vec3(at, 0));
@@ -515,6 +516,17 @@ void UIManager::CloseCharacterSelectionScene() {
     ShowIf(mainCamera, true);
     if (GameManager::Instance) GameManager::Instance->ShowPlayer();
     ShowIf(mainCanvas, true);
+}
+
+void UIManager::ShowShareUI() {
+    if (!shareUIController || !shareUI || (shareUIController->sharer && shareUIController->sharer->disableSharing))
+        return;
+    if (round) round->Open(*shareUI);
+    shareUIController->Show();
+}
+
+void UIManager::HideShareUI() {
+    if (round && shareUI) round->Close(*shareUI);
 }
 
 void UIManager::ShowRewardUI(int reward) {

@@ -135,6 +135,8 @@ public:
     Ref<Node> mainCamera, showroom;
     std::vector<Ref<Node>> hearts;
     Ref<RewardUIController> rewardPanel;
+    Ref<class ShareUIController> shareUIController;
+    Ref<Node> shareUI, shareBtn;
     Ref<AdDisplayer> adDisplayer;
     int currentHeartIndex = 0;
     bool VideoAdsReward = false, VideoAdsReward2 = false, coinVideoOffered = false;
@@ -148,6 +150,8 @@ public:
     void HideSettingsUI();
     void ShowCharacterSelectionScene();
     void CloseCharacterSelectionScene();
+    void ShowShareUI();
+    void HideShareUI();
     void ShowRewardUI(int reward);
     void HideRewardUI();
     void GrabDailyReward();
