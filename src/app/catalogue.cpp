@@ -10,11 +10,13 @@
 #include "scenes/bedroom.h"
 #include "scenes/cards.h"
 #include "scenes/dress_up.h"
+#include "scenes/english.h"
 #include "scenes/farm.h"
 #include "scenes/game_scene.h"
 #include "scenes/guide.h"
 #include "scenes/kitchen.h"
 #include "scenes/living_room.h"
+#include "scenes/numbers.h"
 #include "scenes/start_up.h"
 #include "scenes/zoo.h"
 
@@ -53,6 +55,12 @@ std::vector<SceneDef> Catalogue() {
     // The showroom opens once there are cars to show.
     if (Assets::Exists("Cars/Car_1A.glb")) add({"SceneCarShowroom", WireSceneCarShowroom, {"cards", "Cars"}});
     add({"SceneWeather", WireSceneWeather, {"cards", "yard"}});
+    add({"EnglishStudyMain", WireEnglishStudyMain, {"english/room", "english/letters", "english/turntable"}});
+    add({"EnglishWord", WireEnglishWord, {"english/street", "english/tiles", "WordObj"}});
+    add({"EnglishDialogue_ICode", WireEnglishDialogue, {"english/room"}});
+    add({"MathMenu", WireMathMenu, {"numbers"}});
+    add({"Math", WireMath, {"numbers", "food/apple", "food/strawberry", "props/ball"}});
+    add({"WhackMole", WireWhackMole, {"whack"}});
 
     add({"SceneFarm", WireSceneFarm, {"farm"}});
     add({"SceneFarmHouse", WireSceneFarmHouse});
@@ -65,16 +73,16 @@ std::vector<SceneDef> Catalogue() {
         for (const SceneDef& more : game.scenes) add(more);
     }
 
-    add({"EnglishLetterRunner", Runner::WireScene, {"letter_runner"}});
-    add({"StudyEnglishMain", Runner::WireMenuScene, {"letter_runner"}});
-
     add({"LoadingRacer", WireLoadingRacer});
     add({"LoadingBack", WireLoadingBack});
     for (SceneDef& racing : Racing::RacingScenes()) add(std::move(racing));
 
-    // The word game is reached from the English hub, and waits for it.
-    if (std::ranges::any_of(scenes, [](const SceneDef& scene) { return scene.name == "EnglishStudyMain"; }))
+    // The word game and the letter runner are reached from the English hub, and wait for it.
+    if (std::ranges::any_of(scenes, [](const SceneDef& scene) { return scene.name == "EnglishStudyMain"; })) {
         add({"WordGame", WordGame::WireScene});
+        add({"EnglishLetterRunner", Runner::WireScene, {"letter_runner"}});
+        add({"StudyEnglishMain", Runner::WireMenuScene, {"letter_runner"}});
+    }
 
     return scenes;
 }

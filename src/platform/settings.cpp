@@ -19,7 +19,7 @@ Values values;
 /// An address is a web one; an empty one stands for none.
 enum class Kind { Address, Text };
 
-/// Every setting that the app reads, by table and name.
+/// Every setting that the app reads, by table and name: a setting that is not here is pointed out and left out.
 const std::map<std::string, std::map<std::string, Kind>> kSettings = {
     {"links", {{"privacy", Kind::Address}, {"store", Kind::Address}}},
     {"services",
@@ -35,10 +35,18 @@ const std::map<std::string, std::map<std::string, Kind>> kSettings = {
       {"speech_to_text", Kind::Address},
       {"speech_client_id", Kind::Text},
       {"speech_client_secret", Kind::Text},
+      {"snack_run_leaderboard", Kind::Address},
+      {"snack_run_leaderboard_on", Kind::Text},
+      {"snack_run_private_code", Kind::Text},
+      {"snack_run_public_code", Kind::Text},
       {"synthesis", Kind::Address},
       {"translation", Kind::Address},
       {"translation_app_id", Kind::Text},
-      {"translation_key", Kind::Text}}},
+      {"translation_key", Kind::Text},
+      {"snack_run_leaderboard", Kind::Address},
+      {"snack_run_public_code", Kind::Text},
+      {"snack_run_private_code", Kind::Text},
+      {"snack_run_leaderboard_on", Kind::Text}}},
 };
 
 std::string Where(const std::string& path, const toml::source_region& where) {

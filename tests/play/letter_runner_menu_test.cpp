@@ -5,7 +5,7 @@
 #include "learning/letter_runner/menu.h"
 #include "learning/letter_runner/missions.h"
 #include "learning/letter_runner/tutorial.h"
-#include "tests/support/play.h"
+#include "tests/support/letter_runner.h"
 
 namespace chirpo::Runner {
 namespace {
@@ -13,10 +13,11 @@ namespace {
 /// The runner's menu, opened afresh so that what a test stored before is read as it starts.
 class MenuWith : public Driver {
 public:
-    explicit MenuWith(const std::function<void()>& stored) : Driver({.ads = false, .scene = "StudyEnglishMain"}) {
+    explicit MenuWith(const std::function<void()>& stored) : Driver(RunnerDef("StudyEnglishMain")) {
+        OpenRunner(*this, "StudyEnglishMain");
         Prefs::SetInt("tutorials", Tutorials::kRunsTaught);
         stored();
-        Load("StudyEnglishMain");
+        Load(Scenes::ActiveName());
     }
 };
 
@@ -103,13 +104,25 @@ TEST(LetterRunnerMenu, ARunnerIsBoughtChosenAndWornOnTheRoad) {
     Press(app, "Characters");
     Press(app, "Next");
     Press(app, "Select");
-    app.UntilScene("EnglishLetterRunner", 2);
     EXPECT_EQ(*Playerselection::PlayerIndex, 1);
+    if (!RunnerIsThere()) return;
+    app.UntilScene("EnglishLetterRunner", 2);
     app.Step(2);
     EXPECT_TRUE(NodeNamed("Player").FindBelow("Headband")) << "the chosen runner's band";
 }
 
 TEST(LetterRunnerMenu, EveryWayOutOfTheRunEndsAtFullSpeedInTheMenuAndTheMenuKnowsItsBackKey) {
+    if (!RunnerIsThere()) {
+        // Played on its own, the run has no menu to go home to, and so shows no button for it.
+        Driver run(RunnerDef("EnglishLetterRunner"));
+        Prefs::SetInt("tutorials", Tutorials::kRunsTaught);
+        run.Load(Scenes::ActiveName());
+        run.Wait(1);
+        Press(run, "Pause");
+        EXPECT_TRUE(IsShown("ResumeMenu"));
+        EXPECT_FALSE(FindNode("Home"));
+        return;
+    }
     MenuWith app([] {});
     Press(app, "Play");
     app.UntilScene("EnglishLetterRunner", 2);
@@ -136,7 +149,7 @@ TEST(LetterRunnerMenu, EveryWayOutOfTheRunEndsAtFullSpeedInTheMenuAndTheMenuKnow
     app.PressKey(Key::Back);
     EXPECT_FALSE(Lifecycle::QuitRequested());
     EXPECT_TRUE(IsShown("MainMenu"));
-    app.Load("StudyEnglishMain");
+    app.Load(Scenes::ActiveName());
     app.PressKey(Key::Back);
     EXPECT_TRUE(Lifecycle::QuitRequested());
 }

@@ -7,7 +7,7 @@
 #include "learning/letter_runner/obstacles.h"
 #include "learning/letter_runner/pickups.h"
 #include "learning/letter_runner/tutorial.h"
-#include "tests/support/play.h"
+#include "tests/support/letter_runner.h"
 
 #include <fmt/format.h>
 
@@ -124,7 +124,8 @@ int MarkedLetters() {
 }
 
 TEST(LetterRunner, ABotRunsToTheFinishMarksItsLettersAndBanksItsCoins) {
-    Driver app({.ads = false, .scene = "EnglishLetterRunner"});
+    Driver app(RunnerDef("EnglishLetterRunner"));
+    OpenRunner(app, "EnglishLetterRunner");
     int letters = 0;
     RunnerNumber::Collected.Add(&NodeNamed("GameController"), [&letters](const std::string&) { ++letters; });
     Bot bot(app);
@@ -170,9 +171,10 @@ TEST(LetterRunner, ABotRunsToTheFinishMarksItsLettersAndBanksItsCoins) {
 }
 
 TEST(LetterRunner, ACrashBuysAContinueWithRunnerCoinsAndTheRunGoesOn) {
-    Driver app({.ads = false, .scene = "EnglishLetterRunner"});
+    Driver app(RunnerDef("EnglishLetterRunner"));
+    OpenRunner(app, "EnglishLetterRunner");
     Prefs::SetInt("tutorials", Tutorials::kRunsTaught);
-    app.Load("EnglishLetterRunner");
+    app.Load(Scenes::ActiveName());
     Prefs::SetInt("TotalCoins", 120);
     // Straight on into the barrel of "B".
     app.UntilReachable("CoinContinue", 20);
@@ -202,10 +204,11 @@ TEST(LetterRunner, ACrashBuysAContinueWithRunnerCoinsAndTheRunGoesOn) {
 }
 
 TEST(LetterRunner, TheSwipeLessonTeachesTheFirstTwoRunsAndTheCountDownStartsTheCourse) {
-    Driver app({.ads = false, .scene = "EnglishLetterRunner"});
+    Driver app(RunnerDef("EnglishLetterRunner"));
+    OpenRunner(app, "EnglishLetterRunner");
     for (int run = 1; run <= 3; ++run) {
         SCOPED_TRACE(run);
-        if (run > 1) app.Load("EnglishLetterRunner");
+        if (run > 1) app.Load(Scenes::ActiveName());
         app.Step(2);
         EXPECT_EQ(IsShown("TutorialText"), run <= 2);
         if (run <= 2) {
@@ -227,18 +230,20 @@ TEST(LetterRunner, TheSwipeLessonTeachesTheFirstTwoRunsAndTheCountDownStartsTheC
 }
 
 TEST(LetterRunner, TheBackKeyPausesAndResumesAndPausedRestartRunsAtFullSpeed) {
-    Driver app({.ads = false, .scene = "EnglishLetterRunner"});
+    Driver app(RunnerDef("EnglishLetterRunner"));
+    OpenRunner(app, "EnglishLetterRunner");
+    const std::string run = Scenes::ActiveName();
     app.Wait(1);
     app.PressKey(Key::Back);
     EXPECT_EQ(Time::Scale(), 0);
     EXPECT_TRUE(IsShown("ResumeMenu"));
     app.PressKey(Key::Back);
     EXPECT_NEAR(Time::Scale(), 1, 0.01f);
-    EXPECT_EQ(Scenes::ActiveName(), "EnglishLetterRunner") << "the back key never leaves the run";
+    EXPECT_EQ(Scenes::ActiveName(), run) << "the back key never leaves the run";
     app.Tap("Pause");
     app.UntilReachable("Restart", 2);
     app.Tap("Restart");
-    app.UntilScene("EnglishLetterRunner", 2);
+    app.UntilScene(Scenes::ActiveName(), 2);
     app.Step(2);
     EXPECT_NEAR(Time::Scale(), 1, 0.01f);
     EXPECT_FALSE(IsShown("ResumeMenu"));

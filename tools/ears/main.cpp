@@ -42,7 +42,7 @@ std::vector<std::string> Fields(const std::string& line) {
 
 int main(int argc, char** argv) {
     std::string listPath;
-    bool everyLine = false, goals = false;
+    bool everyLine = false, goals = false, commandGoals = false;
     CLI::App cli("Hears a list of recordings through the pet's roads and prints how well it heard them.",
                  "chirpo-ears");
     cli.add_option("list", listPath, "Lines of condition, voice, kind, WAV file and words, split by tabs")
@@ -50,6 +50,7 @@ int main(int argc, char** argv) {
         ->check(CLI::ExistingFile);
     cli.add_flag("--every", everyLine, "Print what was heard of each recording");
     cli.add_flag("--goals", goals, "Fail unless the figures meet the pet's goals");
+    cli.add_flag("--command-goals", commandGoals, "Fail unless the commands and the noise alone meet their goals");
     CLI11_PARSE(cli, argc, argv);
 
     std::map<std::string, Tally> tallies;
@@ -99,7 +100,7 @@ int main(int argc, char** argv) {
         }
     }
     fmt::print("\n| condition | question word errors | command word errors | commands right | noise that started a "
-               "command | longest turn s |\n|---|--:|--:|--:|--:|--:|\n");
+               "command | longest wait s |\n|---|--:|--:|--:|--:|--:|\n");
     for (const std::string& condition : order) {
         const Tally& t = tallies[condition];
         fmt::print("| {} | {} | {} | {} | {} | {:.1f} |\n", condition, Percent(t.questions.errors, t.questions.words),
@@ -111,7 +112,8 @@ int main(int argc, char** argv) {
     for (const auto& [condition, t] : tallies) {
         // Clean speech and speech in noise have goals of their own; quieter speech is shown for comparison.
         const bool clean = condition == "clean", noise = condition == "noise";
-        const double questionErrors = t.questions.words ? double(t.questions.errors) / t.questions.words : 0;
+        const double questionErrors =
+            t.questions.words && !commandGoals ? double(t.questions.errors) / t.questions.words : 0;
         const double commandsRight = t.commands ? double(t.commandsRight) / t.commands : 1;
         if ((clean && (questionErrors > kCleanQuestionErrors || commandsRight < kCleanCommandsRight)) ||
             (noise && (questionErrors > kNoisyQuestionErrors || commandsRight < kNoisyCommandsRight)) ||
@@ -120,5 +122,5 @@ int main(int argc, char** argv) {
             met = false;
         }
     }
-    return Log::ErrorCount() == 0 && (met || !goals) ? 0 : 1;
+    return Log::ErrorCount() == 0 && (met || !(goals || commandGoals)) ? 0 : 1;
 }

@@ -1,9 +1,7 @@
 #include "art/recipes/minigames/digits.h"
 
 namespace chirpo::art {
-namespace {
 
-/// Degrees run anticlockwise from the right.
 Outline Bow(Vec2 centre, Vec2 radii, float from, float to) {
     Outline points;
     for (int i = 0; i <= 18; ++i) {
@@ -12,6 +10,8 @@ Outline Bow(Vec2 centre, Vec2 radii, float from, float to) {
     }
     return points;
 }
+
+namespace {
 
 std::vector<Outline> PenStrokes(char digit) {
     switch (digit) {

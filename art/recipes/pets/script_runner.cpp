@@ -47,14 +47,14 @@ void Rolls(Model& script) {
 void Bumps(Model& script) {
     // Into the obstacle and over backwards, then it lies there dazed.
     Clip& crash = script.AddClip("runner_crash", 1.3f)
-                      .Key(0.08f, Arms(60, -20, 20) + Head(-25) + Chest(-15) + Ears(40))
+                      .Key(0.08f, Arms(60, -20, 20) + Head(-25) + Chest(-15) + Ears(40) + Feet({0, 0.1f, 0.05f}))
                       .Key(0.5f, Arms(85, 10) + Head(-10) + Feet({0, 0.2f, 0.2f}, {-60, 0, 0}))
                       .Key(1.3f, Arms(70, 0, 30) + Head(0, 25) + Feet({0, 0.25f, 0.25f}, {-70, 0, 0}))
-                      .Layer(Turn(Whole({0, 0, -0.55f}, {-80, 0, 0}), 0.05f, 0.55f, Ease::OutBounce));
+                      .Layer(Turn(Whole({0, 0, -0.55f}, {-80, 0, 0}), 0.1f, 0.55f, Ease::OutBounce));
     Squint(crash, 0.3f, 1.3f);
     Gape(crash, 0.05f, 0.4f);
     // A shoulder bumps a wall at the side, and the pet bounces off it.
-    const Pose bumped = Whole({0.06f, 0, 0}, {0, 0, 14}) + Arm(60, 0, 30) + Head(0, -15, 10) + Ears(20);
+    const Pose bumped = Hips({0.06f, 0, 0}, {0, 0, 8}) + Chest(0, 0, 10) + Arm(60, 0, 30) + Head(0, -15, 10) + Ears(20);
     script.AddClip("runner_bump_right", 0.45f).Key(0.1f, bumped, Ease::OutQuad).Key(0.45f, {}, Ease::OutBack);
     script.AddClip("runner_bump_left", 0.45f).Key(0.1f, bumped.Flipped(), Ease::OutQuad).Key(0.45f, {}, Ease::OutBack);
 }

@@ -113,7 +113,10 @@ void AIGLMicController::CutAndHandOver() {
     words.insert(words.end(), ring.values.begin() + m_rec_start_pos, ring.values.begin() + m_rec_start_pos + first);
     words.insert(words.end(), ring.values.begin(), ring.values.begin() + (length - first));
     std::copy(words.begin(), words.end(), ring.values.begin());
+    HandOver(words);
+}
 
+void AIGLMicController::HandOver(const std::vector<float>& words) {
     const bool errorSinceReady = playerLCon && playerLCon->STT && playerLCon->STT->speechError;
     if (isRepeat() || (currentSttType == STTType::GoogleSTT && errorSinceReady)) {
         if (AudioSouceSet) AudioSouceSet->Play(clip_);

@@ -62,14 +62,18 @@ public:
     void PlayerLCon_EndOfSpeech() { _Status = StatusEnum::NONE; }
     void PlayerLCon_RepeatVoiceDelegate();
 
-private:
+protected:
     void OnStart() override;
+    /// What becomes of the words cut out of the recording: replayed, or sent to the online recogniser.
+    virtual void HandOver(const std::vector<float>& words);
+    virtual void OnRecognised(const std::string& text);
+    virtual void OnRecognitionFailed();
+
+private:
     void OnDisable() override { MStop(); }
     void OnFrame() override;
     void Measure();
     void CutAndHandOver();
-    void OnRecognised(const std::string& text);
-    void OnRecognitionFailed();
     bool MicRecords() const;
     void dbg_log(const std::string& line);
     /// The tuning panel, drawn on the debug overlay this frame.

@@ -1,6 +1,7 @@
 #include "learning/letter_runner/ingame_ui.h"
 
 #include "ads/mobile_ads_manager.h"
+#include "core/prefs/player_prefs_key.h"
 #include "engine/scene/scenes.h"
 #include "engine/time/time.h"
 #include "engine/time/tween.h"
@@ -43,7 +44,7 @@ void Show(const Ref<Node>& node, bool shown) {
 void TotalCoins::OnCreate() { Static = this; }
 
 void TotalCoins::AddCoins(int n) {
-    Saved::Add("TotalCoins", n);
+    PlayerPrefsKey::AddWalletCoins("TotalCoins", n);
     if (Static) Static->UpdateCoins();
 }
 

@@ -1,6 +1,7 @@
 #include "learning/letter_runner/letter_board.h"
 
 #include "engine/scene/scenes.h"
+#include "engine/time/time.h"
 
 namespace chirpo::Runner {
 
@@ -27,6 +28,7 @@ void EnglishMenuUI::ShowMainPanel() {
 }
 
 void EnglishMenuUI::BackStudyHome() {
+    Time::SetScale(1);
     if (Scenes::Exists("EnglishStudyMain")) Scenes::Load("EnglishStudyMain");
 }
 

@@ -533,6 +533,13 @@ void AddLetterBoard(Node& scene, Zuvo_IngameUiControl& ui, EnglishMenuUI& englis
     english.letterBg = {"letter_runner/cell", "letter_runner/cell_marked"};
     Node& frame = AddGroup(panel.card, "LetterFrame", {0, 10});
     english.LetterFrame = frame;
+    // Balloons over the board's corners, and stars beside its button.
+    Node& balloons = AddGroup(panel.card, "LetterObj");
+    for (int side : {-1, 1}) Sway(AddIcon(balloons, "🎈", {side * 300.f, 400}, 110).Self(), {0, 14, 0}, 1.2f);
+    english.LetterObj = balloons;
+    Node& stars = AddGroup(panel.card, "NumberCamera");
+    for (int side : {-1, 1}) Beckon(AddIcon(stars, "⭐", {side * 250.f, -330}, 80).Self());
+    english.NumberCamera = stars;
     constexpr int kColumns = 6;
     constexpr float kPitch = 98;
     for (int i = 0; i < 26; ++i) {
@@ -616,7 +623,11 @@ void AddScreens(Node& scene) {
 
 /// What the child sees and hears as things happen.
 void AddEffects(Node& scene, GameController& game) {
-    RunnerNumber::Collected.Add(&scene, [](const std::string&) { PlayRunnerSound("Letter"); });
+    RunnerNumber::Collected.Add(&scene, [](const std::string&) {
+        PlayRunnerSound("Letter");
+        Sparkle(PlayerController::thisPosition + Vec3(0, 1.5f, 1.5f), 1.2f);
+    });
+    PlayerController::gameEnded.Add(&scene, [] { ThrowConfetti(); });
     game.ThrowFailed.Add(&game, [] { PlaySound(Sounds::kWrong, 0.5f); });
 }
 
@@ -635,7 +646,10 @@ private:
             camera.lookClose = true;
             Tween::Shake(camera.Self(), {0.25f, 0.2f, 0}, 0.4f);
         });
-        player.Revived.Add(&camera, [&camera] { camera.lookClose = false; });
+        player.Revived.Add(&camera, [&camera] {
+            camera.lookClose = false;
+            Sparkle(PlayerController::thisPosition + Vec3(0, 1, 0), 1.5f, kSky);
+        });
     }
 };
 

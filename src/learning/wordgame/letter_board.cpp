@@ -110,7 +110,11 @@ LetterTile* LetterBoard::TileAt(int index) const {
     return index >= 0 && index < std::ssize(letterTiles) ? letterTiles[index].Get() : nullptr;
 }
 
-void LetterBoard::OnBeginDrag(Vec2 pointer) { UpdateSelectedTiles(pointer); }
+void LetterBoard::OnBeginDrag(Vec2 pointer) {
+    const size_t before = selectedLetterTiles.size();
+    UpdateSelectedTiles(pointer);
+    if (selectedLetterTiles.size() == before) PressMissed.Raise(pointer);
+}
 
 void LetterBoard::OnDrag(Vec2 pointer) { UpdateSelectedTiles(pointer); }
 

@@ -55,6 +55,8 @@ public:
     /// of a board just laid out.
     Signal<LetterTile&, int> TileSelected;
     Signal<const std::vector<Ref<LetterTile>>&> SelectionDropped, BoardLaidOut;
+    /// A press that landed between the letters, or on a letter that cannot start a word.
+    Signal<Vec2> PressMissed;
 
     void Initialize();
     void Setup(const BoardProgress& boardState);

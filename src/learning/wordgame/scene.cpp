@@ -347,6 +347,7 @@ void AddEffects(Node& scene, GameManager& game) {
         Tween::Punch(tile.Self(), Vec3(0.12f), 0.25f);
     });
     game.WordAccepted.Add(&game, [](const std::string&) { PlaySound("word_game/found"); });
+    game.letterBoard->PressMissed.Add(&game, [](Vec2) { PlaySound(Sounds::kTap, 0.6f); });
     game.letterBoard->SelectionDropped.Add(&game, [](const std::vector<Ref<LetterTile>>& tiles) {
         PlaySound(Sounds::kWrong, 0.6f);
         for (const Ref<LetterTile>& tile : tiles)

@@ -149,7 +149,10 @@ void Tools::OnCreate() {
     Lifecycle::Quitting.Add(this, &Tools::DeleteCache);
 }
 
-void Tools::OnStart() { BeginRun(Game::continueGame); }
+void Tools::OnStart() {
+    BeginRun(Game::continueGame);
+    GameAds::HideBanners(); // the road has no banner, and one left up by an earlier scene would cover its buttons
+}
 
 void Tools::BeginRun(bool continued) {
     achievementScore = std::vector<int>(Initialization::data->achievements.size(), 0);

@@ -1,5 +1,6 @@
 #include "minigames/snack_run/wallet.h"
 
+#include "core/prefs/player_prefs_key.h"
 #include "engine/base/log.h"
 #include "engine/time/time.h"
 #include "engine/ui/image.h"
@@ -47,9 +48,8 @@ void Wallet::OnStart() {
 void Wallet::AddCoins(int amount, bool animated) {
     if (amount == 0) return;
     const int start = coins;
-    coins = static_cast<int>(std::clamp<int64_t>(int64_t(coins) + amount, 0, INT_MAX));
-    Prefs::SetInt(kWalletKey, coins);
-    if (animated && wallet && amount > 0) {
+    coins = PlayerPrefsKey::AddWalletCoins(kWalletKey, amount);
+    if (animated && wallet && coins > start) {
         wallet->StopRoutine(wallet->counting);
         wallet->counting = wallet->Run(wallet->DisplayCoins(start, coins));
     } else {
@@ -71,7 +71,7 @@ void Wallet::RemoveCoins(int amount) {
 Routine Wallet::DisplayCoins(int start, int end) {
     if (anim) anim->Play("StartAddCoins");
     const float pause = 0.5f / static_cast<float>(std::max(end - start, 1));
-    for (int c = start;;) {
+    for (int64_t c = start;;) {
         if (c > end) break;
         if (c < end - kFastStep && end - start > kFastCountUp) {
             c += kFastStep;
