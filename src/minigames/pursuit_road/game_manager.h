@@ -89,7 +89,4 @@ private:
     bool isShaking = false, still = false;
 };
 
-/// The key of the chase's scene.
-constexpr const char* kSceneName = "GamePursuitRoad";
-
 } // namespace chirpo::PursuitRoad
