@@ -277,7 +277,7 @@ TEST(RocketClimb, ARocketTapsOffThePadTakesACoinCrashesOnceAndIsPaidOnDeclining)
     EXPECT_EQ(climb.ship.State(), "WAITING");
     EXPECT_EQ(climb.ship.body.position.y, 0) << "the rocket waits clear of the pad";
     climb.ship.CanPlay();
-    for (int i = 0; i < 600 && climb.ship.State() == "PLAYING" || i == 0; ++i) {
+    for (int i = 0; (i < 600 && climb.ship.State() == "PLAYING") || i == 0; ++i) {
         if (i % 20 == 0) climb.ship.Press(climb.ship.body.position - Vec3{0, 3, 0});
         climb.Frame(kFrame);
     }
