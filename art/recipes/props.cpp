@@ -23,7 +23,7 @@ Mesh Football(float radius) {
     std::vector<Vec3> corners;
     for (const float a : {-1.f, 1.f})
         for (const float b : {-g, g})
-            for (const Vec3 c : {Vec3(0, a, b), Vec3(a, b, 0), Vec3(b, 0, a)}) corners.push_back(Normalized(c));
+            for (const Vec3& c : {Vec3(0, a, b), Vec3(a, b, 0), Vec3(b, 0, a)}) corners.push_back(Normalized(c));
     return Ball(radius, 28)
         .Paint([=](Vec3 at) {
             const Vec3 direction = Normalized(at);

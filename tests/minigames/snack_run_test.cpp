@@ -126,7 +126,9 @@ TEST(SnackRunRules, TheBoardIsAskedNothingWhileItIsOffOrTheWriteCodeWouldTravelI
             const int sent = server.Count("/lb/priv/add/3/9/0/") - sentBefore;
             EXPECT_EQ(sent, on && local ? 1 : 0) << address << (on ? " on" : " off");
             EXPECT_EQ(server.Count("/lb/priv/add/0/9/0/"), 0) << "never with id 0";
-            if (!on) EXPECT_EQ(server.Requests().size(), before);
+            if (!on) {
+                EXPECT_EQ(server.Requests().size(), before);
+            }
         }
     }
 }

@@ -106,14 +106,7 @@ DriverDef WordGameDef() {
 /// Opens the word game as a child does, from the first screen through the yard and the English lessons.
 void OpenWordGame(Driver& app) {
     if (!HubIsThere()) return;
-    TapWhenReachable(app, "Ages/3");
-    app.Wait(1);
-    app.Tap("StartGame");
-    app.UntilScene("GameScene", 8);
-    GoFromYard(app, "StudyEnglish");
-    app.UntilScene("EnglishStudyMain", 3);
-    TapWhenReachable(app, "WordGame");
-    app.UntilScene("WordGame", 3);
+    GoToEnglishLesson(app, "WordGame", "WordGame");
     app.Wait(0.1f);
 }
 

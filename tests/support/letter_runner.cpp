@@ -19,14 +19,9 @@ DriverDef RunnerDef(const std::string& scene) {
 
 void OpenRunner(Driver& app, const std::string& scene) {
     if (!RunnerIsThere()) return;
-    TapWhenReachable(app, "Ages/3");
-    app.Wait(1);
-    app.Tap("StartGame");
-    app.UntilScene("GameScene", 8);
-    GoFromYard(app, "StudyEnglish");
-    app.UntilScene("EnglishStudyMain", 3);
-    TapWhenReachable(app, "RunnerGame");
-    app.UntilScene("EnglishLetterRunner", 3);
+    // On the way to the menu the run is only passed through, so it skips its swipe lesson.
+    if (scene == "StudyEnglishMain") Prefs::SetInt("tutorials", 2);
+    GoToEnglishLesson(app, "RunnerGame", "EnglishLetterRunner");
     app.Step(2);
     if (scene != "StudyEnglishMain") return;
     TapWhenReachable(app, "Pause");

@@ -38,6 +38,17 @@ void GoFromYard(Driver& app, const std::string& trip) {
     TapWhenReachable(app, trip);
 }
 
+void GoToEnglishLesson(Driver& app, const std::string& lessonButton, const std::string& lesson) {
+    TapWhenReachable(app, "Ages/3");
+    app.Wait(1);
+    app.Tap("StartGame");
+    app.UntilScene("GameScene", 8);
+    GoFromYard(app, "StudyEnglish");
+    app.UntilScene("EnglishStudyMain", 3);
+    TapWhenReachable(app, lessonButton);
+    app.UntilScene(lesson, 3);
+}
+
 } // namespace chirpo
 
 int main(int argc, char** argv) {

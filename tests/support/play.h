@@ -16,5 +16,7 @@ void TapWhenReachable(Driver& app, const std::string& target, float seconds = 5)
 std::string TestNameOf(std::string scene);
 /// Leaves the yard by one of its trip buttons, opening its map of places first where the button lies on the map.
 void GoFromYard(Driver& app, const std::string& trip);
+/// From the first screen through the yard and the English hub into a lesson, by the hub's button for it.
+void GoToEnglishLesson(Driver& app, const std::string& lessonButton, const std::string& lesson);
 
 } // namespace chirpo

@@ -4,9 +4,11 @@
 #include "engine/ui/image.h"
 #include "learning/letter_runner/player_controller.h"
 
-namespace chirpo::Runner {
-
+namespace chirpo {
 class EnglishStudyManager;
+} // namespace chirpo
+
+namespace chirpo::Runner {
 
 /// A letter on the road: touched by the runner, it flies up in front of the camera, spins, marks its cell on the
 /// letter board and shrinks away.

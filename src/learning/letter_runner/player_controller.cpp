@@ -4,9 +4,9 @@
 #include "engine/physics/physics_3d.h"
 #include "engine/scene/scenes.h"
 #include "engine/time/time.h"
+#include "learning/english_menu_ui.h"
 #include "learning/letter_runner/game_controller.h"
 #include "learning/letter_runner/ingame_ui.h"
-#include "learning/letter_runner/letter_board.h"
 #include "learning/letter_runner/obstacles.h"
 #include "learning/letter_runner/saved.h"
 #include "learning/letter_runner/sound_controller.h"
@@ -56,7 +56,8 @@ void PlayerController::OnPhysicsStep() {
     }
     if (!IsAlive()) return;
     thisPosition = Self().Position();
-    Time::SetScale(Clamp(Time::Scale() + step * kTimeScaleGrowth, 0, kTopTimeScale));
+    // A pause asked for in this frame stays a pause.
+    if (Time::Scale() > 0) Time::SetScale(Clamp(Time::Scale() + step * kTimeScaleGrowth, 0, kTopTimeScale));
     isPlayerOnGround();
     PlayerLaneChanging(step);
     if (rolling_ && Time::Now() >= standUpAt_) StandUp();

@@ -9,11 +9,12 @@
 #include "kit/panels.h"
 #include "kit/pet/pet_rig.h"
 #include "kit/round.h"
+#include "learning/english_menu_ui.h"
+#include "learning/english_study.h"
 #include "learning/letter_runner/course.h"
 #include "learning/letter_runner/game_controller.h"
 #include "learning/letter_runner/ingame_ui.h"
 #include "learning/letter_runner/input_controller.h"
-#include "learning/letter_runner/letter_board.h"
 #include "learning/letter_runner/menu.h"
 #include "learning/letter_runner/obstacles.h"
 #include "learning/letter_runner/runner_look.h"
@@ -117,7 +118,8 @@ Node& AddObstacle(Node& parent, const std::string& model, const std::string& tag
     return node;
 }
 
-/// A still obstacle: its model, the tag that says what breaks it, and its box.
+/// A still obstacle: its model, the tag that says what breaks it, and its box, a little smaller than it looks so that
+/// a jump that only just clears it counts.
 struct ObstacleLook {
     Piece piece;
     const char *model, *tag;
@@ -126,7 +128,7 @@ struct ObstacleLook {
 
 const ObstacleLook& LookOf(Piece piece) {
     static const ObstacleLook kLooks[] = {
-        {Piece::Barrel, "barrel", Tags::kBarrel, {0.9f, 0.9f, 0.9f}, {0, 0.45f, 0}},
+        {Piece::Barrel, "barrel", Tags::kBarrel, {0.9f, 0.75f, 0.9f}, {0, 0.38f, 0}},
         {Piece::Pots, "pots", Tags::kPots, {1.2f, 0.65f, 0.8f}, {0, 0.33f, 0}},
         {Piece::Fence, "fence", "Fence", {1.6f, 0.6f, 0.25f}, {0, 0.3f, 0}},
         {Piece::Bar, "bar", "Bar", {1.7f, 0.3f, 0.3f}, {0, 1.15f, 0}},

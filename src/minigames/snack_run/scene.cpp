@@ -53,8 +53,6 @@ void AddPanelClips(Node& panel) {
     };
 }
 
-const Data& Config() { return Initialization::data; }
-
 // Cars and the traffic.
 
 struct CarInfo {
