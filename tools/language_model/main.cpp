@@ -1,10 +1,11 @@
 // chirpo-language-model SOURCE DICTIONARY FOLDER: writes FOLDER/pet.lm, the recogniser's language model of what a
 // child says to the pet, and FOLDER/pet.txt, the sentences that it was made from.
 //
-// The sentences are data/hearing/*.txt, the chatbot's patterns, the voice commands and the suggested questions. A
-// pattern's wildcard splits it: the words before it do not end a sentence, and the words after it do not start one. A
-// sentence with a word that the recogniser's dictionary lacks is left out, since the recogniser could never hear it.
-// The model is a trigram model with absolute discounting, interpolated with the lower orders, in the ARPA text form.
+// The sentences are data/hearing/*.txt, the dialogue's answers, the chatbot's patterns, the voice commands and the
+// suggested questions. A pattern's wildcard splits it: the words before it do not end a sentence, and the words after
+// it do not start one. A sentence with a word that the recogniser's dictionary lacks is left out, since the recogniser
+// could never hear it. The model is a trigram model with absolute discounting, interpolated with the lower orders, in
+// the ARPA text form.
 
 #include <nlohmann/json.hpp>
 
@@ -204,6 +205,10 @@ int main(int argc, char** argv) {
             for (std::string line; std::getline(in, line);)
                 if (!line.starts_with('#')) model.Add(line);
         }
+        // The spoken dialogue's answers: its lines that begin with "- ".
+        std::istringstream dialogue(Read(source / "data/english/dialogue.txt"));
+        for (std::string line; std::getline(dialogue, line);)
+            if (line.starts_with("- ")) model.Add(line.substr(2));
         const nlohmann::json commands = nlohmann::json::parse(Read(source / "data/chat/commands.json"));
         for (const auto& command : commands.at("commands")) model.Add(command.at("say").get<std::string>());
         const nlohmann::json prompts = nlohmann::json::parse(Read(source / "data/localisation/prompts.json"));
