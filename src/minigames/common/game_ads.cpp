@@ -24,6 +24,11 @@ void AfterInterstitial(const Object& owner, Callback next) {
     ads->ShowInterstitial();
 }
 
+void ShowGameOverVideo() {
+    MobileAdsManager* ads = MobileAdsManager::Instance;
+    if (ads && ads->IsVideoReady()) ads->ShowVideoNonRewardedAd();
+}
+
 } // namespace GameAds
 
 RoundServices GameServices() {

@@ -19,6 +19,8 @@ void HideBanners();
 void ChangeScene(const std::string& scene);
 /// Calls `next` when a ready interstitial has been shown and closed, or at once if none is ready.
 void AfterInterstitial(const Object& owner, Callback next);
+/// The game-over ad that a game shows beside its result: a non-rewarded video, when one is ready.
+void ShowGameOverVideo();
 
 } // namespace GameAds
 

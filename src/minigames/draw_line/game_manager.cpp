@@ -1,11 +1,11 @@
 #include "minigames/draw_line/game_manager.h"
 
-#include "ads/mobile_ads_manager.h"
 #include "engine/base/log.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/time/time.h"
 #include "engine/ui/widget.h"
+#include "minigames/common/game_ads.h"
 #include "platform/prefs.h"
 
 namespace chirpo::GameDrawLine {
@@ -171,8 +171,7 @@ void GameManager::Countdown() {
     Release();
     if (timer) timer->Stop();
     RefreshLabels();
-    MobileAdsManager* ads = MobileAdsManager::Instance;
-    if (ads && ads->IsVideoReady()) ads->ShowVideoNonRewardedAd();
+    GameAds::ShowGameOverVideo();
     TimeUp.Raise();
     round->End(false);
 }

@@ -1,10 +1,10 @@
 #include "minigames/zigzag/yox_game_controller.h"
 
-#include "ads/mobile_ads_manager.h"
 #include "engine/audio/sound_source.h"
 #include "engine/input/input.h"
 #include "engine/math/random.h"
 #include "engine/time/time.h"
+#include "minigames/common/game_ads.h"
 #include "minigames/zigzag/yox_player.h"
 #include "platform/prefs.h"
 
@@ -162,8 +162,7 @@ void YOXGameController::PlayTagged(const SoundPtr& clip) const {
 
 void YOXGameController::GameOver(float delay) {
     if (isGameOver) return;
-    MobileAdsManager* ads = MobileAdsManager::Instance;
-    if (ads && ads->IsVideoReady() && !HasTimer("GameOver")) ads->ShowVideoNonRewardedAd();
+    if (!HasTimer("GameOver")) GameAds::ShowGameOverVideo();
     // "Yes" on the exit panel does not wait for a car that is still falling.
     CancelTimer("GameOver");
     if (delay <= 0) return ShowResult();
