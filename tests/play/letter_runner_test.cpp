@@ -203,6 +203,44 @@ TEST(LetterRunner, ACrashBuysAContinueWithRunnerCoinsAndTheRunGoesOn) {
     EXPECT_TRUE(IsShown("GameEndMenu"));
 }
 
+TEST(LetterRunner, TheGooseComesOnAtABumpLungesAtACrashAndFallsBackOutOfSight) {
+    Driver app(RunnerDef("EnglishLetterRunner"));
+    OpenRunner(app, "EnglishLetterRunner");
+    Prefs::SetInt("tutorials", Tutorials::kRunsTaught);
+    app.Load(Scenes::ActiveName());
+    Prefs::SetInt("TotalCoins", 120);
+    PlayerEnemyController& goose = *Find<PlayerEnemyController>();
+    const Camera& camera = *Camera::Main();
+    const auto seen = [&] {
+        return camera.Sees(Bounds{Vec3(-0.3f, 0, -0.3f), Vec3(0.3f, 1.2f, 0.3f)}.Transformed(goose.Self().Matrix()));
+    };
+    app.Wait(2);
+    EXPECT_FALSE(seen()) << "out of sight behind the camera while the run goes well";
+
+    // Two lanes to the right is one too many: the runner bumps the road's edge, and the goose comes on.
+    app.PressKey(Key::Right);
+    app.Wait(0.3f);
+    app.PressKey(Key::Right);
+    app.Wait(1.5f);
+    EXPECT_TRUE(goose.isNear);
+    EXPECT_TRUE(seen()) << "close behind the runner";
+    const float behind = GameController::Static->player->Self().Position().z - goose.Self().Position().z;
+    EXPECT_GT(behind, 0.5f);
+    EXPECT_LT(behind, 3);
+    EXPECT_GT(std::abs(goose.Self().Position().x - GameController::Static->player->Self().Position().x), 0.5f)
+        << "beside the runner's line, never over it";
+    app.Wait(5);
+    EXPECT_FALSE(goose.isNear);
+    EXPECT_FALSE(seen()) << "fallen back";
+
+    // Straight on into a barrel: it lunges.
+    app.PressKey(Key::Left);
+    ASSERT_TRUE(app.Until([] { return *PlayerController::isPlayerDead; }, 20));
+    app.Step(2);
+    EXPECT_TRUE(goose.isNear);
+    EXPECT_EQ(goose.enemyAnimator->Next().name, "Attack");
+}
+
 TEST(LetterRunner, TheSwipeLessonTeachesTheFirstTwoRunsAndTheCountDownStartsTheCourse) {
     Driver app(RunnerDef("EnglishLetterRunner"));
     OpenRunner(app, "EnglishLetterRunner");

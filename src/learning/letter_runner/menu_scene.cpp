@@ -13,6 +13,7 @@
 #include "learning/letter_runner/menu.h"
 #include "learning/letter_runner/missions.h"
 #include "learning/letter_runner/runner_look.h"
+#include "learning/letter_runner/zuvo.h"
 
 namespace chirpo::Runner {
 namespace {
@@ -152,8 +153,12 @@ Node& AddMissions(Node& scene, Node& screen, MainMenuScreens& screens) {
 Node& AddCredits(Node& scene, MainMenuScreens& screens) {
     const Panel panel =
         AddPanel(scene, "Credits", {.size = {600, 560}, .icon = "⭐", .title = "Credits", .accent = kGrape});
-    AddLabel(panel.card, "Made with love by the Chirpo team", {.at = {0, 10}, .size = {500, 120}, .fontSize = 36});
-    AddIcon(panel.card, "💛", {0, -90}, 80);
+    // The thanks fade in each time the panel opens.
+    Node& thanks = AddGroup(panel.card, "Thanks");
+    AddLabel(thanks, "Made with love by the Chirpo team", {.at = {0, 30}, .size = {500, 120}, .fontSize = 36});
+    const char* pictures[] = {"🎨", "💛", "🎵"};
+    for (int i = 0; i < 3; ++i) AddIcon(thanks, pictures[i], {(i - 1) * 110.f, -80}, 80);
+    thanks.Add<ZuvoUIFadeOutNIn>().TimeToFadeIN = 1.5f;
     AddButton(panel.card, "Back", {.at = {0, -200}, .icon = Icons::kBack, .color = kCoral, .size = 110},
               [&screens] { screens.ShowMainMenu(); });
     return panel.root;

@@ -20,6 +20,7 @@
 #include "learning/letter_runner/runner_look.h"
 #include "learning/letter_runner/sound_controller.h"
 #include "learning/letter_runner/tutorial.h"
+#include "learning/letter_runner/zuvo.h"
 #include "platform/product.h"
 
 namespace chirpo::Runner {
@@ -311,6 +312,24 @@ void AddWorld(Node& scene, GameController& game) {
     light.ShadowFocus = camera.Self();
 }
 
+StateMachine GooseMachine() {
+    return {.states = {{"Run", "", "Run"}, {"Attack", "", "Attack"}},
+            .transitions = {{"*", "Attack", {Trigger("attack")}, 0, 0.08f},
+                            {.from = "Attack", .to = "Run", .exitTime = 1, .fade = 0.15f}}};
+}
+
+/// The goose that chases the runner, out of sight behind the camera until a bump or a crash brings it on.
+PlayerEnemyController& AddChaser(Node& scene) {
+    Node& goose = AddModel(scene, "letter_runner/goose", {.at = {1, 0, -10}, .scale = 0.8f, .name = "PlayerEnemy"});
+    PlayerEnemyController& chaser = goose.Add<PlayerEnemyController>();
+    Animator& animator = goose.Need<Animator>();
+    animator.SetMachine(GooseMachine());
+    chaser.enemyAnimator = animator;
+    chaser.Came.Add(&goose, [] { PlayRunnerSound("Honk"); });
+    chaser.Attacked.Add(&goose, [] { PlayRunnerSound("Honk"); });
+    return chaser;
+}
+
 void AddCourse(Node& scene, GameController& game) {
     Node& parts = scene.AddChild("ObjectContainer");
     ObjectContainer& container = parts.Add<ObjectContainer>();
@@ -381,7 +400,8 @@ void AddSounds(Node& scene) {
                                                          {"Pot", "letter_runner/break"},
                                                          {"GameOver", "letter_runner/finish"},
                                                          {"Crash", "letter_runner/crash"},
-                                                         {"Letter", "letter_runner/letter"}};
+                                                         {"Letter", "letter_runner/letter"},
+                                                         {"Honk", "letter_runner/honk"}};
     for (const auto& [name, clip] : clips) {
         sounds.ClipsName.push_back(name);
         sounds.Clips.push_back(LoadSound(clip));
@@ -415,6 +435,21 @@ void AddHud(Node& screen, Zuvo_IngameUiControl& ui) {
     ui.distanceText = AddPill(hud, "Distance", "🚩", {318, 1206}, 250);
     ui.coinCountText = AddPill(hud, "CoinCount", Icons::kCoin, {576, 1206}, 220);
     ui.projectileCountText = AddPill(hud, "Projectiles", "⚽", {606, 1116}, 160);
+    // The ball count pops as a ball is thrown.
+    Node& balls = *ui.projectileCountText->Self().Parent();
+    ZuvoTweener& pop = balls.Add<ZuvoTweener>();
+    pop.selectedType = ZuvoTweener::TweenerType::Scale;
+    pop.tweenBegin = Vec3(1.3f);
+    pop.tweenFinish = Vec3(1);
+    pop.timetoFinishTween = 0.45f;
+    pop.ease = ZuvoTweener::Ease::EaseOutElastic;
+    pop.canSendMessageOnComplete = false;
+    pop.SetEnabled(false);
+    ZuvoAction& thrown = balls.Add<ZuvoAction>();
+    thrown.SelectionState = ZuvoAction::ActionState::ScriptCall;
+    thrown.ScriptName = "projectileTween";
+    thrown.SelectionActionType = ZuvoAction::ActionType::EventList;
+    thrown.Events.push_back([&pop] { pop.Replay(); });
     ui.multiplierText = AddLabel(
         hud, "x 1",
         {.at = {318, 1130}, .size = {160, 50}, .fontSize = 38, .color = kWhite, .outline = kInk, .name = "Multiplier"});
@@ -566,9 +601,16 @@ void AddTutorial(Node& screen, Zuvo_IngameUiControl& ui) {
     Node& count = AddGroup(screen, "CountDown", {360, 780}, {300, 200});
     CountDown& countDown = count.Add<CountDown>();
     countDown.shown = AddLabel(count, "", {.size = {300, 200}, .fontSize = 150, .color = kSun, .outline = kInk});
-    countDown.Punched.Add(&count, [&count, &countDown](const std::string& text) {
+    // Each punch drops to size, and the drop's end punches again.
+    ZuvoTweener& drop = count.Add<ZuvoTweener>();
+    drop.selectedType = ZuvoTweener::TweenerType::Scale;
+    drop.tweenFinish = Vec3(1);
+    drop.timetoFinishTween = 0.8f;
+    drop.functionName = "tweenPunch";
+    countDown.Punched.Add(&count, [&count, &countDown, &drop](const std::string& text) {
         PlaySound(text == countDown.textures.back() ? "letter_runner/go" : "letter_runner/count");
-        Tween::Scale(count, 1, 0.8f).With(Ease::OutBounce).Then([&countDown] { countDown.tweenPunch(); });
+        drop.tweenBegin = count.Scale();
+        drop.Replay();
     });
     count.SetActive(false);
 
@@ -633,8 +675,11 @@ void AddEffects(Node& scene, GameController& game) {
     game.ThrowFailed.Add(&game, [] { PlaySound(Sounds::kWrong, 0.5f); });
 }
 
-/// Joins the runner to the screens once it is made.
+/// Joins the runner to the screens and the chaser once it is made.
 class RunnerHookUp : public Component {
+public:
+    Ref<PlayerEnemyController> chaser;
+
 private:
     void OnStart() override {
         GameController* game = GameController::Static.Get();
@@ -652,6 +697,14 @@ private:
             camera.lookClose = false;
             Sparkle(PlayerController::thisPosition + Vec3(0, 1, 0), 1.5f, kSky);
         });
+        if (chaser) {
+            chaser->player = player;
+            chaser->cameraTrans = camera.Self();
+            PlayerEnemyController& goose = *chaser;
+            player.SideHit.Add(&goose, [&goose] { goose.Approach(); });
+            player.Crashed.Add(&goose, [&goose] { goose.Attack(); });
+            PlayerController::gameEnded.Add(&goose, [&goose] { goose.FallBack(); });
+        }
     }
 };
 
@@ -666,7 +719,8 @@ void WireScene(Node& scene) {
     AddSounds(scene);
     AddScreens(scene);
     AddEffects(scene, game);
-    controller.Add<RunnerHookUp>();
+    PlayerEnemyController& chaser = AddChaser(scene);
+    controller.Add<RunnerHookUp>().chaser = chaser;
 }
 
 } // namespace chirpo::Runner
