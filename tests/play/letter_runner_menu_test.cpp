@@ -1,3 +1,4 @@
+#include "engine/base/assets.h"
 #include "engine/render/model.h"
 #include "engine/scene/scenes.h"
 #include "engine/time/time.h"
@@ -5,6 +6,10 @@
 #include "learning/letter_runner/menu.h"
 #include "learning/letter_runner/missions.h"
 #include "learning/letter_runner/tutorial.h"
+#include "platform/advert.h"
+#include "platform/desktop.h"
+#include "platform/product.h"
+#include "rooms/ui_more_app.h"
 #include "tests/support/letter_runner.h"
 
 namespace chirpo::Runner {
@@ -109,6 +114,40 @@ TEST(LetterRunnerMenu, ARunnerIsBoughtChosenAndWornOnTheRoad) {
     app.UntilScene("EnglishLetterRunner", 2);
     app.Step(2);
     EXPECT_TRUE(NodeNamed("Player").FindBelow("Headband")) << "the chosen runner's band";
+}
+
+TEST(LetterRunnerMenu, ShareReviewAndOurOtherAppsLeadToTheirPagesAndTheMenuComesBack) {
+    MenuWith app([] {});
+    std::vector<std::string> asked;
+    Desktop::Requested.Add(&NodeNamed("MainMenu"), [&asked](const std::string& target) { asked.push_back(target); });
+    Press(app, "Share");
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_TRUE(asked.back().ends_with("Share to Friends.txt"));
+    EXPECT_NE(ReadFile(asked.back()).value_or("").find(StoreLink(Product::PackageId())), std::string::npos)
+        << "the invitation carries the app's store link";
+    Press(app, "Review");
+    EXPECT_EQ(asked.back(), StoreLink(Product::PackageId()));
+
+    Press(app, "More");
+    EXPECT_TRUE(IsShown("MorePanel"));
+    EXPECT_FALSE(IsShown("MainMenu"));
+    int apps = 0;
+    for (Node* found = FindNode("OpenApp:0"); found; found = FindNode("OpenApp:" + std::to_string(++apps))) {
+    }
+    EXPECT_EQ(apps, MorePanelController::kApps);
+    Press(app, "OpenApp:2");
+    EXPECT_EQ(asked.back(), StoreLink(OurApps().at(2).packageId));
+    Press(app, "OpenMakerPage");
+    EXPECT_EQ(asked.back(), StoreLink(MorePanelController::kMakerId));
+    Press(app, "ClosePanel");
+    EXPECT_TRUE(IsShown("MainMenu"));
+
+    // The back key closes the panel rather than the app.
+    Press(app, "More");
+    app.PressKey(Key::Back);
+    EXPECT_FALSE(Lifecycle::QuitRequested());
+    EXPECT_FALSE(IsShown("MorePanel"));
+    EXPECT_TRUE(IsShown("MainMenu"));
 }
 
 TEST(LetterRunnerMenu, EveryWayOutOfTheRunEndsAtFullSpeedInTheMenuAndTheMenuKnowsItsBackKey) {

@@ -7,6 +7,8 @@
 #include "learning/letter_runner/obstacles.h"
 #include "learning/letter_runner/pickups.h"
 #include "learning/letter_runner/tutorial.h"
+#include "platform/desktop.h"
+#include "platform/files.h"
 #include "tests/support/letter_runner.h"
 
 #include <fmt/format.h>
@@ -201,6 +203,30 @@ TEST(LetterRunner, ACrashBuysAContinueWithRunnerCoinsAndTheRunGoesOn) {
     app.Tap("UnSufficentCoins/Card/Okay");
     app.UntilReachable("Restart", 10);
     EXPECT_TRUE(IsShown("GameEndMenu"));
+    EXPECT_TRUE(IsShown("GameEndMenu/Card/Share"));
+    EXPECT_FALSE(FindNode("FbLike")) << "no page to like was given, so there is no button for one";
+}
+
+TEST(LetterRunner, TheEndMenuSharesTheGameAndOpensThePageToLikeThatAParentGave) {
+    const std::string config = testing::TempDir() + "runner_like.toml";
+    ASSERT_TRUE(Files::Write(config, "[links]\nlike = \"https://example.org/chirpo\"\n"));
+    DriverDef def = RunnerDef("EnglishLetterRunner");
+    def.configFile = config;
+    Driver app(def);
+    OpenRunner(app, "EnglishLetterRunner");
+    Prefs::SetInt("tutorials", Tutorials::kRunsTaught);
+    app.Load(Scenes::ActiveName());
+    std::vector<std::string> asked;
+    Desktop::Requested.Add(&NodeNamed("GameController"),
+                           [&asked](const std::string& target) { asked.push_back(target); });
+    app.UntilReachable("ContinueScreen/Card/Okay", 20);
+    app.Tap("ContinueScreen/Card/Okay");
+    app.UntilReachable("FbLike", 10);
+    app.Tap("FbLike");
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked.back(), "https://example.org/chirpo");
+    app.Tap("GameEndMenu/Card/Share");
+    EXPECT_TRUE(asked.back().ends_with("Share to Friends.txt"));
 }
 
 TEST(LetterRunner, TheGooseComesOnAtABumpLungesAtACrashAndFallsBackOutOfSight) {

@@ -6,7 +6,11 @@
 #include "engine/time/time.h"
 #include "engine/time/tween.h"
 #include "learning/letter_runner/ingame_ui.h"
+#include "platform/advert.h"
 #include "platform/prefs.h"
+#include "platform/product.h"
+#include "rooms/ui_more_app.h"
+#include "rooms/ui_out_door.h"
 
 namespace chirpo::Runner {
 namespace {
@@ -103,6 +107,14 @@ void MainMenu::OnButtunClick(const std::string& name) {
         Show(exitParent, true);
         Show(screens->mainMenu, false);
         Show(screens->coinPanel, false);
+    } else if (name == "More") {
+        if (!morePanel) return;
+        Show(screens->mainMenu, false);
+        morePanel->OpenPanel();
+    } else if (name == "Share") {
+        UIOutDoor::ShareInvitation();
+    } else if (name == "Review") {
+        OpenStorePage(Product::PackageId());
     } else if (name == "Characters") {
         Show(screens->mainMenu, false);
         Show(playerSelection, true);
@@ -115,6 +127,16 @@ Routine MainMenu::LoadLater() {
     co_await shortly;
     if (Scenes::Exists(playScene)) Scenes::Load(playScene);
 }
+
+// Our other apps.
+
+void MorePanelController::OpenPanel() { Show(panel, true); }
+
+void MorePanelController::ClosePanel() { Show(panel, false); }
+
+void MorePanelController::OpenApp(const std::string& index) { OpenLinkNamed(links, index); }
+
+void MorePanelController::OpenMakerPage() { OpenStorePage(kMakerId); }
 
 // The store.
 

@@ -37,6 +37,8 @@ private:
     void HidePanels();
 };
 
+class MorePanelController;
+
 /// The runner's main menu: play, the store, missions, characters, credits and the way out.
 class MainMenu : public Component {
 public:
@@ -44,6 +46,7 @@ public:
     std::string playScene = "EnglishLetterRunner";
     Ref<MainMenuScreens> screens;
     Ref<Node> store, missions, credits, exitParent, playerSelection;
+    Ref<MorePanelController> morePanel;
 
     void OnButtunClick(const std::string& name);
 
@@ -121,6 +124,24 @@ private:
     void Refresh();
     float lastChange_ = -1;
     bool swiping_ = false;
+};
+
+/// The panel of eight of our other apps; a tap on one opens its store page, and the foot of the panel opens the
+/// maker's own page.
+class MorePanelController : public Component {
+public:
+    static constexpr int kApps = 8;
+    /// The maker's store page is the store's page of this id.
+    static constexpr const char* kMakerId = "com.chirpo";
+
+    Ref<Node> panel;
+    /// Store-page links, in the order of the panel's buttons, named by their index.
+    std::vector<std::string> links;
+
+    void OpenPanel();
+    void ClosePanel();
+    void OpenApp(const std::string& index);
+    void OpenMakerPage();
 };
 
 /// The runner's sound and music switches.

@@ -5,6 +5,7 @@
 #include "engine/render/model.h"
 #include "engine/scene/scenes.h"
 #include "engine/time/tween.h"
+#include "engine/ui/lists.h"
 #include "kit/effects.h"
 #include "kit/panels.h"
 #include "kit/pet/pet_rig.h"
@@ -14,6 +15,8 @@
 #include "learning/letter_runner/missions.h"
 #include "learning/letter_runner/runner_look.h"
 #include "learning/letter_runner/zuvo.h"
+#include "platform/advert.h"
+#include "rooms/ui_more_app.h"
 
 namespace chirpo::Runner {
 namespace {
@@ -77,9 +80,21 @@ Node& AddMainPanel(Node& screen, MainMenu& menu, EnglishMenuUI& english, Setting
         AddButton(main, row[i].first,
                   {.at = {135 + 150.f * i, 150}, .icon = row[i].second, .color = kColours[i], .size = 116},
                   Click(menu, row[i].first));
-    AddButton(main, "ShowSettingPanel", {.at = {646, 1090}, .icon = Icons::kSettings, .color = kGrape, .size = 100},
+    AddButton(main, "ShowSettingPanel", {.at = {646, 1206}, .icon = Icons::kSettings, .color = kGrape, .size = 100},
               Bind(settings, &SettingManager::ShowSettingPanel));
-    AddButton(main, "Exit", {.at = {646, 970}, .icon = "🚪", .color = kCoral, .size = 100}, Click(menu, "Exit"));
+    // Beside the play button, clear of the pet, the arch and the balloons: sharing and rating on the left, our other
+    // apps and the way out on the right.
+    const struct {
+        const char *name, *icon;
+        Vec2 at;
+        Color color;
+    } sides[] = {{"Share", "💬", {86, 470}, kSky},
+                 {"Review", "👍", {86, 340}, kGrass},
+                 {"More", "🐾", {634, 470}, kSun},
+                 {"Exit", "🚪", {634, 340}, kCoral}};
+    for (const auto& side : sides)
+        AddButton(main, side.name, {.at = side.at, .icon = side.icon, .color = side.color, .size = 100},
+                  Click(menu, side.name));
     if (Scenes::Exists("EnglishStudyMain"))
         AddBackButton(main, "BackStudyHome", Bind(english, &EnglishMenuUI::BackStudyHome));
     return main;
@@ -164,6 +179,38 @@ Node& AddCredits(Node& scene, MainMenuScreens& screens) {
     return panel.root;
 }
 
+/// Eight of our other apps, three to a row, and the maker's page at the foot.
+MorePanelController& AddMorePanel(Node& scene, MainMenuScreens& screens) {
+    constexpr Vec2 kSize{640, 980}, kPitch{190, 190};
+    const Panel panel = AddPanel(scene, "MorePanel", {kSize, "🐾", "More friends", kSun});
+    MorePanelController& more = panel.root.Add<MorePanelController>();
+    more.panel = panel.root;
+    const std::vector<OurApp> apps = OurApps();
+    const int count = std::min(MorePanelController::kApps, static_cast<int>(apps.size()));
+    for (int i = 0; i < count; ++i) {
+        const OurApp& app = apps[static_cast<size_t>(i)];
+        const std::string index = std::to_string(i);
+        more.links.push_back(StoreLink(app.packageId));
+        Button& button = AddButton(panel.card, "OpenApp:" + index,
+                                   {.at = GridCell(i, count, 3, kPitch) - Vec2(0, 20),
+                                    .icon = app.icon,
+                                    .color = app.color,
+                                    .size = 156,
+                                    .radius = 44},
+                                   Bind(more, &MorePanelController::OpenApp, index));
+        button.Self().Child("Icon").SetScale(1.3f);
+    }
+    // All of the maker's apps, on its own page.
+    ButtonDef maker{.at = {0, 98 - kSize.y / 2}, .icon = Icons::kPlus, .color = kGrape, .size = 104};
+    maker.width = 280, maker.text = "More";
+    AddButton(panel.card, "OpenMakerPage", maker, Bind(more, &MorePanelController::OpenMakerPage));
+    AddCloseButton(panel, "ClosePanel", [&more, &screens] {
+        more.ClosePanel();
+        screens.ShowMainMenu();
+    });
+    return more;
+}
+
 Node& AddCharacterScreen(Node& group, Playerselection& characters) {
     const auto click = [&characters](const char* name) {
         return Bind(characters, &Playerselection::OnButtonClick, std::string(name));
@@ -241,7 +288,7 @@ void WireMenuScene(Node& scene) {
 
     SettingManager& settings = AddSettings(scene);
     screens.mainMenu = AddMainPanel(screen, menu, hub, settings);
-    Label& coinLabel = AddPill(screen, "CoinPanel", Icons::kCoin, {560, 1206}, 250);
+    Label& coinLabel = AddPill(screen, "CoinPanel", Icons::kCoin, {430, 1206}, 250);
     coins.TotalCoinstext = coinLabel;
     screens.coinPanel = coinLabel.Self().Parent();
 
@@ -278,7 +325,9 @@ void WireMenuScene(Node& scene) {
                                       {"YES", Bind(characters, &Playerselection::OnBuyClick, std::string("YES"))},
                                       {"NO", Bind(characters, &Playerselection::OnBuyClick, std::string("NO"))});
     characters.buyPopUp = screens.buyPopUp = buy.root;
-    screens.others = {menu.missions, menu.credits, exit.root, characters.unSufficentCoins, settings.panel};
+    menu.morePanel = AddMorePanel(scene, screens);
+    screens.others = {menu.missions,  menu.credits,         exit.root, characters.unSufficentCoins,
+                      settings.panel, menu.morePanel->panel};
 }
 
 } // namespace chirpo::Runner

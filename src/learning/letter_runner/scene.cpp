@@ -546,7 +546,7 @@ void AddNotEnoughCoins(Node& scene, Zuvo_IngameUiControl& ui) {
 }
 
 /// The round's result panel counts the run up, and leads back to the English hub too.
-void AddTally(Round& round, EnglishMenuUI& english) {
+void AddTally(Round& round, Zuvo_IngameUiControl& ui, EnglishMenuUI& english) {
     Node& panel = *round.ResultPanel;
     Node& card = panel.Child("Card");
     GameEnd& tally = panel.Add<GameEnd>();
@@ -556,10 +556,30 @@ void AddTally(Round& round, EnglishMenuUI& english) {
     tally.newBest = StartHidden(AddIcon(*round.Values.at(2)->Self().Parent(), "✨", {130, 0}, 64).Self());
     for (const char* button : {"Restart", "Home"})
         if (Node* found = card.FindBelow(button)) tally.buttons.push_back(found);
-    if (Scenes::Exists("EnglishStudyMain")) {
-        Button& hub = AddButton(card, "BackStudyHome", {.at = {0, -300}, .icon = "🔤", .color = kGrape, .size = 110},
-                                Bind(english, &EnglishMenuUI::BackStudyHome));
-        tally.buttons.push_back(&hub.Self());
+    // A row under the card: the English hub, sharing, and a page to like where a parent has given one.
+    struct Extra {
+        const char *name, *icon;
+        Color color;
+        Callback press;
+    };
+    const auto click = [&ui](const char* name) {
+        return Bind(ui, &Zuvo_IngameUiControl::OnButtonClick, std::string(name));
+    };
+    std::vector<Extra> extras;
+    if (Scenes::Exists("EnglishStudyMain"))
+        extras.push_back({"BackStudyHome", "🔤", kGrape, Bind(english, &EnglishMenuUI::BackStudyHome)});
+    extras.push_back({"Share", "💬", kSky, click("Share")});
+    if (!Zuvo_IngameUiControl::LikePage().empty()) extras.push_back({"FbLike", "🌐", kPink, click("FbLike")});
+    const float first = -65.f * static_cast<float>(extras.size() - 1);
+    for (size_t i = 0; i < extras.size(); ++i) {
+        const Extra& extra = extras[i];
+        Button& button = AddButton(card, extra.name,
+                                   {.at = {first + 130.f * static_cast<float>(i), -450},
+                                    .icon = extra.icon,
+                                    .color = extra.color,
+                                    .size = 110},
+                                   extra.press);
+        tally.buttons.push_back(&button.Self());
     }
 }
 
@@ -659,7 +679,7 @@ void AddScreens(Node& scene) {
     round.PlayPanel = ui.HUD;
     AddContinueScreen(scene, ui);
     AddNotEnoughCoins(scene, ui);
-    AddTally(round, english);
+    AddTally(round, ui, english);
     AddLetterBoard(scene, ui, english);
     ui.loadingParent = AddLoadingScreen(scene);
     AddTutorial(screen, ui);
