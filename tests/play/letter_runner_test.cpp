@@ -42,6 +42,7 @@ public:
             }
         }
         PlayerController* runner = GameController::Static ? GameController::Static->player.Get() : nullptr;
+        if (runner && runner->CurrentState == PlayerStates::fly) return Steer(*runner);
         if (!runner || !runner->IsAlive()) return app_.Step();
         const Vec3 at = runner->Self().Position();
         const int lane = static_cast<int>(runner->currentLane);
@@ -113,6 +114,24 @@ public:
     }
 
 private:
+    /// In flight nothing is in the way: only towards the next letter.
+    void Steer(const PlayerController& runner) {
+        const Vec3 at = runner.Self().Position();
+        const int lane = static_cast<int>(runner.currentLane);
+        float nearest = 1e9f;
+        int wanted = lane;
+        for (RunnerNumber* letter : FindAll<RunnerNumber>()) {
+            const float distance = letter->Self().Position().z - at.z;
+            if (distance > 2 && distance < nearest && !letter->Self().Parent()->Get<Camera>()) {
+                nearest = distance;
+                wanted = LaneOf(letter->Self().Position().x);
+            }
+        }
+        const bool settled = std::abs(at.x - (lane - 1) * kLane) < 0.25f;
+        if (wanted != lane && settled) return Swipe({(wanted > lane ? 1 : -1) * 260.f, 0});
+        app_.Step();
+    }
+
     Driver& app_;
     /// A swipe up or down is not made again while the last one is under way.
     float busyUntil_ = 0;
@@ -154,7 +173,10 @@ TEST(LetterRunner, ABotRunsToTheFinishMarksItsLettersAndBanksItsCoins) {
                           << static_cast<int>(runner.CurrentState) << " after " << ObstacleGenerator::Static->ObjCount
                           << " groups, by" << near << crash;
     app.Wait(3);
-    EXPECT_GE(letters, 13) << "at least half the letters are within a careful child's reach";
+    std::string missed;
+    for (Node* cell : NodeNamed("LetterFrame").Children())
+        if (cell->GetInChildren<Image>(true)->Shown() != "letter_runner/cell_marked") missed += cell->Name;
+    EXPECT_EQ(letters, 26) << "a careful child can gather every letter; missed " << missed;
     EXPECT_EQ(MarkedLetters(), letters);
     EXPECT_TRUE(*PlayerPrefsKey::isLetterRunnerWin);
     const int coins = Zuvo_IngameUiControl::Static->inGameCoinCount;
@@ -184,6 +206,8 @@ TEST(LetterRunner, ACrashBuysAContinueWithRunnerCoinsAndTheRunGoesOn) {
     EXPECT_EQ(runner.CurrentState, PlayerStates::Idle);
     EXPECT_EQ(runner.playerAnimator->Next().name, "CrashBack");
     const float crashedAt = runner.Self().Position().z;
+    const float leftEnd = ObstacleGenerator::Static->EndObject->Position().z;
+    const int made = ObstacleGenerator::Static->ObjCount;
     app.Tap("CoinContinue");
     EXPECT_EQ(Prefs::GetInt("TotalCoins"), 70);
     app.Wait(1.5f);
@@ -192,6 +216,10 @@ TEST(LetterRunner, ACrashBuysAContinueWithRunnerCoinsAndTheRunGoesOn) {
     EXPECT_GT(runner.Self().Position().z, crashedAt + 5) << "running again";
     app.Wait(2);
     EXPECT_FALSE(runner.IgnoreCollisions);
+    ASSERT_TRUE(app.Until([&] { return ObstacleGenerator::Static->ObjCount > made; }, 10));
+    EXPECT_GE(ObstacleGenerator::Static->Obstacle->Position().z,
+              leftEnd + ObstacleGenerator::Static->DistanceBetweenObstacles - 0.01f)
+        << "the next group is laid after the letters and coins that the crash left, not over them";
 
     // With too few coins for a second continue, the not-enough-coins panel leads to the end of the run.
     Prefs::SetInt("TotalCoins", 49);

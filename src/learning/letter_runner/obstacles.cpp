@@ -48,8 +48,14 @@ void ObstacleGenerator::CreateNewObstacle() {
 }
 
 void ObstacleGenerator::resetObstacles() {
-    if (const PlayerController* runner = Runner())
-        Self().SetPosition({0, 0, runner->Self().Position().z + SecondStartDistance});
+    const PlayerController* runner = Runner();
+    if (!runner) return;
+    float z = runner->Self().Position().z + SecondStartDistance;
+    // What a revive or a flight left of the groups already made (their letters and coins) still lies ahead: the next
+    // group goes after it, never on top of it.
+    if (ObjCount > 0 && EndObject && EndObject.Get() != &Self())
+        z = std::max(z, EndObject->Position().z + DistanceBetweenObstacles);
+    Self().SetPosition({0, 0, z});
 }
 
 void SnapToRoad::OnCreate() {

@@ -180,7 +180,9 @@ Node& MakeLetter(Node& parent, char letter, int index) {
     Node& face = balloon.AddChild("Face", {0, 0, -0.4f});
     face.Add<Sprite>(TextTexture(std::string(1, letter), 128, kWhite, Typeface::Teaching), Vec2(0.9f, 0.9f));
     Sway(balloon, {0, 0.2f, 0}, 1.1f);
-    node.Add<BoxCollider>(Vec3(1.5f, 2.6f, 1.2f), Vec3(0, 1.3f, 0)).IsTrigger = true;
+    // Up to the jetpack's height too, so that a flight over a letter's lane gathers it.
+    constexpr float kReach = PlayerController::kFlyHeight + 2;
+    node.Add<BoxCollider>(Vec3(1.5f, kReach, 1.2f), Vec3(0, kReach / 2, 0)).IsTrigger = true;
     RunnerNumber& pickUp = node.Add<RunnerNumber>();
     pickUp.itemName = std::string(1, letter);
     // Its balloon floats above its origin: this brings the balloon to the middle of the view.
