@@ -3,6 +3,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/time/time.h"
 #include "engine/ui/label.h"
+#include "learning/letter_runner/game_controller.h"
 #include "learning/letter_runner/menu.h"
 #include "learning/letter_runner/missions.h"
 #include "learning/letter_runner/tutorial.h"
@@ -148,6 +149,57 @@ TEST(LetterRunnerMenu, ShareReviewAndOurOtherAppsLeadToTheirPagesAndTheMenuComes
     EXPECT_FALSE(Lifecycle::QuitRequested());
     EXPECT_FALSE(IsShown("MorePanel"));
     EXPECT_TRUE(IsShown("MainMenu"));
+}
+
+TEST(LetterRunnerMenu, TheRoadAndTheWayToSteerAreChosenFromTheCharacterScreenAndButtonsSteerTheRun) {
+    if (!RunnerIsThere()) GTEST_SKIP() << "the run is not in the catalogue";
+    MenuWith app([] {});
+    Press(app, "Characters");
+    Press(app, "OpenRoads");
+    EXPECT_TRUE(IsShown("LevelSelection"));
+    EXPECT_FALSE(IsShown("PlayerSelection"));
+    Press(app, "Level1");
+    EXPECT_EQ(*levelSelection::selectedLevel, "GamePlay");
+    EXPECT_TRUE(IsShown("ControlSelection"));
+    // The back key walks back the way it came: to the road, then to the characters.
+    app.PressKey(Key::Back);
+    EXPECT_TRUE(IsShown("LevelSelection"));
+    app.PressKey(Key::Back);
+    EXPECT_TRUE(IsShown("PlayerSelection"));
+    EXPECT_FALSE(Lifecycle::QuitRequested());
+
+    Press(app, "OpenRoads");
+    Press(app, "Level1");
+    Press(app, "ButtonMode");
+    EXPECT_TRUE(IsShown("Loading"));
+    app.UntilScene("EnglishLetterRunner", 3);
+    app.Step(2);
+    ASSERT_TRUE(IsShown("Pads"));
+    // The swipe lesson is answered by the buttons too.
+    for (const char* pad : {"Pads/Left", "Pads/Right", "Pads/Jump", "Pads/Down"}) {
+        Press(app, pad);
+        app.Wait(0.8f);
+    }
+    app.Tap(Vec2(360, 560));
+    ASSERT_TRUE(app.Until([] { return !IsShown("TutorialText"); }, 2));
+    ASSERT_TRUE(app.Until([] { return !IsShown("CountDown"); }, 6));
+    const PlayerController& runner = *GameController::Static->player;
+    Press(app, "Pads/Right");
+    app.Wait(0.5f);
+    EXPECT_EQ(runner.currentLane, PlayerLane::three);
+    EXPECT_NEAR(runner.Self().Position().x, 1.8f, 0.1f);
+
+    // Swipes alone, another time.
+    Press(app, "Pause");
+    Press(app, "Home");
+    app.UntilScene("StudyEnglishMain", 3);
+    Press(app, "Characters");
+    Press(app, "OpenRoads");
+    Press(app, "Level1");
+    Press(app, "AccelarationMode");
+    app.UntilScene("EnglishLetterRunner", 3);
+    app.Step(2);
+    EXPECT_FALSE(IsShown("Pads"));
 }
 
 TEST(LetterRunnerMenu, EveryWayOutOfTheRunEndsAtFullSpeedInTheMenuAndTheMenuKnowsItsBackKey) {

@@ -88,8 +88,7 @@ void MainMenu::OnButtunClick(const std::string& name) {
     if (!screens) return;
     if (name == "Play") {
         Show(screens->mainMenu, false);
-        Show(screens->loading, true);
-        if (!std::exchange(loading_, true)) Run(LoadLater());
+        StartLoading();
     } else if (name == "Store") {
         Show(store, true);
         Show(screens->mainMenu, false);
@@ -122,10 +121,58 @@ void MainMenu::OnButtunClick(const std::string& name) {
     }
 }
 
+void MainMenu::StartLoading() {
+    if (screens) Show(screens->loading, true);
+    if (!std::exchange(loading_, true)) Run(LoadLater());
+}
+
 Routine MainMenu::LoadLater() {
     const Pause shortly{Pause::Unscaled, 0.2f};
     co_await shortly;
     if (Scenes::Exists(playScene)) Scenes::Load(playScene);
+}
+
+// The way to steer, and the road.
+
+void ControlSelection::OnButtonClick(const std::string& name) {
+    PlayRunnerSound("Click");
+    if (name == "AccelarationMode" || name == "ButtonMode") {
+        buttonMode = name == "ButtonMode";
+        Show(panel, false);
+        Show(coinPanel, false);
+        if (menu) menu->StartLoading();
+    } else if (name == "Back") {
+        Show(panel, false);
+        Show(levelSelection, true);
+        MainMenuScreens::currentScreen = MenuScreens::LevelSelectionMenu;
+    }
+}
+
+void levelSelection::Open() {
+    PlayRunnerSound("Click");
+    Show(playerSelection, false);
+    Show(panel, true);
+    MainMenuScreens::currentScreen = MenuScreens::LevelSelectionMenu;
+}
+
+void levelSelection::OnButtonClick(const std::string& name) {
+    PlayRunnerSound("Click");
+    constexpr std::pair<const char*, const char*> kLevels[] = {
+        {"Level1", "GamePlay"}, {"Level2", "cityGameplay"}, {"Level3", "NightGameplay"}};
+    for (const auto& [button, level] : kLevels) {
+        if (name != button) continue;
+        selectedLevel = std::string(level);
+        Show(panel, false);
+        Show(controlSelection, true);
+        MainMenuScreens::currentScreen = MenuScreens::ControlselectionMenu;
+        return;
+    }
+    if (name == "BACK") {
+        // Back to the character screen that opened it, as the back key goes.
+        Show(panel, false);
+        Show(playerSelection, true);
+        MainMenuScreens::currentScreen = MenuScreens::playerSelectionMenu;
+    }
 }
 
 // Our other apps.

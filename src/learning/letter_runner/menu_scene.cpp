@@ -239,6 +239,49 @@ Node& AddCharacterScreen(Node& group, Playerselection& characters) {
     return group;
 }
 
+/// The road to run, then how to steer: swipes, or buttons on the screen too. Either starts the run.
+void AddRoadAndControls(Node& scene, MainMenu& menu, MainMenuScreens& screens, Node& characterScreen) {
+    const Panel road =
+        AddPanel(scene, "LevelSelection", {.size = {600, 620}, .icon = "🛣️", .title = "Road", .accent = kGrass});
+    levelSelection& levels = road.root.Add<levelSelection>();
+    levels.panel = road.root;
+    levels.playerSelection = characterScreen;
+    Button& meadow = AddButton(road.card, "Level1", {.at = {0, -20}, .icon = "🌳", .color = kGrass, .size = 220},
+                               Bind(levels, &levelSelection::OnButtonClick, std::string("Level1")));
+    Beckon(meadow.Self());
+    AddButton(road.card, "BACK", {.at = {0, -230}, .icon = Icons::kBack, .color = kCoral, .size = 110},
+              Bind(levels, &levelSelection::OnButtonClick, std::string("BACK")));
+
+    const Panel steer =
+        AddPanel(scene, "ControlSelection", {.size = {640, 620}, .icon = "🕹️", .title = "Steer", .accent = kSky});
+    ControlSelection& controls = steer.root.Add<ControlSelection>();
+    controls.panel = steer.root;
+    controls.coinPanel = screens.coinPanel;
+    controls.levelSelection = road.root;
+    controls.menu = menu;
+    levels.controlSelection = steer.root;
+    const auto click = [&controls](const char* name) {
+        return Bind(controls, &ControlSelection::OnButtonClick, std::string(name));
+    };
+    Button& swipes =
+        AddButton(steer.card, "AccelarationMode", {.at = {-140, -10}, .icon = Icons::kHand, .color = kSun, .size = 200},
+                  click("AccelarationMode"));
+    Sway(swipes.Self().Child("Icon"), {24, 0, 0}, 1);
+    Node& pads =
+        AddButton(steer.card, "ButtonMode", {.at = {140, -10}, .color = kGrape, .size = 200}, click("ButtonMode"))
+            .Self();
+    // A little pad of arrows, as the run will show.
+    const std::pair<Vec2, float> arrows[] = {{{-42, 0}, 0}, {{42, 0}, 180}, {{0, 42}, -90}, {{0, -42}, 90}};
+    for (const auto& [at, turn] : arrows) AddIcon(pads, Icons::kBack, at, 52).Self().SetLocalEuler({0, 0, turn});
+    AddButton(steer.card, "Back", {.at = {0, -230}, .icon = Icons::kBack, .color = kCoral, .size = 110}, click("Back"));
+
+    screens.levelSelection = road.root;
+    screens.controlSelection = steer.root;
+    Node& group = characterScreen;
+    AddButton(group, "OpenRoads", {.at = {620, 230}, .icon = "🛣️", .color = kGrass, .size = 110},
+              Bind(levels, &levelSelection::Open));
+}
+
 SettingManager& AddSettings(Node& scene) {
     const Panel panel = AddPanel(scene, "SettingPanel",
                                  {.size = {560, 480}, .icon = Icons::kSettings, .title = "Settings", .accent = kGrape});
@@ -299,6 +342,7 @@ void WireMenuScene(Node& scene) {
     menu.credits = AddCredits(scene, screens);
     menu.playerSelection = screens.playerSelection = AddCharacterScreen(group, characters);
     screens.loading = AddLoadingScreen(scene);
+    AddRoadAndControls(scene, menu, screens, group);
 
     const Panel exit = AddConfirmPanel(scene, "ExitParent", "🚪", "Leave the game?", {"Yes", [] { Lifecycle::Quit(); }},
                                        {"No", [&screens] {

@@ -477,6 +477,29 @@ void AddHud(Node& screen, Zuvo_IngameUiControl& ui) {
     ui.highestScoreText = best;
 }
 
+/// Buttons for a child who would rather press than swipe, when the menu's steering choice asks for them: a step to
+/// each side at the bottom corners, and a jump and a roll above them.
+void AddPads(Node& screen, InputController& input) {
+    Node& pads = AddGroup(screen, "Pads");
+    const struct {
+        const char* name;
+        Vec2 at;
+        float turn;
+        Key key;
+    } kPads[] = {{"Left", {96, 150}, 0, Key::Left},
+                 {"Right", {624, 150}, 180, Key::Right},
+                 {"Jump", {624, 300}, -90, Key::Space},
+                 {"Down", {96, 300}, 90, Key::Down}};
+    for (const auto& pad : kPads) {
+        Button& button = AddButton(pads, pad.name, {.at = pad.at, .icon = Icons::kBack, .color = kSky, .size = 120});
+        button.Self().Child("Icon").SetLocalEuler({0, 0, pad.turn});
+        const std::string name = pad.name;
+        button.Pressed.Add(&input, [&input, name] { input.Down_Button_Action_Perfrom(name); });
+        button.Released.Add(&input, [&input, name] { input.UP_Button_Action_Perfrom(name); });
+    }
+    pads.SetActive(ControlSelection::buttonMode);
+}
+
 constexpr const char* kHomeScene = "StudyEnglishMain";
 
 /// The run's shell: the back key pauses and resumes, "Home" leaves for the runner's menu at normal speed, and the end
@@ -666,7 +689,7 @@ void AddTutorial(Node& screen, Zuvo_IngameUiControl& ui) {
 void AddScreens(Node& scene) {
     Node& screen = AddCanvas(scene, "IngameUI");
     Zuvo_IngameUiControl& ui = screen.Add<Zuvo_IngameUiControl>();
-    screen.Add<InputController>();
+    InputController& input = screen.Add<InputController>();
     screen.Add<TotalCoins>();
 
     Node& study = scene.AddChild("EnglishStudyManager");
@@ -676,6 +699,8 @@ void AddScreens(Node& scene) {
     english.MainPanel = ui.HUD;
 
     AddHud(screen, ui);
+    // Beside the HUD rather than in it, so that the swipe lesson can be answered with them too.
+    AddPads(screen, input);
     english.MainPanel = ui.HUD;
     Round& round = AddRunnerRound(scene, ui);
     round.PlayPanel = ui.HUD;
