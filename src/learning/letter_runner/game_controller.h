@@ -121,7 +121,7 @@ public:
     Ref<Node> cameraTrans;
     Ref<Animator> enemyAnimator;
     /// Ahead of the camera along the road: close behind the runner, and out of view behind the camera.
-    float nearDepth = 5, farDepth = -4;
+    float nearDepth = 5.4f, farDepth = -4;
     /// Beside the runner's line, so as never to hide it.
     float sideOffset = 1;
     /// The share of the way to its place covered each physics step.
