@@ -485,11 +485,8 @@ void AddPads(Node& screen, InputController& input) {
         const char* name;
         Vec2 at;
         float turn;
-        Key key;
-    } kPads[] = {{"Left", {96, 150}, 0, Key::Left},
-                 {"Right", {624, 150}, 180, Key::Right},
-                 {"Jump", {624, 300}, -90, Key::Space},
-                 {"Down", {96, 300}, 90, Key::Down}};
+    } kPads[] = {
+        {"Left", {96, 150}, 0}, {"Right", {624, 150}, 180}, {"Jump", {624, 300}, -90}, {"Down", {96, 300}, 90}};
     for (const auto& pad : kPads) {
         Button& button = AddButton(pads, pad.name, {.at = pad.at, .icon = Icons::kBack, .color = kSky, .size = 120});
         button.Self().Child("Icon").SetLocalEuler({0, 0, pad.turn});
