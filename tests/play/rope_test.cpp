@@ -1,7 +1,34 @@
-#include "minigames/rope/ropes.h"
+#include "engine/audio/sound_source.h"
+#include "engine/base/assets.h"
+#include "engine/time/time.h"
+#include "minigames/rope/game_controller.h"
+#include "minigames/rope/levels.h"
+#include "minigames/rope/shop.h"
+#include "platform/prefs.h"
+#include "tests/play/rope_play.h"
 #include "tests/support/mini_games.h"
 
 namespace chirpo::Rope {
+namespace {
+
+std::vector<LevelPlan> Plans() {
+    std::string error;
+    std::vector<LevelPlan> plans = ParseLevels(Assets::Read("data/rope/levels.txt"), error);
+    EXPECT_EQ(error, "");
+    return plans;
+}
+
+/// Swipes the level's own cuts at their times after `began`.
+void PlayCuts(Driver& app, const LevelPlan& plan, float began) {
+    for (const CutPlan& cut : plan.cuts) {
+        ASSERT_TRUE(app.Until([&] { return Time::Now() - began >= cut.at; }, 30));
+        Swipe(app, cut.from, cut.to);
+    }
+}
+
+std::string LevelShown() { return Find<LevelManager>()->currentLevel->Name; }
+
+} // namespace
 
 TEST(Rope, ACutCrossesARopeOnlyWhereBothLinesReach) {
     struct Case {
@@ -23,6 +50,160 @@ TEST(Rope, ACutCrossesARopeOnlyWhereBothLinesReach) {
         Vec3 crossing;
         EXPECT_EQ(CheckIntersection(each.from, each.to, each.anchor, each.held, crossing), each.cuts) << each.story;
     }
+}
+
+TEST(Rope, TheLevelFileNamesWhatItCannotRead) {
+    struct Case {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {"ball 0 3\n", "line 1: a level begins with \"level NAME\""},
+        {"level A\nball 0 x\n", "line 2: ball takes x y"},
+        {"level A\nball 0 3\nrope 0 7 0\n", "line 3: a rope holds a dynamite that comes before it"},
+        {"level A\nball 0 3\nrope 0 7\ncube 0 -4\n", "line 1: level A: it has no cuts to win it"},
+        {"level A\nball 0 3\nmoving 0 0 2 1 0\n", "line 3: moving takes 3 numbers of motion"},
+        {"level A\nball 0 3\nladder 1 2\n", "line 3: nothing is called \"ladder\""},
+        {"", "no levels"},
+    };
+    for (const Case& each : cases) {
+        std::string error;
+        ParseLevels(each.text, error);
+        EXPECT_EQ(error, each.error) << each.text;
+    }
+    std::string error;
+    const auto levels = ParseLevels("level A # the first\nball 0 3\ndynamite 1 1 2.5\nrope 0 7\nrope 1 4 0\n"
+                                    "catch 2 2 1.5\ncube 0 -4\nrotate 0 -1 4 0.4 10 90\ncut -1 5 1 5 0.3\n",
+                                    error);
+    ASSERT_EQ(error, "");
+    ASSERT_EQ(levels.size(), 1u);
+    EXPECT_TRUE(levels[0].dynamite[0].hanging);
+    EXPECT_EQ(levels[0].ropes[2].kind, RopeKind::Catching);
+    EXPECT_EQ(levels[0].pieces[0].speed, 90);
+}
+
+TEST(Rope, ABotWinsTwoLevelsLosesOneRetriesItAndComesBackWhereItLeft) {
+    const std::vector<LevelPlan> plans = Plans();
+    GameDriver app("GameRope");
+    EXPECT_TRUE(IsReachable("SetGame"));
+    EXPECT_EQ(LevelShown(), plans[0].name) << "the first level waits behind the menu";
+    Swipe(app, plans[0].cuts[0].from, plans[0].cuts[0].to);
+    app.Wait(1);
+    EXPECT_EQ(GameController::gameState, GameState::MENU) << "no cutting behind the menu";
+
+    for (int level = 0; level < 2; ++level) {
+        app.Tap(level == 0 ? "SetGame" : "SetNextLevel");
+        EXPECT_EQ(TextOf("LevelText"), "Level " + std::to_string(level + 1));
+        PlayCuts(app, plans[static_cast<size_t>(level)], Time::Now());
+        ASSERT_TRUE(app.Until([] { return GameController::gameState == GameState::LEVELCOMPLETE; }, 6));
+        EXPECT_EQ(Prefs::GetInt("LEVEL"), level + 1) << "stored at once";
+        EXPECT_FALSE(IsShown("SetNextLevel")) << "the panel waits while the level celebrates";
+        app.UntilReachable("SetNextLevel", 5);
+        EXPECT_FALSE(IsShown("Retry"));
+        EXPECT_NEAR(Prefs::GetFloat("LASTFILL"), 0.05f * static_cast<float>(level + 1), 1e-5f);
+    }
+
+    // The third: the left rope, then the right at the top of the swing, flings the ball out past the cube.
+    app.Tap("SetNextLevel");
+    EXPECT_EQ(LevelShown(), plans[2].name);
+    const float began = Time::Now();
+    Swipe(app, {-3, 4}, {-1, 5.5f});
+    ASSERT_TRUE(app.Until([&] { return Time::Now() - began >= 1.9f; }, 3));
+    Swipe(app, {3, 4}, {5, 4});
+    ASSERT_TRUE(app.Until([] { return GameController::gameState == GameState::GAMEOVER; }, 6));
+    app.UntilReachable("Retry", 2);
+    EXPECT_FALSE(IsShown("SetNextLevel"));
+    EXPECT_EQ(Prefs::GetInt("LEVEL"), 2);
+    EXPECT_EQ(static_cast<int&>(VideoAdsManager::adCounter), 2) << "two games so far for the ad pacing";
+    app.Tap("Retry");
+    EXPECT_EQ(static_cast<int&>(VideoAdsManager::adCounter), 0) << "the third game shows a video when one is ready";
+    EXPECT_EQ(LevelShown(), plans[2].name) << "the same level again";
+    PlayCuts(app, plans[2], Time::Now());
+    ASSERT_TRUE(app.Until([] { return GameController::gameState == GameState::LEVELCOMPLETE; }, 6));
+
+    app.UntilReachable("BackToHub", 4);
+    app.Tap("BackToHub");
+    app.UntilScene("SmallGamesScene", 3);
+    app.Press("LoadSmallGames:GameRope");
+    app.UntilScene("GameRope", 2);
+    app.Step(2);
+    EXPECT_EQ(LevelShown(), plans[3].name) << "on from where the child left";
+}
+
+TEST(Rope, RetryIsThereWhileALevelRunsAndTheBackKeyLeaves) {
+    const std::vector<LevelPlan> plans = Plans();
+    GameDriver app("GameRope");
+    app.Tap("SetGame");
+    const Rest before = Measure();
+    app.Tap("Retry");
+    EXPECT_EQ(GameController::gameState, GameState::GAME);
+    EXPECT_TRUE(Measure().SameAs(before)) << "a fresh copy of the same level, and the tap cut nothing";
+    app.PressKey(Key::Back);
+    app.UntilScene("SmallGamesScene", 3);
+}
+
+TEST(Rope, TheTwentiethLevelUnlocksALookThatIsWornFromThenOn) {
+    GameDriver app("GameRope");
+    // Nineteen levels' worth, as floating point adds it up.
+    float fill = 0;
+    for (int level = 0; level < 19; ++level) fill += ShopManager::kStep;
+    Prefs::SetFloat("LASTFILL", fill);
+    app.Load("GameRope");
+    app.Step(2);
+    const std::vector<LevelPlan> plans = Plans();
+    app.Tap("SetGame");
+    PlayCuts(app, plans[0], Time::Now());
+    app.UntilReachable("SetNextLevel", 8);
+    ShopManager& shop = *Find<ShopManager>();
+    EXPECT_EQ(shop.currentBallLevel, 1);
+    EXPECT_EQ(Prefs::GetInt("CURRENTBALLLEVEL"), 1);
+    EXPECT_EQ(Prefs::GetFloat("LASTFILL", -1), 0) << "the next look starts from nothing";
+    EXPECT_EQ(TextOf("Percent"), "0%");
+    EXPECT_EQ(shop.ballMaterial, shop.ballTextures[0]);
+
+    app.Load("GameRope");
+    app.Step(2);
+    EXPECT_EQ(Find<ShopManager>()->ballMaterial, shop.ballTextures[0]) << "still worn after coming back";
+    EXPECT_NEAR(Find<ShopManager>()->Fill(), 0, 1e-6f);
+}
+
+TEST(Rope, WithEveryLookUnlockedTheNextButtonShowsAtOnce) {
+    GameDriver app("GameRope");
+    Prefs::SetInt("CURRENTBALLLEVEL", 4);
+    app.Load("GameRope");
+    app.Step(2);
+    EXPECT_EQ(Find<ShopManager>()->ballMaterial, Find<ShopManager>()->ballTextures.back());
+    app.Tap("SetGame");
+    PlayCuts(app, Plans()[0], Time::Now());
+    ASSERT_TRUE(app.Until([] { return IsShown("LevelComplete"); }, 6));
+    app.Step(2);
+    EXPECT_TRUE(IsShown("SetNextLevel"));
+    EXPECT_FALSE(IsShown("BallBar"));
+}
+
+TEST(Rope, AWatchedVideoFliesCoinsInAndTheSoundSwitchMutesTheGame) {
+    GameDriver app("GameRope", true);
+    ASSERT_TRUE(app.Until([] { return Find<VideoAdsManager>()->watchRewardedVideoButton->Usable; }, 10));
+    app.Tap("ShowRewardedVideo");
+    app.Press("CloseAd");
+    ASSERT_TRUE(app.Until([] { return Prefs::GetInt("COINS") > 0; }, 5));
+    ASSERT_TRUE(app.Until([] { return !Find<ParticleControlScript>()->Flying(); }, 5));
+    const int coins = Prefs::GetInt("COINS");
+    EXPECT_LE(coins, 10);
+    EXPECT_EQ(TextOf("Coins"), std::to_string(coins));
+    EXPECT_EQ(app.Earned(), 0) << "the game's coins stay in the game";
+
+    app.Tap("Settings");
+    app.Press("SwitchSoundState");
+    const auto volumes = [] {
+        std::vector<float> all;
+        for (const Ref<SoundSource>& source : Find<SoundsButton>()->sounds) all.push_back(source->Volume);
+        return all;
+    };
+    for (float volume : volumes()) EXPECT_EQ(volume, 0);
+    app.Tap("SwitchSoundState");
+    for (float volume : volumes()) EXPECT_EQ(volume, 1);
+    app.Tap("HideSettings");
+    EXPECT_TRUE(IsReachable("SetGame"));
 }
 
 } // namespace chirpo::Rope

@@ -119,9 +119,9 @@ std::string Whole(const LevelPlan& level) {
 
 std::vector<LevelPlan> ParseLevels(std::string_view text, std::string& error) {
     std::vector<LevelPlan> levels;
-    int number = 0;
-    const auto fail = [&](std::string why) {
-        if (error.empty()) error = fmt::format("line {}: {}", number, why);
+    int number = 0, begun = 0;
+    const auto fail = [&](int line, std::string why) {
+        if (error.empty()) error = fmt::format("line {}: {}", line, why);
     };
     for (size_t at = 0; at <= text.size() && error.empty();) {
         const size_t end = std::min(text.find('\n', at), text.size());
@@ -132,19 +132,20 @@ std::vector<LevelPlan> ParseLevels(std::string_view text, std::string& error) {
         const auto words = Words(line);
         if (words.empty()) continue;
         if (words[0] == "level") {
-            if (words.size() != 2) return fail("level takes a name"), levels;
+            if (words.size() != 2) return fail(number, "level takes a name"), levels;
             if (!levels.empty())
                 if (std::string why = Whole(levels.back()); !why.empty())
-                    return fail(fmt::format("level {}: {}", levels.back().name, why)), levels;
+                    return fail(begun, fmt::format("level {}: {}", levels.back().name, why)), levels;
             levels.push_back({.name = std::string(words[1])});
+            begun = number;
             continue;
         }
-        if (levels.empty()) return fail("a level begins with \"level NAME\""), levels;
-        if (std::string why = ReadLine(words, levels.back()); !why.empty()) return fail(why), levels;
+        if (levels.empty()) return fail(number, "a level begins with \"level NAME\""), levels;
+        if (std::string why = ReadLine(words, levels.back()); !why.empty()) return fail(number, why), levels;
     }
     if (error.empty() && !levels.empty())
         if (std::string why = Whole(levels.back()); !why.empty())
-            fail(fmt::format("level {}: {}", levels.back().name, why));
+            fail(begun, fmt::format("level {}: {}", levels.back().name, why));
     if (error.empty() && levels.empty()) error = "no levels";
     return levels;
 }
