@@ -141,6 +141,20 @@ TEST(Rope, RetryIsThereWhileALevelRunsAndTheBackKeyLeaves) {
     app.UntilScene("SmallGamesScene", 3);
 }
 
+TEST(Rope, PastTheLastLevelEachIsPickedAtRandomAndARetryRepeatsIt) {
+    const std::vector<LevelPlan> plans = Plans();
+    GameDriver app("GameRope");
+    Prefs::SetInt("LEVEL", static_cast<int>(plans.size()));
+    app.Load("GameRope");
+    app.Step(2);
+    const std::string picked = LevelShown();
+    EXPECT_TRUE(std::ranges::any_of(plans, [&](const LevelPlan& plan) { return plan.name == picked; }));
+    app.Tap("SetGame");
+    app.Tap("Retry");
+    EXPECT_EQ(LevelShown(), picked);
+    EXPECT_EQ(TextOf("LevelText"), "Level " + std::to_string(plans.size() + 1));
+}
+
 TEST(Rope, TheTwentiethLevelUnlocksALookThatIsWornFromThenOn) {
     GameDriver app("GameRope");
     // Nineteen levels' worth, as floating point adds it up.

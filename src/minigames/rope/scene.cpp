@@ -118,7 +118,8 @@ void AddScissors(Node& scene, Node& camera, const Sounds& sounds) {
     line.Points = {{500, 0, 0}, {500, 0, 0}};
     line.SetEnabled(false);
     scissors.cutLine = line;
-    scissors.scissors = StartHidden(AddModel(node, "rope/scissors", {.at = {0, 0, -1}, .name = "ScissorsLook"}));
+    scissors.scissors =
+        StartHidden(AddModel(node, "rope/scissors", {.at = {0, 0, -1}, .scale = 1.7f, .name = "ScissorsLook"}));
 }
 
 void DressBall(Node& level, const std::string& look) {
