@@ -41,7 +41,7 @@ void GameController::SetMenu() {
 void GameController::SetGame() {
     if (round) round->Play();
     gameState = GameState::GAME;
-    if (gameLevelText) gameLevelText->Text = fmt::format("Level {}", LevelManager::LEVEL + 1);
+    if (gameLevelText) gameLevelText->Text = fmt::format("Level {}", static_cast<int64_t>(LevelManager::LEVEL) + 1);
     if (backgroundManager) backgroundManager->ChangeBackgroundColor();
 }
 
