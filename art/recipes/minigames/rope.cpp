@@ -90,6 +90,14 @@ Mesh DynamiteModel() {
     return sticks.Glossy(0.4f);
 }
 
+/// 1 across: an orange puff with a sunny heart, unlit so that it glows.
+Mesh Blast() {
+    Mesh blast = Ball(0.5f, 20).Paint(0xFF9A3C).Unlit();
+    for (int i = 0; i < 8; ++i)
+        blast += Ball({0.16f, 0.16f, 0.1f}, 8).Paint(kSun).Unlit().At(0.5f, 0, 0).Turn(0, 0, 45.f * float(i));
+    return blast + Ball(0.3f, 14).Paint(kSun.Lighter(0.4f)).Unlit().At(0, 0, -0.3f);
+}
+
 Mesh Spark() { return Ball(0.09f, 10).Paint(kSun.Lighter(0.4f)).Unlit(); }
 
 Mesh Peg() {
@@ -202,6 +210,7 @@ const Recipes kRope([](Book& book) {
     book.AddModel("rope/cube", Cube);
     book.AddModel("rope/dynamite", DynamiteModel);
     book.AddModel("rope/spark", Spark);
+    book.AddModel("rope/blast", Blast);
     book.AddModel("rope/peg", Peg);
     book.AddModel("rope/catch_ring", CatchRing);
     book.AddModel("rope/spring", SpringCoil);

@@ -1,5 +1,6 @@
 #include "minigames/rope/level_builder.h"
 
+#include "engine/render/camera.h"
 #include "engine/render/model.h"
 #include "engine/render/renderer.h"
 #include "engine/time/tween.h"
@@ -48,8 +49,15 @@ Body2D& AddDynamite(Node& level, const DynamitePlan& plan, const LevelSounds& so
     Node& fuse = AddModel(node, "rope/spark", {.at = {0.18f, 0.62f, -0.05f}, .name = "Sparkles"});
     Tween::Scale(fuse, 1.5f, 0.12f).Loop();
     dynamite.sparklesParticles = fuse;
-    dynamite.Exploded.Add(&dynamite, [boom = sounds.boom](Vec3 at) {
+    dynamite.Exploded.Add(&dynamite, [&level, boom = sounds.boom](Vec3 at) {
         if (boom && boom->Clip) boom->PlayOneShot(boom->Clip);
+        // A flash that swells past the blast's reach and is gone, and the view shakes.
+        Node& flash = AddModel(level, "rope/blast", {.at = at + Vec3(0, 0, -0.5f), .scale = 0.3f, .name = "Blast"});
+        Tween::Scale(flash, 2.6f, 0.18f).With(Ease::OutQuad).Then([&flash] {
+            Tween::Scale(flash, 0.01f, 0.22f).With(Ease::InQuad);
+        });
+        flash.Destroy(0.5f);
+        if (Camera* view = Camera::Main()) Tween::Shake(view->Self(), {0.25f, 0.25f, 0}, 0.35f);
         Sparkle(at, 3.5f, kCoral);
         Sparkle(at, 2, kSun);
     });

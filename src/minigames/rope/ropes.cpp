@@ -176,6 +176,7 @@ void Scissors::Release() {
             continue;
         anchor->BreakJoint();
         anchor->Cut.Raise();
+        Snipped.Raise(intersection);
         if (cutSound && cutSound->Clip) cutSound->PlayOneShot(cutSound->Clip);
     }
     if (cutLine) cutLine->Points = {kParked, kParked};

@@ -57,6 +57,8 @@ public:
     /// A picture of scissors that follows the finger.
     Ref<Node> scissors;
     Ref<SoundSource> cutSound;
+    /// For the look: a rope was cut there.
+    Signal<Vec3> Snipped;
 
 private:
     void OnFrame() override;
