@@ -172,11 +172,12 @@ TEST(Rope, TheTwentiethLevelUnlocksALookThatIsWornFromThenOn) {
     EXPECT_EQ(Prefs::GetInt("CURRENTBALLLEVEL"), 1);
     EXPECT_EQ(Prefs::GetFloat("LASTFILL", -1), 0) << "the next look starts from nothing";
     EXPECT_EQ(TextOf("Percent"), "0%");
-    EXPECT_EQ(shop.ballMaterial, shop.ballTextures[0]);
+    const std::string unlocked = shop.ballTextures[0];
+    EXPECT_EQ(shop.ballMaterial, unlocked);
 
     app.Load("GameRope");
     app.Step(2);
-    EXPECT_EQ(Find<ShopManager>()->ballMaterial, shop.ballTextures[0]) << "still worn after coming back";
+    EXPECT_EQ(Find<ShopManager>()->ballMaterial, unlocked) << "still worn after coming back";
     EXPECT_NEAR(Find<ShopManager>()->Fill(), 0, 1e-6f);
 }
 
