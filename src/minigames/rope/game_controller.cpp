@@ -3,6 +3,8 @@
 #include "core/prefs/player_prefs_key.h"
 #include "engine/base/log.h"
 #include "engine/math/random.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "minigames/common/game_ads.h"
 #include "minigames/rope/pieces.h"
 #include "minigames/rope/shop.h"
@@ -100,7 +102,10 @@ void GameController::GOSmallGames() {
 }
 
 void GameController::PlayStarParticles() {
-    if (particles) particles->PlayControlledParticles(Vec2(0), starImage, false, false);
+    // From the world's origin, in the middle of the level, to the coins.
+    const Camera* camera = Camera::Main();
+    const Vec2 origin = camera ? Vec2(camera->ToScreen(Vec3(0))) : Screen::Size() / 2.f;
+    if (particles) particles->PlayControlledParticles(origin, starImage, false, false);
 }
 
 void GameController::UpdateCoins() {

@@ -139,7 +139,7 @@ Routine ParticleControlScript::PlayParticles(Ref<Node> target) {
     // The fountain: a second of coins leaping up and falling back.
     for (float leapt = 0; leapt < 1; leapt += Time::Delta()) {
         for (size_t i = 0; i < count; ++i) {
-            velocity[i].y -= speed * 2.5f * Time::Delta();
+            velocity[i].y -= speed * 1.2f * Time::Delta();
             at[i] += velocity[i] * Time::Delta() * 0.5f;
             coins[i]->Self().SetPosition(Vec3(at[i], 0));
         }

@@ -75,8 +75,8 @@ public:
     Ref<SoundSource> releaseCoinsSound, coinSound;
     bool fountainSoundPlayed = false;
     float timer = 0;
-    /// How long a coin takes to reach its target, as a time scale.
-    float pTime = 0.6f;
+    /// How far the coins' shared clock runs before they reach the target: it runs once a frame for each coin.
+    float pTime = 6;
     float t = 0;
     bool isLvlComplete = false, moreCoins = false;
     /// Where the coins start, in logical pixels.
