@@ -155,6 +155,72 @@ TEST(Rope, PastTheLastLevelEachIsPickedAtRandomAndARetryRepeatsIt) {
     EXPECT_EQ(TextOf("LevelText"), "Level " + std::to_string(plans.size() + 1));
 }
 
+/// The game opened on the level of that name, waiting behind its menu.
+size_t OpenLevel(GameDriver& app, const std::vector<LevelPlan>& plans, const std::string& name) {
+    const auto found = std::ranges::find(plans, name, &LevelPlan::name);
+    EXPECT_NE(found, plans.end()) << name;
+    const size_t index = static_cast<size_t>(found - plans.begin());
+    Prefs::SetInt("LEVEL", static_cast<int>(index));
+    app.Load("GameRope");
+    app.Step(2);
+    return index;
+}
+
+TEST(Rope, ALevelIsCompleteOnlyOnceEveryCubeHasBeenHit) {
+    const std::vector<LevelPlan> plans = Plans();
+    GameDriver app("GameRope");
+    OpenLevel(app, plans, "Three");
+    app.Tap("SetGame");
+    const std::vector<Cube*> cubes = FindAll<Cube>();
+    ASSERT_EQ(cubes.size(), 3u);
+    for (int again = 0; again < 3; ++again) cubes[0]->Hit(1, cubes[0]->Self().Position(), 1);
+    cubes[1]->Hit(1, cubes[1]->Self().Position(), 1);
+    EXPECT_EQ(GameController::gameState, GameState::GAME) << "one cube hit three times is not three cubes";
+    cubes[2]->Hit(1, cubes[2]->Self().Position(), 1);
+    EXPECT_EQ(GameController::gameState, GameState::LEVELCOMPLETE);
+}
+
+TEST(Rope, DynamiteSetsOffDynamiteACatchingRopeTiesOnAndASpringBumps) {
+    const std::vector<LevelPlan> plans = Plans();
+    GameDriver app("GameRope");
+    const auto play = [&](const std::string& name) {
+        const LevelPlan& plan = plans[OpenLevel(app, plans, name)];
+        app.Tap("SetGame");
+        PlayCuts(app, plan, Time::Now());
+    };
+
+    play("Chain");
+    std::vector<Ref<Dynamite>> dynamite;
+    for (Dynamite* each : FindAll<Dynamite>()) dynamite.push_back(each);
+    ASSERT_EQ(dynamite.size(), 2u);
+    ASSERT_TRUE(app.Until([&] { return dynamite[1] && dynamite[1]->HasExploded(); }, 3))
+        << "the blast reaches the next";
+    EXPECT_TRUE(dynamite[0]->HasExploded());
+    app.Wait(3.5f);
+    EXPECT_FALSE(dynamite[0]) << "gone after the blast";
+
+    play("Hanging");
+    const auto holdsDynamite = [] {
+        return std::ranges::any_of(FindAll<AnchorPoint>(), [](const AnchorPoint* a) { return a->linkedToDynamite; });
+    };
+    EXPECT_TRUE(holdsDynamite());
+    ASSERT_TRUE(app.Until([] { return FindAll<Dynamite>().empty() || FindAll<Dynamite>()[0]->HasExploded(); }, 3));
+    app.Step(2);
+    for (const AnchorPoint* anchor : FindAll<AnchorPoint>()) EXPECT_FALSE(anchor->Holding()) << "its rope let go";
+
+    play("Catch");
+    const auto caught = [] {
+        return std::ranges::any_of(FindAll<AnchorPoint>(), [](const AnchorPoint* a) {
+            return a->Holding() && a->Holding()->Self().Get<PlayerController>() && a->linked;
+        });
+    };
+    ASSERT_TRUE(app.Until(caught, 3));
+
+    play("Bounce");
+    ASSERT_TRUE(app.Until([] { return FindAll<Spring>().front()->animator == "Bump"; }, 3));
+    ASSERT_TRUE(app.Until([] { return FindAll<Spring>().front()->animator == "Idle"; }, 2)) << "and settles";
+}
+
 TEST(Rope, TheTwentiethLevelUnlocksALookThatIsWornFromThenOn) {
     GameDriver app("GameRope");
     // Nineteen levels' worth, as floating point adds it up.
