@@ -110,20 +110,40 @@ Hypothesis Hear(const Samples& speech) {
     const char* words = ps_get_hyp(ps, &score);
     if (!words || !*words) return {};
     // As sure as of its least sure word: one word made up from noise makes a sentence that was never said.
-    float least = 1;
+    Hypothesis heard{.words = words, .confidence = 1};
     for (ps_seg_t* word = ps_seg_iter(ps); word; word = ps_seg_next(word)) {
-        const char* text = ps_seg_word(word);
+        std::string text = ps_seg_word(word);
         if (text[0] == '<' || text[0] == '[') continue;
+        if (const size_t variant = text.find('('); variant != std::string::npos) text.resize(variant);
         int32 acoustic = 0, language = 0, backoff = 0;
         const int32 posterior = ps_seg_prob(word, &acoustic, &language, &backoff);
-        least = std::min(least, static_cast<float>(logmath_exp(ps_get_logmath(ps), posterior)));
+        const auto sure = static_cast<float>(logmath_exp(ps_get_logmath(ps), posterior));
+        heard.each.push_back({std::move(text), sure});
+        heard.confidence = std::min(heard.confidence, sure);
     }
-    return {words, least};
+    return heard;
 }
 
-std::string Recognise(const Samples& speech) {
+std::string SureWords(const Hypothesis& heard) {
+    const auto sure = [](const Hypothesis::Word& word) { return word.confidence >= kLeastConfidence; };
+    const auto first = std::ranges::find_if(heard.each, sure);
+    const auto last = std::ranges::find_if(heard.each.rbegin(), heard.each.rend(), sure).base();
+    if (first >= last || !std::all_of(first, last, sure) || 2 * (last - first) < std::ssize(heard.each)) return "";
+    std::string words;
+    for (auto word = first; word != last; ++word) words += (words.empty() ? "" : " ") + word->text;
+    return words;
+}
+
+std::string Recognise(const Samples& speech, Heed heed) {
     const Hypothesis heard = Hear(speech);
     if (heard.confidence >= kLeastConfidence) return heard.words;
+    if (heed == Heed::Table) {
+        if (std::string sure = SureWords(heard); !sure.empty()) {
+            Log::Info("the recogniser was unsure of the ends of \"{}\" ({:.4f}), so heard \"{}\"", heard.words,
+                      heard.confidence, sure);
+            return sure;
+        }
+    }
     if (!heard.words.empty())
         Log::Info("the recogniser was unsure of \"{}\" ({:.4f}), so heard nothing", heard.words, heard.confidence);
     return "";

@@ -89,7 +89,8 @@ void Recognise(const std::shared_ptr<Turn>& turn) {
                       .rate = Recogniser::kRate};
     Tell({{Event::End, "end of speech"}});
     Jobs::Run(
-        nullptr, [utterance = std::move(utterance)] { return Recogniser::Recognise(utterance); },
+        nullptr,
+        [utterance = std::move(utterance)] { return Recogniser::Recognise(utterance, Recogniser::Heed::Table); },
         [turn](const std::string& words) {
             if (service.turn != turn) return; // cancelled meanwhile
             Close();

@@ -82,6 +82,37 @@ TEST(Recogniser, AnUnsureGuessIsNoAnswer) {
     EXPECT_EQ(Recogniser::Recognise(Utterance("sing a song")), "sing a song");
 }
 
+TEST(Recogniser, AGuessForATableIsHeardAsItsSureWordsWhenOnlyItsEndsAreUnsure) {
+    // Each word with its confidence, as the recogniser heard it; kLeastConfidence is 0.03.
+    const auto guess = [](std::initializer_list<std::pair<const char*, float>> words) {
+        Recogniser::Hypothesis heard{.confidence = 1};
+        for (const auto& [text, confidence] : words) {
+            heard.words += (heard.words.empty() ? "" : " ") + std::string(text);
+            heard.each.push_back({text, confidence});
+            heard.confidence = std::min(heard.confidence, confidence);
+        }
+        return heard;
+    };
+    const struct {
+        Recogniser::Hypothesis heard;
+        const char* sure;
+    } cases[] = {
+        // Heard so on the awb voice, clean: a breath after the command made up a word.
+        {guess({{"brush", .9f}, {"your", .8f}, {"teeth", .9f}, {"now", .5f}, {"i'm", .013f}}), "brush your teeth now"},
+        {guess({{"wave", .01f}, {"sing", .7f}, {"a", .6f}, {"song", .8f}}), "sing a song"},
+        {guess({{"dance", .4f}, {"than", .006f}}), "dance"},
+        {guess({{"sing", .9f}, {"a", .9f}, {"song", .9f}}), "sing a song"},
+        // An unsure word in the middle makes another sentence: nothing.
+        {guess({{"tell", .9f}, {"me", .9f}, {"if", .01f}, {"i'm", .02f}, {"horses", .5f}}), ""},
+        // Fewer than half the words sure: noise, not a child.
+        {guess({{"please", .2f}, {"save", .002f}, {"us", .01f}, {"all", .003f}}), ""},
+        {guess({{"sun", .01f}, {"that", .002f}, {"will", .02f}, {"swarm", .3f}}), ""},
+        {guess({{"the", .01f}}), ""},
+        {Recogniser::Hypothesis{}, ""},
+    };
+    for (const auto& [heard, sure] : cases) EXPECT_EQ(Recogniser::SureWords(heard), sure) << heard.words;
+}
+
 TEST(Recogniser, KnowsThePetsWorldAndStillHearsWordsOutsideIt) {
     ASSERT_TRUE(Assets::Exists("hearing/pet.lm")) << "the build makes the pet's language model";
     // "How many legs does a cat have" is heard as other words by English at large; the pet's world knows it.
