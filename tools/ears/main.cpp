@@ -42,7 +42,7 @@ std::vector<std::string> Fields(const std::string& line) {
 
 int main(int argc, char** argv) {
     std::string listPath;
-    bool everyLine = false, goals = false, commandGoals = false;
+    bool everyLine = false, goals = false, commandGoals = false, everyCommand = false;
     CLI::App cli("Hears a list of recordings through the pet's roads and prints how well it heard them.",
                  "chirpo-ears");
     cli.add_option("list", listPath, "Lines of condition, voice, kind, WAV file and words, split by tabs")
@@ -51,6 +51,8 @@ int main(int argc, char** argv) {
     cli.add_flag("--every", everyLine, "Print what was heard of each recording");
     cli.add_flag("--goals", goals, "Fail unless the figures meet the pet's goals");
     cli.add_flag("--command-goals", commandGoals, "Fail unless the commands and the noise alone meet their goals");
+    cli.add_flag("--every-command", everyCommand,
+                 "As --command-goals, and fail unless every command starts what was meant");
     CLI11_PARSE(cli, argc, argv);
 
     std::map<std::string, Tally> tallies;
@@ -113,8 +115,12 @@ int main(int argc, char** argv) {
         // Clean speech and speech in noise have goals of their own; quieter speech is shown for comparison.
         const bool clean = condition == "clean", noise = condition == "noise";
         const double questionErrors =
-            t.questions.words && !commandGoals ? double(t.questions.errors) / t.questions.words : 0;
+            t.questions.words && !commandGoals && !everyCommand ? double(t.questions.errors) / t.questions.words : 0;
         const double commandsRight = t.commands ? double(t.commandsRight) / t.commands : 1;
+        if (everyCommand && t.commandsRight < t.commands) {
+            fmt::print("{}: {} of {} commands started what was meant\n", condition, t.commandsRight, t.commands);
+            met = false;
+        }
         if ((clean && (questionErrors > kCleanQuestionErrors || commandsRight < kCleanCommandsRight)) ||
             (noise && (questionErrors > kNoisyQuestionErrors || commandsRight < kNoisyCommandsRight)) ||
             t.noisesStarting > 0) {
@@ -122,5 +128,5 @@ int main(int argc, char** argv) {
             met = false;
         }
     }
-    return Log::ErrorCount() == 0 && (met || !(goals || commandGoals)) ? 0 : 1;
+    return Log::ErrorCount() == 0 && (met || !(goals || commandGoals || everyCommand)) ? 0 : 1;
 }
