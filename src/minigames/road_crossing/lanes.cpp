@@ -17,7 +17,7 @@ namespace {
 constexpr float kTriggerDepth = 0.3f, kTriggerHeight = 0.3f;
 /// A river's path is long enough that its three rafts, each with the water either side of it, always cover the
 /// strip that can be played; past that, at either end, the current takes the character away.
-constexpr float kRiverHalf = 10.5f, kRaftPeriod = 7, kRaftLength = 2.6f;
+constexpr float kRiverHalf = 10.5f, kRaftPeriod = 7, kRaftLength = 2.6f, kRaftOverlap = 0.35f;
 
 Types::TouchFunction Calls(std::string name, float parameter = 0, std::string tag = "Player") {
     return {.functionName = std::move(name), .targetTag = std::move(tag), .functionParameter = parameter};
@@ -130,11 +130,11 @@ Template Raft(std::string model) {
         raft.Add<RCGPlatform>();
         raft.Add<BoxCollider>(Vec3(kTriggerDepth, 1, kRaftLength), Vec3(0, kTriggerHeight, 0)).IsTrigger = true;
         raft.Add<RCGBlock>().touchFunctions = {Calls("AttachToThis", 0, "TouchTarget")};
-        // The water either side of it, as far as halfway to the next raft, goes along with it.
-        const float water = kRaftPeriod - kRaftLength, centre = kRaftLength / 2 + water / 4;
+        // The water either side of it, a little past halfway to the next raft, goes along with it: rafts that have
+        // come round the lane's ends drift apart a little from the others, and no water between them is safe.
+        const float water = (kRaftPeriod - kRaftLength) / 2 + kRaftOverlap, centre = kRaftLength / 2 + water / 2;
         for (const float side : {-1.f, 1.f})
-            AddTrigger(raft, "Water", {0, kTriggerHeight, side * centre}, {kTriggerDepth, 1, water / 2},
-                       {Calls("Die", 2)});
+            AddTrigger(raft, "Water", {0, kTriggerHeight, side * centre}, {kTriggerDepth, 1, water}, {Calls("Die", 2)});
         return raft;
     };
 }
