@@ -210,15 +210,22 @@ TEST(RoadCrossingRun, ScoreLevelsUpPowerUpsLastAndTheEndPaysOnce) {
     EXPECT_EQ(TextOf("TextScore/Label"), "SCORE 2");
 }
 
-TEST(RoadCrossingRun, ADeathWithLivesLeftBringsTheReviveVideoAndTheFriendBack) {
+TEST(RoadCrossingRun, ADeathWithLivesLeftBringsTheReviveVideoAndTheStormWaitsMeanwhile) {
     StartedRun run(true);
+    Game().deathLineSpeed = 3; // a storm that would cover the strip during the video
     ASSERT_TRUE(run.app.Until(
         [] { return MobileAdsManager::Instance && MobileAdsManager::Instance->IsRewardedVideoReady(); }, 10));
     Hop().Die(1);
     EXPECT_EQ(Game().lives, 2);
-    run.app.UntilReachable("CloseAd", 40);
-    run.app.Tap("CloseAd");
-    ASSERT_TRUE(run.app.Until([] { return Hopper().IsActive(); }, 3)) << "back after the video, watched or not";
+    run.app.UntilReachable("CloseAd", 5);
+    const float shown = Time::Now();
+    ASSERT_TRUE(run.app.Until([] { return Hopper().IsActive(); }, 60)) << "back after the video";
+    EXPECT_GT(Time::Now() - shown, 2);
+    const float front = Game().deathLineObject->Position().x - 2.1f;
+    EXPECT_LT(front, Hopper().Position().x) << "not straight into the storm";
+    run.app.Step(2);
+    EXPECT_TRUE(Hopper().IsActive());
+    EXPECT_EQ(Game().lives, 2);
     EXPECT_FALSE(Game().isGameOver);
 }
 

@@ -36,6 +36,10 @@ void RCGTextByPlatform::OnStart() {
     if (auto* label = Self().Get<Label>()) label->Text = computerText;
 }
 
+void RCGSelectButton::OnEnable() {
+    if (selectedButton) Control::Select(selectedButton);
+}
+
 void RCGLoadLevel::LoadLevel(const std::string& name) { Scenes::Load(name); }
 
 void RCGLoadLevel::RestartLevel() { Scenes::Load(Scenes::ActiveName()); }

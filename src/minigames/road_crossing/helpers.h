@@ -4,6 +4,7 @@
 #include "engine/audio/sound_source.h"
 #include "engine/math/color.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/widget.h"
 
 /// The hopper scene's small behaviours: the sound switch, the start words, scene buttons, buttons that call by name,
@@ -34,6 +35,15 @@ public:
 
 private:
     void OnStart() override;
+};
+
+/// Makes its button the one that enter and space press, while it shows: the result panel's play-again.
+class RCGSelectButton : public Component {
+public:
+    Ref<Control> selectedButton;
+
+private:
+    void OnEnable() override;
 };
 
 class RCGLoadLevel : public Component {

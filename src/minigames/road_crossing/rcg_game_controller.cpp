@@ -155,6 +155,7 @@ Routine RCGGameController::SpawnPlayer() {
         respawnObject->SetRotation(player->Rotation());
         Call(*respawnObject, "Spawn");
     }
+    ResetDeathLine();
     co_await Wait(respawnTime);
     if (!player || player->IsActive() || isGameOver) co_return;
     player->SetActive(true);
@@ -372,7 +373,10 @@ void RCGGameController::MoveDeathLine() {
     if (!deathLineObject) return;
     if (cameraObject && cameraObject->Position().x > deathLineTargetPosX)
         deathLineTargetPosX = cameraObject->Position().x;
-    if (!isGameOver) deathLineTargetPosX += deathLineSpeed * Time::Delta();
+    // While the friend is away, watching the revive video, the storm waits: else it would stand where the friend
+    // comes back, and take it again at once.
+    const bool away = !ActivePlayer() && !(respawnObject && respawnObject->IsActive());
+    if (!isGameOver && !away) deathLineTargetPosX += deathLineSpeed * Time::Delta();
     const Vec3 at = deathLineObject->Position();
     deathLineObject->SetPosition(Lerp(at, Vec3(deathLineTargetPosX, at.y, at.z), kDeathLineCatchUp * Time::Delta()));
 }

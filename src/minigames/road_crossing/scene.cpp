@@ -25,6 +25,7 @@ namespace {
 /// on the screen and the lanes run from the lower right to the upper left, as the move buttons point.
 constexpr Vec3 kCameraAt{-6.6f, 13.5f, -7.6f}, kCameraLooksAt{2.4f, 0, 1.6f};
 constexpr int kLives = 3, kLanesToVictory = 40;
+constexpr float kStormDepth = 8;
 /// How long a hop may be refused after a bump into a tree or the edge.
 constexpr float kBumpDelay = 0.15f;
 
@@ -99,8 +100,9 @@ Node& AddSideLimits(Node& scene) {
 Node& AddStorm(Node& scene) {
     Node& storm = scene.AddChild("DeathLine", {-6, 0, 0});
     AddModel(storm, "road_crossing/storm", {.castsShadow = false});
-    Node& edge = storm.AddChild("Edge", {-2.4f, 0.5f, 0});
-    edge.Add<BoxCollider>(Vec3(0.6f, 1, 2 * kPlayHalf + 4)).IsTrigger = true;
+    // All that the storm has covered is its own, not only its front.
+    Node& edge = storm.AddChild("Edge", {-2.1f - kStormDepth / 2, 0.5f, 0});
+    edge.Add<BoxCollider>(Vec3(kStormDepth, 1, 2 * kPlayHalf + 4)).IsTrigger = true;
     edge.Add<RCGBlock>().touchFunctions = {{.functionName = "Die", .functionParameter = 0}};
     return storm;
 }
@@ -205,7 +207,8 @@ void AddHud(Node& screen, RCGGameController& game) {
 void AddStartPanel(Node& screen, RCGGameController& game, SoundSource& music) {
     Node& start = AddGroup(screen, "pauseCanvas", {360, 640}, {720, 1280});
     game.pauseCanvas = start;
-    MakeButton(AddGroup(start, "Unpause", {}, {720, 1280}), Bind(game, &RCGGameController::Unpause));
+    Button& go = MakeButton(AddGroup(start, "Unpause", {}, {720, 1280}), Bind(game, &RCGGameController::Unpause));
+    start.Add<RCGSelectButton>().selectedButton = go; // enter or space starts too
     Node& card = AddCard(start, {.at = {0, 250}, .size = {440, 480}, .color = kCream, .radius = 80, .name = "Card"});
     AddIcon(card, "road_crossing/tile", {0, 40}, 330);
     AddLabel(card, "", {.at = {0, -185}, .size = {400, 60}, .fontSize = 40, .name = "StartText"})
@@ -325,7 +328,8 @@ void AddShowcase(Node& scene, RCGShop& shop) {
     AddModel(scene, "road_crossing/coin", {.at = {-1.3f, 0, 0.6f}, .turn = {0, 30, 0}});
     AddModel(scene, "road_crossing/coin", {.at = {1.4f, 0, 1.2f}, .turn = {0, -20, 0}});
     Node& stage = scene.AddChild("Showcase", {0, 0, 0.4f});
-    Sway(stage, {0, 25, 0}, 3);
+    stage.SetLocalEuler({0, -25, 0});
+    Tween::Rotate(stage, {0, 25, 0}, 3).Loop(Tween::kForever, Tween::BackAndForth);
     std::vector<Ref<Node>> shown;
     for (const Character& character : kCharacters)
         shown.push_back(StartHidden(AddModel(stage, std::string("road_crossing/") + character.model, {.scale = 1.4f})));
