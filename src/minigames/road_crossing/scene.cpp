@@ -26,6 +26,8 @@ namespace {
 constexpr Vec3 kCameraAt{-6.6f, 13.5f, -7.6f}, kCameraLooksAt{2.4f, 0, 1.6f};
 constexpr int kLives = 3, kLanesToVictory = 40;
 constexpr float kStormDepth = 8;
+/// The friend on show in the menu, against the run's own size.
+constexpr float kShowcaseSize = 1;
 /// How long a hop may be refused after a bump into a tree or the edge.
 constexpr float kBumpDelay = 0.15f;
 
@@ -325,14 +327,13 @@ void AddShowcase(Node& scene, RCGShop& shop) {
     AddModel(scene, "road_crossing/bus", {.at = {3.6f, 0, 7}, .turn = {0, -90, 0}, .still = true});
     for (const Vec3& at : {Vec3{-2.4f, 0, 2.2f}, Vec3{2.5f, 0, 2.8f}, Vec3{-4.2f, 0, 4.5f}, Vec3{4.4f, 0, 5}})
         AddModel(scene, at.x < 0 ? "road_crossing/tree_a" : "road_crossing/tree_b", {.at = at, .still = true});
-    AddModel(scene, "road_crossing/coin", {.at = {-1.3f, 0, 0.6f}, .turn = {0, 30, 0}});
-    AddModel(scene, "road_crossing/coin", {.at = {1.4f, 0, 1.2f}, .turn = {0, -20, 0}});
     Node& stage = scene.AddChild("Showcase", {0, 0, 0.4f});
     stage.SetLocalEuler({0, -25, 0});
+    stage.SetScale(kShowcaseSize);
     Tween::Rotate(stage, {0, 25, 0}, 3).Loop(Tween::kForever, Tween::BackAndForth);
     std::vector<Ref<Node>> shown;
     for (const Character& character : kCharacters)
-        shown.push_back(StartHidden(AddModel(stage, std::string("road_crossing/") + character.model, {.scale = 1.4f})));
+        shown.push_back(StartHidden(AddModel(stage, std::string("road_crossing/") + character.model, {})));
     const auto show = [shown](int chosen) {
         for (int i = 0; i < std::ssize(shown); ++i)
             if (shown[i]) shown[i]->SetActive(i == chosen);
