@@ -8,6 +8,7 @@
 #include "minigames/memory/scene.h"
 #include "minigames/pursuit_road/scene.h"
 #include "minigames/road_crossing/scene.h"
+#include "minigames/rope/scene.h"
 #include "minigames/snack_run/scene.h"
 #include "minigames/tileroll/scene.h"
 #include "minigames/tiles_2048/scene.h"
@@ -32,6 +33,7 @@ const std::vector<ShelfGame>& Shelf() {
          RoadCrossing::WireScene,
          {"road_crossing"},
          {{"RoadCrossingRun", RoadCrossing::WireRun, {"road_crossing"}}}},
+        {{"GameRope", "rope/tile", kSun}, Rope::WireScene, {"rope"}},
         // New games above this line.
     };
     return games;
