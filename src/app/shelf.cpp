@@ -6,6 +6,7 @@
 #include "minigames/draw_line/scene.h"
 #include "minigames/maths_quiz/scene.h"
 #include "minigames/memory/scene.h"
+#include "minigames/pursuit_road/grid_test.h"
 #include "minigames/pursuit_road/scene.h"
 #include "minigames/snack_run/scene.h"
 #include "minigames/tileroll/scene.h"
@@ -26,7 +27,11 @@ const std::vector<ShelfGame>& Shelf() {
         {{"GameDrawLine", "draw_line/tile", kCoral}, GameDrawLine::WireScene, {"draw_line"}},
         {{"GameTileroll", "tileroll/tile", kGrape}, Tileroll::WireScene, {"tileroll"}},
         {{"Snack Run", "snack_run/tile", kSky}, Snackrun::WireScene, {}, {{"Tutorial", Snackrun::WireTutorial}}},
-        {{"GamePursuitRoad", "pursuit_road/tile", kGrass}, PursuitRoad::WireScene, {"pursuit_road"}},
+        {{"GamePursuitRoad", "pursuit_road/tile", kGrass},
+         PursuitRoad::WireScene,
+         {"pursuit_road"},
+         {},
+         {{"PursuitRoadGrid", PursuitRoad::WireGridTest}}},
         // New games above this line.
     };
     return games;
