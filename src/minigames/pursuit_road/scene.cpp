@@ -312,6 +312,9 @@ void AddPanels(Node& scene, UIManager& ui) {
                               Bind(ui, &UIManager::ToggleMusic));
     ui.musicOnBtn = AddIcon(music.Self(), "🎵", {}, 80).Self();
     ui.musicOffBtn = AddIcon(music.Self(), "🔇", {}, 80).Self();
+    // For a parent: the app's page in the store, under the switches.
+    AddButton(settings.card, "RateApp", {.at = {0, -150}, .icon = "💛", .color = kSun, .size = 100},
+              Bind(ui, &UIManager::RateApp));
     AddCloseButton(settings, "HideSettingsUI", Bind(ui, &UIManager::HideSettingsUI));
     ui.settingsUI = settings.root;
 
@@ -336,12 +339,32 @@ void AddSharing(Node& scene, UIManager& ui, Round& round) {
     const Panel share = AddPanel(scene, "ShareUI", {.size = {560, 640}, .icon = "📷"});
     ShareUIController& panel = share.root.Add<ShareUIController>();
     panel.sharer = sharer;
-    panel.staticImage = AddIcon(share.card, "pursuit_road/car_icon", {0, 40}, 300);
+    panel.staticImage = AddIcon(share.card, "pursuit_road/car_icon", {0, -10}, 300);
     panel.width = 260;
-    Node& none = AddGroup(share.card, "NoImage", {0, 40});
+    Node& none = AddGroup(share.card, "NoImage", {0, -10});
     AddIcon(none, "pursuit_road/car_icon", {0, 40}, 200);
     AddLabel(none, "No picture yet", {.at = {0, -110}, .size = {420, 50}, .fontSize = 36});
     panel.noImageMsg = none;
+    // The moving picture's player: a strip of film, which has no clip to play.
+    Node& film = AddGroup(share.card, "ClipPlayer", {0, 10});
+    AddBox(film, {.size = {300, 220}, .color = 0x4A3A5A, .radius = 24, .below = Color(0x2E2438), .name = "Film"});
+    for (int i = 0; i < 6; ++i)
+        for (const float y : {-92.f, 92.f})
+            AddBox(film, {.at = {-125.f + 50 * i, y}, .size = {26, 18}, .color = kCream, .radius = 6, .name = "Hole"});
+    AddIcon(film, "🎞️", {0, 6}, 110);
+    panel.clipPlayer = film;
+    Node& noClip = AddGroup(share.card, "NoClip", {0, -150});
+    AddLabel(noClip, "No moving picture yet", {.size = {440, 50}, .fontSize = 34});
+    panel.noClipMsg = noClip;
+    film.SetActive(false);
+    noClip.SetActive(false);
+    const auto format = [&](const char* name, const char* icon, float x, ShareUIController::ImageType type) {
+        Button& button = AddButton(share.card, name, {.at = {x, 195}, .icon = icon, .color = kSky, .size = 100},
+                                   [&panel, type] { panel.Choose(type); });
+        return Ref<Image>(button.Self().Child("Body/Face").Get<Image>());
+    };
+    panel.pngButton = format("SwitchFormat:PNG", "📷", -80, ShareUIController::ImageType::PNG);
+    panel.gifButton = format("SwitchFormat:GIF", "🎞️", 80, ShareUIController::ImageType::GIF);
     AddButton(share.card, "Share", {.at = {0, -265}, .icon = "📤", .color = kGrass, .size = 110},
               Bind(panel, &ShareUIController::Share));
     AddCloseButton(share, "HideShareUI", Bind(ui, &UIManager::HideShareUI));
@@ -356,10 +379,13 @@ void AddShowroom(Node& scene, Node& canvasParent, UIManager& ui) {
     Node& room = scene.AddChild("Showroom", kShowroomAt);
     AddModel(room, "pursuit_road/stage", {.at = {0, -0.2f, -4}, .still = true});
     Node& eye = room.AddChild("ShowroomCamera");
-    Camera& camera = AddCamera(eye, {.at = {0, 9, -34}, .lookAt = {0, 0.2f, -4}, .fov = 28});
+    Camera& camera = AddCamera(eye, {.at = {0, 18, -42}, .lookAt = {0, -1, 3}, .fov = 30});
     CharacterScroller& scroller = room.Add<CharacterScroller>();
     scroller.characterScrollerCamera = camera;
-    scroller.centerPoint = {0, 0, -4};
+    // A ring round the turntable, its front car nearest the camera.
+    scroller.scrollerStyle = CharacterScroller::Style::Circle;
+    scroller.characterScrollerRadius = 7;
+    scroller.centerPoint = {0, 0, 3};
     scroller.characterSpace = 8;
     scroller.moveForwardAmount = 3;
     scroller.minScale = 0.7f;
