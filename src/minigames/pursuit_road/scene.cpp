@@ -166,6 +166,34 @@ std::vector<CharacterInfo> Characters() {
     return list;
 }
 
+/// What the start screen shows: the child's car low and near, the chasers lined up behind it, and the roadside round
+/// them, seen by a camera of its own until the round begins.
+void AddStartSet(Node& scene, GameManager& game, UIManager& ui) {
+    Node& set = scene.AddChild("StartSet", game.startPlayerPosition);
+    struct Piece {
+        const char* model;
+        Vec3 at;
+        float turn;
+    };
+    constexpr Piece kChasers[] = {{"pursuit_road/police", {-6, 0, -13}, 12},
+                                  {"pursuit_road/truck", {5, 0, -18}, -8},
+                                  {"pursuit_road/buggy", {13, 0, -9}, -30}};
+    for (const Piece& chaser : kChasers) {
+        Node& car = CarModel(set, chaser.model, "Chaser");
+        car.SetLocalPosition(chaser.at);
+        car.SetLocalEuler({0, chaser.turn, 0});
+    }
+    constexpr Piece kProps[] = {{"pursuit_road/cone", {-8, 0, 2}, 0},       {"pursuit_road/cone", {-10, 0, -2}, 20},
+                                {"pursuit_road/cone", {9, 0, 3}, 0},        {"pursuit_road/crate", {-14, 0, -4}, 25},
+                                {"pursuit_road/crate", {-15, 0, -7.5f}, 5}, {"pursuit_road/barrel", {15, 0, 2}, 0},
+                                {"pursuit_road/rock", {-11, 0, 12}, 40},    {"pursuit_road/rock", {18, 0, -20}, 10},
+                                {"pursuit_road/barrel", {-20, 0, -24}, 0},  {"pursuit_road/crate", {22, 0, -30}, 30}};
+    for (const Piece& prop : kProps) AddModel(set, prop.model, {.at = prop.at, .turn = {0, prop.turn, 0}});
+    Camera& camera = AddCamera(set, {.at = {7, 9, 27}, .lookAt = {0, -4, -6}, .fov = 40, .name = "StartCamera"});
+    ui.startCamera = camera.Self();
+    ui.startSet = set;
+}
+
 void AddWorld(Node& scene, GameManager& game, UIManager& ui) {
     Environment& light = scene.Add<Environment>();
     light.SkyTop = 0x7FD8FA;
@@ -177,6 +205,7 @@ void AddWorld(Node& scene, GameManager& game, UIManager& ui) {
     Camera& camera = AddCamera(rig, {.at = {}, .lookAt = kCameraAims - kCameraOffset, .fov = 44});
     rig.Add<CameraController>().offset = kCameraOffset;
     ui.mainCamera = rig;
+    AddStartSet(scene, game, ui);
 
     // The box that obstacles leave to go: the car may come within `padding` of its edge, and the spawn zone reaches
     // less than that from the car, so the zone always lies inside it.
@@ -250,9 +279,10 @@ void AddStartScreen(Node& screen, UIManager& ui, Round& round) {
     round.MenuPanel = start;
     ui.mainCanvas = start;
     ui.menuCoinText = AddPill(start, "Coins", "pursuit_road/coin_icon", {560, 1204}, 230);
-    Node& card = AddCard(start, {.at = {360, 860}, .size = {520, 420}, .color = kCream, .radius = 80, .name = "Title"});
-    AddIcon(card, "pursuit_road/tile", {0, 30}, 300);
-    AddLabel(card, "Car Chase", {.at = {0, -165}, .size = {440, 70}, .fontSize = 56, .color = kCoral});
+    Node& title = AddGroup(start, "Title", {360, 1030});
+    AddLabel(title, "Car Chase",
+             {.size = {560, 120}, .fontSize = 100, .color = kWhite, .outline = kCoral.Darker(0.3f)});
+    Sway(title, {0, 10, 0}, 2.4f);
     Beckon(AddButton(start, "StartGame", {.at = {360, 470}, .icon = Icons::kPlay, .color = kGrass, .size = 200},
                      Bind(ui, &UIManager::StartGame))
                .Self());

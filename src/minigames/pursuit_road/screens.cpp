@@ -484,6 +484,8 @@ void UIManager::OnFrame() {
 
 void UIManager::OnGameState(GameState state, GameState) {
     if (state == GameState::Playing) {
+        ShowIf(startCamera, false);
+        ShowIf(startSet, false);
         const int count = GameManager::Instance && GameManager::Instance->playerController
                               ? GameManager::Instance->playerController->playerHealth()
                               : static_cast<int>(hearts.size());
@@ -571,6 +573,7 @@ void UIManager::ShowCharacterSelectionScene() {
     ShowIf(mainCanvas, false);
     if (GameManager::Instance) GameManager::Instance->HidePlayer();
     ShowIf(mainCamera, false);
+    if (startSet && startSet->IsActive()) ShowIf(startCamera, false);
     ShowIf(showroom, true);
     ShowIf(characterSelectionUI, true);
 }
@@ -579,6 +582,8 @@ void UIManager::CloseCharacterSelectionScene() {
     ShowIf(characterSelectionUI, false);
     ShowIf(showroom, false);
     ShowIf(mainCamera, true);
+    // Back on the start screen, its own view comes back in front of the world's.
+    if (startSet && startSet->IsActive()) ShowIf(startCamera, true);
     if (GameManager::Instance) GameManager::Instance->ShowPlayer();
     ShowIf(mainCanvas, true);
 }

@@ -143,6 +143,8 @@ public:
     Ref<Node> soundOnBtn, soundOffBtn, musicOnBtn, musicOffBtn;
     /// The world's camera, and the showroom that takes its place while the cars are chosen.
     Ref<Node> mainCamera, showroom;
+    /// The start screen's own view of the car and the chasers lined up behind it, which the round's start puts away.
+    Ref<Node> startCamera, startSet;
     std::vector<Ref<Node>> hearts;
     Ref<RewardUIController> rewardPanel;
     Ref<class ShareUIController> shareUIController;
