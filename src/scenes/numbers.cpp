@@ -82,7 +82,6 @@ void AddMeadow(Node& scene) {
     AddMusic(scene, "numbers/tune");
 }
 
-/// Each placed thing pops in with a soft chime, and a digit with a sparkle.
 /// The board's space for a count, below its number: the things counted alone fill it, centred, in even rows.
 constexpr Vec2 kCountMiddle{360, 665};
 constexpr Vec2 kCountArea{640, 450};
@@ -127,6 +126,7 @@ void ArrangeCount(Node& placed) {
     }
 }
 
+/// Each placed thing pops in with a soft chime, and a digit with a sparkle.
 void AddPlacingLooks(MathKnowledge& lesson) {
     lesson.Placed.Add([&lesson](Node& placed) {
         PlaySound("numbers/place", 0.8f, 0.9f + CosmeticRandom.Range(0, 0.3f));
