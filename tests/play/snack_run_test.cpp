@@ -153,6 +153,14 @@ TEST(SnackRun, AFirstRunATutorialANewBestOnTheBoardACarAGiftAndAChallenge) {
     app.Load("Snack Run");
     app.Wait(1.5f);
     app.Tap("NextCar");
+    app.UntilReachable("Buy", 5);
+    // A held finger sinks the price a little deeper than the button's face, and letting go brings it back.
+    const Node& price = NodeNamed("Buy/Body/Price");
+    const Vec3 resting = price.LocalPosition();
+    app.Down("Buy");
+    EXPECT_LT(price.LocalPosition().y, resting.y);
+    app.Up();
+    EXPECT_EQ(price.LocalPosition(), resting);
     TapWhenReachable(app, "Buy");
     EXPECT_EQ(Prefs::GetInt("PlayerVehicle1Purchased"), 0) << "60 coins do not buy a car that costs 60";
     Prefs::SetInt("Wallet", 61);
