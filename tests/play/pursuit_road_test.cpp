@@ -344,6 +344,9 @@ TEST(PursuitRoad, OnTheGridTestTheGuideLaysAPathAndTheKeysWalkThePlayerWhoWipesI
     EXPECT_EQ(deaths, 1);
     app.Wait(0.3f);
     EXPECT_EQ(player.Self().LocalPosition(), board.PlaceOf(hole->row, hole->column));
+
+    app.Tap("BackToChase");
+    app.UntilScene("GamePursuitRoad", 2);
 }
 
 } // namespace chirpo::PursuitRoad

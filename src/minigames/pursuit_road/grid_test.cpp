@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/input/input.h"
 #include "engine/math/random.h"
+#include "engine/scene/scenes.h"
 #include "engine/time/tween.h"
 #include "kit/theme.h"
 #include "kit/widgets.h"
@@ -184,6 +185,8 @@ void WireGridTest(Node& scene) {
     player.Add<Player>().board = board;
     board.player = player;
     board.guide = guide;
+    // A developer's way back into the game that the grid comes with.
+    AddBackButton(canvas, "BackToChase", [] { Scenes::Load("GamePursuitRoad"); });
 }
 
 } // namespace chirpo::PursuitRoad
