@@ -8,6 +8,7 @@
 #include "minigames/memory/scene.h"
 #include "minigames/pursuit_road/grid_test.h"
 #include "minigames/pursuit_road/scene.h"
+#include "minigames/rope/scene.h"
 #include "minigames/snack_run/scene.h"
 #include "minigames/tileroll/scene.h"
 #include "minigames/tiles_2048/scene.h"
@@ -32,6 +33,7 @@ const std::vector<ShelfGame>& Shelf() {
          {"pursuit_road"},
          {},
          {{"PursuitRoadGrid", PursuitRoad::WireGridTest}}},
+        {{"GameRope", "rope/tile", kSun}, Rope::WireScene, {"rope"}},
         // New games above this line.
     };
     return games;
