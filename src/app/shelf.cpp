@@ -1,6 +1,7 @@
 #include "app/shelf.h"
 
 #include "kit/theme.h"
+#include "minigames/balloon/scene.h"
 #include "minigames/bricks/scene.h"
 #include "minigames/dragon/scene.h"
 #include "minigames/draw_line/scene.h"
@@ -27,6 +28,7 @@ const std::vector<ShelfGame>& Shelf() {
         {{"GameTileroll", "tileroll/tile", kGrape}, Tileroll::WireScene, {"tileroll"}},
         {{"Snack Run", "snack_run/tile", kSky}, Snackrun::WireScene, {}, {{"Tutorial", Snackrun::WireTutorial}}},
         {{"GamePursuitRoad", "pursuit_road/tile", kGrass}, PursuitRoad::WireScene, {"pursuit_road"}},
+        {{"GameBalloon", "balloon/tile", kSky}, Floatwise::WireScene, {"balloon"}},
         // New games above this line.
     };
     return games;
