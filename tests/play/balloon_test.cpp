@@ -17,6 +17,12 @@ using State = MainController::GameState;
 /// balloon's column, from the side nearer the middle, so that it leaves outwards.
 class ShieldBot {
 public:
+    /// How near to the balloon a thing thrown across must come before the finger goes for it, and how far from the
+    /// balloon the shield then stands guard.
+    static constexpr float kWatch = 4.5f, kGuard = 1.7f;
+    /// How far beside a falling thing's middle the shield's middle goes, less its size: it overlaps, so it shoves.
+    static constexpr float kReach = 0.5f;
+
     explicit ShieldBot(Driver& app) : app_(app) {}
 
     /// Plays frames until the run is no longer playing or loaded, `done` holds, or the seconds are up; lifts the
@@ -41,22 +47,36 @@ private:
         const Vec2 balloon(game.player->Self().Position());
         const Vec2 shield(game.protection->Self().Position());
         Vec2 target = balloon + Vec2(0, 2.1f);
-        float nearest = 1e9f;
+        float lowest = 1e9f, nearestSide = kWatch;
         for (Node* node : game.spawnRegion->Children()) {
             if (node->Tag != kObstacleTag) continue;
             const Collider* shape = node->Get<Collider>();
             if (!shape) continue;
             const Bounds box = shape->WorldBounds();
-            const Vec2 at((box.min + box.max) / 2.f);
+            const Body2D* body = node->Get<Body2D>();
+            const Vec2 velocity = body ? body->Velocity : Vec2();
+            const Vec2 at = Vec2((box.min + box.max) / 2.f);
             const float half = std::max(box.max.x - box.min.x, box.max.y - box.min.y) / 2;
+            // Something thrown across at the balloon's height: stand between it and the balloon.
+            const bool across = std::abs(at.y - balloon.y) < 1.6f && velocity.x * (balloon.x - at.x) > 2;
+            if (across) {
+                const float gap = Length(at - balloon) - half;
+                if (gap < nearestSide) {
+                    nearestSide = gap;
+                    lowest = -1e9f;
+                    target = balloon + Normalized(at - balloon) * kGuard;
+                }
+                continue;
+            }
+            // Something coming down the balloon's column: push it outwards from the side nearer the middle.
             const bool inColumn = std::abs(at.x) < 1.2f + half;
-            if (!inColumn || at.y < balloon.y - 0.4f || at.y > balloon.y + 6.5f) continue;
-            if (at.y >= nearest) continue;
-            nearest = at.y;
+            if (!inColumn || at.y < balloon.y - 0.4f || at.y > balloon.y + 6.5f || at.y >= lowest) continue;
+            lowest = at.y;
             const float away = at.x > 0.05f ? 1.f : at.x < -0.05f ? -1.f : (shield.x <= at.x ? 1.f : -1.f);
-            target = at + Vec2(-away * (0.75f + half), -0.35f);
+            target = at + Vec2(-away * (kReach + half), -0.35f);
         }
-        const Vec2 pointer = ScreenOf(shield) + (ScreenOf(target) - ScreenOf(shield));
+        // The shield follows the finger's movement one to one, and the finger began on the shield.
+        const Vec2 pointer = ScreenOf(target);
         const Vec2 inside{std::clamp(pointer.x, 4.f, 716.f), std::clamp(pointer.y, 4.f, 1276.f)};
         if (!down_) {
             app_.Down(ScreenOf(shield));

@@ -24,6 +24,7 @@ constexpr float kBalloonRadius = 0.62f, kShieldRadius = 0.9f;
 /// The play area's centre in the world; the shield moves about it.
 constexpr Vec2 kAreaCentre{0, 6.4f}, kAreaHalf{3.6f, 6.4f};
 constexpr Vec2 kShieldRest{0, 5.6f};
+constexpr float kGravity = 9.81f;
 const std::vector<Color> kObstacleColours{0xFF7A66, 0x3E9BF0, 0xB78CFF, 0x3FB838, 0xFF9EC4, 0xFF9330};
 
 std::string SkinModel(int skin) { return "balloon/skin_" + std::to_string(skin); }
@@ -68,8 +69,8 @@ Node& AddBody(Node& node, Body2D::Motion kind, float mass = 1) {
     node.Tag = kObstacleTag;
     Body2D& body = node.Add<Body2D>(kind);
     body.Mass = mass;
-    body.Drag = 0.2f;
-    body.SpinDrag = 0.4f;
+    body.Drag = 0.3f;
+    body.SpinDrag = 0.5f;
     return node;
 }
 
@@ -196,7 +197,7 @@ Node& MakeGroup(Node& parent, const GroupSpec& spec) {
 // The world.
 
 void AddWorld(Node& scene, MainController& game) {
-    Physics2D::Configure({.plane = Physics2D::Plane::Upright, .gravity = {0, -9.81f}, .unitsPerMetre = 1});
+    Physics2D::Configure({.plane = Physics2D::Plane::Upright, .gravity = {0, -kGravity}, .unitsPerMetre = 1});
     Environment& light = scene.Add<Environment>();
     light.ShadowRadius = 0;
     light.FogAmount = 0;
