@@ -227,7 +227,6 @@ Picture Tile() {
 
 Picture Title() {
     Picture title(400, 320);
-    title.Fill(Slab({2.3f, 0.7f}, 0.3f).At(0, -0.55f), kCream, kCream.Darker(0.05f));
     for (int i = 0; i < 3; ++i)
         title.Stamp(Photo(BalloonSkin(i), {.width = 128, .height = 128, .yaw = 180, .pitch = 0}),
                     {-0.55f + 0.55f * static_cast<float>(i), 0.3f + (i == 1 ? 0.2f : 0.f)}, i == 1 ? 0.95f : 0.75f);

@@ -100,8 +100,13 @@ int ShopFrame::Price(int skin) { return PRICES[std::clamp<size_t>(skin, 0, PRICE
 void ShopFrame::OnStart() {
     snapScrollRect->Centred.Add(this, &ShopFrame::UpdateButton);
     snapScrollRect->GoTo(Prefs::GetInt("player_type"));
-    for (int skin = 0; skin < std::ssize(pageImages); ++skin) pageImages[skin]->SetActive(IsUnlocked(skin));
+    for (int skin = 0; skin < std::ssize(pageImages); ++skin) ShowPage(skin);
     UpdateButton(snapScrollRect->CentredIndex());
+}
+
+void ShopFrame::ShowPage(int skin) {
+    if (skin < std::ssize(pageImages)) pageImages[skin]->SetActive(IsUnlocked(skin));
+    if (skin < std::ssize(pageLocks)) pageLocks[skin]->SetActive(!IsUnlocked(skin));
 }
 
 void ShopFrame::UpdateButton(int page) {
@@ -110,11 +115,13 @@ void ShopFrame::UpdateButton(int page) {
         buttonText->Text = selected ? "SELECTED" : "SELECT";
         buttonText->FontSize = 30;
         buttonFace->Tint = selectSprite;
+        buttonFace->TintBelow = selectSprite.Darker(0.1f);
         rubyIcon->SetActive(false);
     } else {
         buttonText->SetNumber(Price(page));
         buttonText->FontSize = 36;
         buttonFace->Tint = buySprite;
+        buttonFace->TintBelow = buySprite.Darker(0.1f);
         rubyIcon->SetActive(true);
     }
     button->Usable = !selected;
@@ -131,7 +138,7 @@ void ShopFrame::SelectTypeClick() {
     }
     if (!CurrencyController::DebitBalance(Price(page))) return Toast::ShowMessage("Not enough ruby!", 2);
     Prefs::SetInt("unlocked_type_" + std::to_string(page), 1);
-    if (page < std::ssize(pageImages)) pageImages[page]->SetActive(true);
+    ShowPage(page);
     UpdateButton(page);
     Bought.Raise();
 }

@@ -56,6 +56,8 @@ public:
     Ref<Carousel> snapScrollRect;
     /// Each page's "Image", shown once its skin is unlocked.
     std::vector<Ref<Node>> pageImages;
+    /// Each page's lock, shown while its skin is locked.
+    std::vector<Ref<Node>> pageLocks;
     Ref<Button> button;
     Ref<Label> buttonText;
     Ref<Image> buttonFace;
@@ -69,6 +71,7 @@ public:
     static int Price(int skin);
     void UpdateButton(int page);
     void SelectTypeClick();
+    void ShowPage(int skin);
 
 private:
     void OnStart() override;

@@ -299,26 +299,26 @@ void AddClassicHud(Node& screen, ClassicController& classic) {
 }
 
 void AddChallengeHud(Node& screen, MainController& game, ChallengeController& challenge) {
-    Node& progress = AddGroup(screen, "LevelProgress", {360, 1204}, {560, 100});
+    Node& progress = AddGroup(screen, "LevelProgress", {360, 1090}, {560, 100});
     AddBox(progress,
            {.size = {ChallengeController::kBarWidth + 16, 56}, .color = kWhite, .below = kShadow.WithAlpha(0.2f)});
     Node& track = AddGroup(progress, "Track", {}, {ChallengeController::kBarWidth, 40});
     AddBox(track, {.size = {ChallengeController::kBarWidth, 40}, .color = kTrack});
     Image& fill = AddBox(track, {.size = {ChallengeController::kBarWidth, 40}, .color = kGood, .name = "Progress"});
     challenge.progressMask = fill;
-    Node& from = AddCard(progress, {.at = {-250, 0}, .size = {84, 84}, .color = kSun, .name = "CurrentLevel"});
+    Node& from = AddCard(progress, {.at = {-240, 0}, .size = {84, 84}, .color = kSun, .name = "CurrentLevel"});
     challenge.currLevelChallengeText = AddLabel(from, "1", {.size = {70, 60}, .fontSize = 44, .color = kInk});
-    Node& to = AddCard(progress, {.at = {250, 0}, .size = {84, 84}, .color = kGrass, .name = "NextLevel"});
+    Node& to = AddCard(progress, {.at = {240, 0}, .size = {84, 84}, .color = kGrass, .name = "NextLevel"});
     challenge.nextLevelChallengeText = AddLabel(to, "2", {.size = {70, 60}, .fontSize = 44, .color = kWhite});
     challenge.levelProgress = &progress;
 
-    Button& home = AddButton(screen, "HomeBtnClick:true", {.at = {70, 1080}, .icon = Icons::kHome, .color = kSun},
+    Button& home = AddButton(screen, "HomeBtnClick:true", {.at = {190, 1204}, .icon = Icons::kHome, .color = kSun},
                              [&game] { game.HomeBtnClick(true); });
     challenge.homeBtn = home.Self();
 
+    // A hand drags the shield: the run starts with the first drag.
     Node& guide = AddGroup(screen, "ChallengeGuide", {360, 560}, {600, 300});
-    AddHandHint(guide, {-120, -40}, {120, -40});
-    AddLabel(guide, "👆 ↔", {.at = {0, 90}, .size = {300, 90}, .fontSize = 72, .color = kWhite, .outline = kInk});
+    AddHandHint(guide, {-140, -20}, {140, -20});
     challenge.challengeGuide = &guide;
 }
 
@@ -380,17 +380,20 @@ void AddShopFrame(Node& scene, MainController& game, MyPlayer& player) {
     ShopFrame& shop = panel.root.Add<ShopFrame>();
     Label& rubies = AddPill(panel.card, "ShopRubies", "balloon/ruby", {0, 290}, 200);
     rubies.Self().Add<CurrencyBallance>().label = rubies;
-    Carousel& pages = AddGroup(panel.card, "Skins", {0, 40}, {640, 360}).Add<Carousel>();
+    Node& window = AddGroup(panel.card, "Window", {0, 40}, {600, 360});
+    window.Need<Widget>().Clips = true;
+    Carousel& pages = AddGroup(window, "Skins", {}, {600, 360}).Add<Carousel>();
     pages.Spacing = 300;
     pages.Touched.Add(&pages, [] { Sound::PlayButton(); });
     for (int skin = 0; skin < kSkins; ++skin) {
         Node& page = AddGroup(pages.Self(), "Page", {}, {260, 340});
         AddBox(page, {.size = {250, 330}, .color = kWhite, .radius = 60, .below = kShadow.WithAlpha(0.15f)});
-        AddIcon(page, "balloon/skin_picture_" + std::to_string(skin), {0, 20}, 260);
-        Image& lock = AddIcon(page, Icons::kLock, {80, -120}, 70);
-        lock.Self().Name = "Lock";
-        Node& image = AddIcon(page, Icons::kYes, {80, -120}, 70).Self();
-        image.Name = "Image";
+        AddIcon(page, "balloon/skin_picture_" + std::to_string(skin), {0, 20}, 220);
+        Node& lock = AddIcon(page, Icons::kLock, {80, -120}, 70).Self();
+        lock.Name = "Lock";
+        shop.pageLocks.push_back(&lock);
+        Node& image = AddBox(page, {.at = {80, -120}, .size = {72, 72}, .color = kGood, .name = "Image"}).Self();
+        AddIcon(image, Icons::kYes, {}, 50);
         shop.pageImages.push_back(&image);
         pages.Items.push_back(&page.Add<CarouselItem>());
     }
