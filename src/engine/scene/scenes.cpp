@@ -35,11 +35,11 @@ const SceneDef* LookupOrLog(std::string_view name) {
     return scene;
 }
 
-/// Reads one model at a time off the main thread, then warms the shaders.
+/// Reads a few models at a time off the main thread, then has the frames drawn behind the bar warm the shaders.
 void ReadAhead(std::shared_ptr<SceneLoad> load, std::vector<std::string> models, size_t done) {
     constexpr size_t kModelsPerJob = 8;
     if (done >= models.size()) {
-        Drawing::WarmUp();
+        Drawing::WarmUpLater();
         load->Progress = SceneLoad::kHeld;
         return;
     }
