@@ -65,6 +65,23 @@ TEST(BalloonServices, RubiesBuyABalloonOnlyWhenThereAreEnoughAndABoughtOneIsWorn
     EXPECT_TRUE(Find<MyPlayer>()->icon->ChildAt(1).IsActive()) << "the balloon wears it";
 }
 
+TEST(BalloonServices, AChildWhoLeftMidRunComesBackToAStillSkyUnderTheStartFrame) {
+    GameDriver app("GameBalloon");
+    app.Press("LoadAndStartClassic");
+    app.Wait(2);
+    app.Tap("GOSmallGames");
+    app.UntilScene("SmallGamesScene", 2);
+    app.Press("LoadSmallGames:GameBalloon");
+    app.UntilScene("GameBalloon", 2);
+    app.Wait(1);
+    EXPECT_EQ(MainController::gameState, MainController::START);
+    EXPECT_EQ(Prefs::GetInt("numof_enter_scene_GameBalloon"), 2);
+    for (const BackItem* back : FindAll<BackItem>()) {
+        if (back->isHomeBack) EXPECT_EQ(back->position.y, 0) << "nothing scrolls under the start frame";
+    }
+    app.UntilReachable("LoadAndStartClassic", 1);
+}
+
 TEST(BalloonServices, TheBackKeyLeavesOnlyWhenPressedTwiceWithinThreeSeconds) {
     GameDriver app("GameBalloon");
     std::vector<std::string> toasts = Toasts(app, [&] { app.PressKey(Key::Back); });

@@ -136,7 +136,8 @@ void ShopFrame::SelectTypeClick() {
         if (playerChanged) playerChanged();
         return;
     }
-    if (!CurrencyController::DebitBalance(Price(page))) return Toast::ShowMessage("Not enough ruby!", 2);
+    if (!CurrencyController::DebitBalance(Price(page)))
+        return Toast::ShowMessage("Not enough ruby!", 2, "balloon/ruby");
     Prefs::SetInt("unlocked_type_" + std::to_string(page), 1);
     ShowPage(page);
     UpdateButton(page);

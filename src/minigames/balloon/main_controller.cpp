@@ -5,6 +5,7 @@
 #include "engine/physics/physics_2d.h"
 #include "engine/scene/scenes.h"
 #include "engine/time/time.h"
+#include "kit/theme.h"
 #include "minigames/balloon/frames.h"
 #include "minigames/balloon/pieces.h"
 #include "platform/prefs.h"
@@ -436,7 +437,7 @@ bool MainController::OnBackKey() {
         GOSmallGames();
         return true;
     }
-    Toast::ShowMessage("Press back again to quit", 2);
+    Toast::ShowMessage("Press back again to quit", 2, Icons::kBack);
     lastTime = now;
     return true;
 }

@@ -271,13 +271,13 @@ Protection& AddShield(Node& scene) {
     Node& look = AddModel(node, "balloon/shield", {.name = "Look"});
     Tween::Spin(look.Child("Star"), {0, 0, 360}, 6).Loop(Tween::kForever, Tween::Restart);
     shield.Bumped.Add(&shield, [&look] {
-        PlaySound("balloon/bump", 0.6f, Random.Range(0.9f, 1.15f));
+        Sound::PlayNamed("balloon/bump", 0.6f, Random.Range(0.9f, 1.15f));
         Tween::KillAll(look);
         look.SetScale(1);
         Tween::Punch(look, Vec3(0.15f), 0.25f);
     });
     shield.Collected.Add(&shield, [&node] {
-        PlaySound("balloon/ruby");
+        Sound::PlayNamed("balloon/ruby");
         Sparkle(node.Position() + Vec3(0, 0.8f, -0.5f), 0.8f, kCoral);
     });
     return shield;
@@ -409,7 +409,7 @@ void AddShopFrame(Node& scene, MainController& game, MyPlayer& player) {
     shop.snapScrollRect = pages;
     shop.playerChanged = [&player] { player.UpdateSprite(); };
     shop.Bought.Add(&shop, [] {
-        PlaySound(Sounds::kWin);
+        Sound::PlayNamed(Sounds::kWin);
         ThrowConfetti();
     });
     AddCloseButton(panel, "HomeBtnClick:false", [&game] { game.HomeBtnClick(false); });
@@ -517,7 +517,7 @@ void WireScene(Node& scene) {
     drag.areaHalfSize = kAreaHalf;
     drag.shieldRadius = kShieldRadius;
     drag.Touched.Add(&drag, [&game] {
-        PlaySound("balloon/touch");
+        Sound::PlayNamed("balloon/touch");
         if (Node* look = game.protection->Self().FindChild("Look")) Tween::Punch(*look, Vec3(0.08f), 0.2f);
     });
     game.classicController = node.Add<ClassicController>();
@@ -533,7 +533,7 @@ void WireScene(Node& scene) {
     AddResultFrame(scene, game, *game.challengeController);
     AddFlash(scene, game);
     game.LevelEntered.Add(&game, [](int level) {
-        if (level > 1) PlaySound(Sounds::kSparkle, 0.7f);
+        if (level > 1) Sound::PlayNamed(Sounds::kSparkle, 0.7f);
     });
 }
 

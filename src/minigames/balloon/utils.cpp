@@ -62,9 +62,9 @@ void CUtils::RateGame() {
     Desktop::OpenLink(Settings::Get("links.store"));
 }
 
-void Toast::ShowMessage(const std::string& message, float) {
+void Toast::ShowMessage(const std::string& message, float, const std::string& picture) {
     // The kit's toasts queue and show each for the same few seconds.
-    Desktop::Toasted.Raise({.text = message, .picture = "balloon/ruby"});
+    Desktop::Toasted.Raise({.text = message, .picture = picture});
 }
 
 // Rubies.
@@ -140,6 +140,10 @@ void Sound::PlayButton(Button button) {
 void Sound::Play(Others other, float volume) {
     if (instance && instance->audioSource && instance->otherClips[other])
         instance->audioSource->PlayOneShot(instance->otherClips[other], volume);
+}
+
+void Sound::PlayNamed(const std::string& name, float volume, float pitch) {
+    if (IsEnabled()) PlaySound(name, volume, pitch);
 }
 
 void Sound::PlayLooping(const SoundPtr& clip) {

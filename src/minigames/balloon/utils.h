@@ -45,9 +45,9 @@ void RateGame();
 
 } // namespace CUtils
 
-/// Messages shown one after the other, each for its seconds.
+/// Messages shown one after the other, each for its seconds, with a picture that says the same.
 namespace Toast {
-void ShowMessage(const std::string& message, float seconds);
+void ShowMessage(const std::string& message, float seconds, const std::string& picture);
 }
 
 /// The game's own wallet of rubies, under the key that the pipe ring shares.
@@ -101,6 +101,8 @@ public:
 
     static void PlayButton(Button button = Default);
     static void Play(Others other, float volume = 1);
+    /// A baked sound of the game's, which the sound switch silences too.
+    static void PlayNamed(const std::string& name, float volume = 1, float pitch = 1);
     void PlayLooping(const SoundPtr& clip);
     void StopLooping();
     void SetEnabled(bool enabled);
