@@ -76,9 +76,8 @@ TEST(BalloonServices, AChildWhoLeftMidRunComesBackToAStillSkyUnderTheStartFrame)
     app.Wait(1);
     EXPECT_EQ(MainController::gameState, MainController::START);
     EXPECT_EQ(Prefs::GetInt("numof_enter_scene_GameBalloon"), 2);
-    for (const BackItem* back : FindAll<BackItem>()) {
-        if (back->isHomeBack) EXPECT_EQ(back->position.y, 0) << "nothing scrolls under the start frame";
-    }
+    for (const BackItem* back : FindAll<BackItem>())
+        EXPECT_TRUE(!back->isHomeBack || back->position.y == 0) << "nothing scrolls under the start frame";
     app.UntilReachable("LoadAndStartClassic", 1);
 }
 
