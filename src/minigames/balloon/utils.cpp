@@ -14,6 +14,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace chirpo::Floatwise {
 namespace {
@@ -195,7 +196,9 @@ void GTil::Store(const std::string& body) {
 void BaseController::OnCreate() {
     if (!GameMaster::instance && gameMaster) gameMaster(Scenes::Root());
     const std::string key = "numof_enter_scene_" + sceneName;
-    numofEnterScene = Prefs::GetInt(key) + 1;
+    // A count that has reached the largest number stays there.
+    const int entered = Prefs::GetInt(key);
+    numofEnterScene = entered < std::numeric_limits<int>::max() ? entered + 1 : entered;
     Prefs::SetInt(key, numofEnterScene);
     Lifecycle::Paused.Add(this, [this] { OnApplicationPause(true); });
     Lifecycle::Resumed.Add(this, [this] { OnApplicationPause(false); });
