@@ -228,7 +228,7 @@ TEST(Balloon, EveryGroupThatShipsFitsItsLevelAndHoldsRubiesAndEveryKindAppears) 
     EXPECT_EQ(kinds.size(), 8u) << "every kind of obstacle, the thrower and rubies";
 }
 
-TEST(Balloon, EveryChallengeLevelLeavesAWayThroughAndNoneIsFreeOfDanger) {
+TEST(Balloon, EveryLevelAndAnEndlessRunLeaveAWayThroughAndNoLevelIsFreeOfDanger) {
     GameDriver app("GameBalloon");
     std::vector<int> lostByTheBot, survivedUnguarded;
     for (int level = 1; level <= Const::kLastLevel; ++level) {
@@ -249,6 +249,13 @@ TEST(Balloon, EveryChallengeLevelLeavesAWayThroughAndNoneIsFreeOfDanger) {
             app.Press("HomeBtnClick:true");
         }
     }
+    // And the endless mode, whose groups come at random, for twelve levels.
+    app.Press("LoadAndStartClassic");
+    ShieldBot bot(app);
+    bot.Play(12.5f * 14, [] { return MainController::instance->currentLevel > 12; });
+    EXPECT_TRUE(Playing()) << "the bot lost the endless run at level " << MainController::instance->currentLevel;
+    EXPECT_GT(MainController::instance->currentLevel, 12);
+
     EXPECT_TRUE(lostByTheBot.empty()) << "levels that the bot lost: " << ::testing::PrintToString(lostByTheBot);
     EXPECT_TRUE(survivedUnguarded.empty())
         << "levels won without the shield: " << ::testing::PrintToString(survivedUnguarded);
