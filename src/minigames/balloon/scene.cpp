@@ -330,7 +330,7 @@ void AddStartFrame(Node& screen, MainController& game, ClassicController& classi
     Sway(title, {0, 0, 3}, 2.2f);
     game.gameTitle = &title;
 
-    Node& over = AddCard(frame, {.at = {0, 290}, .size = {460, 300}, .color = kCream, .name = "GameOverTitle"});
+    Node& over = AddCard(frame, {.at = {0, 250}, .size = {460, 280}, .color = kCream, .name = "GameOverTitle"});
     AddIcon(over, "balloon/popped", {0, 70}, 130);
     AddIcon(over, Icons::kTime, {-150, -60}, 64);
     classic.gameOverScoreText =
