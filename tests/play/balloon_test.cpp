@@ -205,7 +205,7 @@ TEST(Balloon, ABotWinsTheFirstChallengeLevelThenLosesTheNextIsRevivedAndLeaves) 
 namespace chirpo::Floatwise {
 
 TEST(Balloon, EveryGroupThatShipsFitsItsLevelAndHoldsRubiesAndEveryKindAppears) {
-    const std::vector<GroupSpec>& groups = GroupSpecs();
+    const std::vector<GroupSpec>& groups = GroupObstacles();
     ASSERT_EQ(groups.size(), static_cast<size_t>(kGroupCount));
     std::set<PieceKind> kinds;
     std::set<int> numbers;

@@ -139,7 +139,7 @@ std::vector<GroupSpec> MakeGroups() {
 
 } // namespace
 
-const std::vector<GroupSpec>& GroupSpecs() {
+const std::vector<GroupSpec>& GroupObstacles() {
     static const std::vector<GroupSpec> groups = MakeGroups();
     return groups;
 }

@@ -54,7 +54,7 @@ struct GroupSpec {
     std::vector<Piece> pieces;
 };
 
-/// The groups in the order the resource folder lists them, by name: "word 1", "word 10", "word 11", ...
-const std::vector<GroupSpec>& GroupSpecs();
+/// The folder of obstacle groups, in the order it lists them, by name: "word 1", "word 10", "word 11", ...
+const std::vector<GroupSpec>& GroupObstacles();
 
 } // namespace chirpo::Floatwise

@@ -206,7 +206,7 @@ void AddWorld(Node& scene, MainController& game) {
     game.backRegion = scene.AddChild("Backs", {0, 0, 6});
     game.spawnRegion = scene.AddChild("Obstacles");
     game.backPrefab = AddBackItem;
-    for (const GroupSpec& spec : GroupSpecs())
+    for (const GroupSpec& spec : GroupObstacles())
         game.obstaclePrefabs.push_back({spec.name, [&spec](Node& parent) -> Node& { return MakeGroup(parent, spec); }});
 }
 
