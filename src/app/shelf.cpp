@@ -1,6 +1,7 @@
 #include "app/shelf.h"
 
 #include "kit/theme.h"
+#include "minigames/balloon/scene.h"
 #include "minigames/bricks/scene.h"
 #include "minigames/dragon/scene.h"
 #include "minigames/draw_line/scene.h"
@@ -38,6 +39,7 @@ const std::vector<ShelfGame>& Shelf() {
          RoadCrossing::WireScene,
          {"road_crossing"},
          {{"RoadCrossingRun", RoadCrossing::WireRun, {"road_crossing"}}}},
+        {{"GameBalloon", "balloon/tile", kCoral}, Floatwise::WireScene, {"balloon"}},
         {{"GameRope", "rope/tile", kSun}, Rope::WireScene, {"rope"}},
         // New games above this line.
     };
