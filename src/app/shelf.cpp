@@ -1,5 +1,6 @@
 #include "app/shelf.h"
 
+#include "bubble/scene.h"
 #include "kit/theme.h"
 #include "minigames/bricks/scene.h"
 #include "minigames/dragon/scene.h"
@@ -27,6 +28,7 @@ const std::vector<ShelfGame>& Shelf() {
         {{"GameTileroll", "tileroll/tile", kGrape}, Tileroll::WireScene, {"tileroll"}},
         {{"Snack Run", "snack_run/tile", kSky}, Snackrun::WireScene, {}, {{"Tutorial", Snackrun::WireTutorial}}},
         {{"GamePursuitRoad", "pursuit_road/tile", kGrass}, PursuitRoad::WireScene, {"pursuit_road"}},
+        {{"GameBubble", "bubble/tile", kSky}, BubbleShooter::WireScene, {}},
         // New games above this line.
     };
     return games;

@@ -1,0 +1,236 @@
+#include "bubble/scene.h"
+
+#include "bubble/board/audio_manager.h"
+#include "bubble/board/constants.h"
+#include "bubble/board/hud.h"
+#include "engine/time/time.h"
+#include "engine/time/tween.h"
+#include "kit/effects.h"
+#include "minigames/common/game_ads.h"
+
+namespace chirpo::BubbleShooter {
+namespace {
+
+/// The board's origin on the screen and its scale: 462 board units across fill the screen's width but a margin, and
+/// twelve rows stand between the launcher and the HUD.
+constexpr Vec2 kBoardAt{360, 470};
+constexpr float kBoardScale = 1.4f;
+/// The launcher and the next bubble, in board units.
+constexpr Vec3 kLauncher{0, -190, 0}, kNextAt{-122, -238, 0};
+
+/// The sparkle of each colour's pop, as bright as its bubble.
+constexpr Color kSparkles[] = {0xF0553F, 0xFFC94A, 0x3E9BF0, 0x3FB838, 0xB78CFF, 0xFF8C1A, 0xFF6FB5, 0x2EC4C4};
+
+std::string PictureOf(int code) {
+    if (Codes::IsColour(code) || Codes::IsBooster(code) || code == Codes::Animal || (code >= 81 && code <= 88))
+        return "bubble/ball_" + std::to_string(code);
+    // Specials whose own looks come with their handlers stand as the colour they carry, or as the first colour.
+    if (code >= 21 && code <= 28) return "bubble/ball_" + std::to_string(code - 20);
+    if (code >= 61 && code <= 68) return "bubble/ball_" + std::to_string(code - 60);
+    return "bubble/ball_1";
+}
+
+Bubble& MakeBubble(Node& parent, int code) {
+    Node& node = parent.AddChild("ball");
+    node.Add<Image>(Vec2(2 * G::radius)).Show(PictureOf(code));
+    return node.Add<Bubble>();
+}
+
+Node& MakeDot(Node& parent) { return AddIcon(parent, "bubble/dot", {}, 12).Self(); }
+
+void AddMeadow(Node& screen) {
+    Node& back = screen.AddChild("Meadow", {360, 640, 0});
+    back.Add<Image>(Vec2{720, 1280}).Show("bubble/meadow");
+}
+
+/// The board's frame: a pale pane between two rails, from the foot of the board up under the HUD.
+void AddFrame(Node& board) {
+    constexpr float kWidth = 2 * G::radius * G::cols, kFoot = -6, kTop = 500;
+    const float middle = (kFoot + kTop) / 2, height = kTop - kFoot;
+    AddBox(board, {.at = {0, middle},
+                   .size = {kWidth + 6, height},
+                   .color = kWhite.WithAlpha(0.35f),
+                   .radius = 18,
+                   .name = "Pane"});
+    for (float side : {-1.f, 1.f})
+        AddBox(board, {.at = {side * (kWidth / 2 + 7), middle},
+                       .size = {12, height},
+                       .color = Color(0xE9B27A),
+                       .radius = 6,
+                       .below = Color(0xC98A4B),
+                       .name = "Rail"});
+    AddBox(
+        board,
+        {.at = {0, kFoot - 3}, .size = {kWidth + 26, 8}, .color = kWhite.WithAlpha(0.6f), .radius = 4, .name = "Line"});
+}
+
+void AddLauncher(Node& board, BubbleManager& game) {
+    Node& end = board.AddChild("bullend", kLauncher);
+    Node& begin = board.AddChild("bullbegin", kNextAt);
+    game.bullend = end;
+    game.bullbegin = begin;
+    AddIcon(board, "bubble/base", Vec2(kLauncher) + Vec2{0, -34}, 120).Self().Name = "Base";
+    Node& port = board.AddChild("ShootPort", kLauncher);
+    Node& barrel = port.AddChild("Barrel", {0, 30, 0});
+    barrel.Add<Image>(Vec2{36, 72}).Show("bubble/turret");
+    game.ShootPort = port;
+    Node& owl = board.AddChild("Plane_animation", {150, -205, 0});
+    owl.Add<Image>(Vec2(110)).Show("bubble/owl");
+    Sway(owl, {0, 0, 4}, 1.8f);
+    game.Fired.Add(&game, [&owl](Vec3) { Tween::Punch(owl, {0.12f, -0.1f, 0}, 0.3f); });
+}
+
+void AddHud(Node& screen, BubbleManager& game) {
+    AddBox(screen, {.at = {360, 1190},
+                    .size = {760, 200},
+                    .color = Color(0x5FD0F5),
+                    .radius = 0,
+                    .below = Color(0x3EB4E0),
+                    .name = "HudBand"});
+    AddBox(screen,
+           {.at = {360, 1091}, .size = {760, 10}, .color = kWhite.WithAlpha(0.7f), .radius = 5, .name = "HudEdge"});
+    Hud& hud = screen.Add<Hud>();
+    hud.game = game;
+    hud.Shots = AddPill(screen, "ShootBallNumber", "bubble/ball_3", {262, 1204}, 190);
+    hud.ShotsBlock = hud.Shots->Self().Parent();
+    hud.Time = AddPill(screen, "TimeShow", Icons::kTime, {262, 1204}, 190);
+    hud.TimeBlock = hud.Time->Self().Parent();
+    hud.Target = AddPill(screen, "LevelTarget", "bubble/ball_51", {470, 1204}, 210);
+    hud.TargetBlock = hud.Target->Self().Parent();
+    hud.TargetIcon = hud.TargetBlock->Child("Icon").Get<Image>();
+    hud.Level = AddPill(screen, "ShowLevel", "bubble/star", {110, 1124}, 170);
+    hud.ScoreFill = AddBar(screen, "p_change", {452, 1124}, {440, 56}, kSun);
+    hud.Score = AddLabel(screen, "0", {.at = {452, 1124}, .size = {300, 44}, .fontSize = 34, .name = "levelScore"});
+    for (int star = 0; star < 3; ++star) {
+        const float x = 452 - 220 + 440 * float(star + 1) / 3 - (star == 2 ? 24 : 0);
+        hud.Stars[size_t(star)] = AddIcon(screen, "bubble/star_off", {x, 1124}, 62);
+    }
+    hud.targetPicture = [](int type) -> std::string {
+        switch (type) {
+        case 2: return "bubble/ball_1";
+        case 3:
+        case 5:
+        case 51:
+        case 52: return "bubble/ball_51";
+        default: return {};
+        }
+    };
+    game.levelScore = hud.Score;
+    game.ShootBallNumber = hud.Shots;
+    game.n_change = hud.Target;
+    game.p_change = hud.ScoreFill;
+}
+
+void AddButtons(Node& screen, BubbleManager& game, Round& round) {
+    AddButton(screen, "gamepause", {.at = {652, 1204}, .icon = Icons::kPause, .color = kSun, .size = 100},
+              round.Bound(Step::Pause));
+    const Vec2 next = kBoardAt + Vec2(kNextAt) * kBoardScale;
+    Button& swap = AddButton(screen, "ExchangeBull",
+                             {.at = next + Vec2{-118, 0}, .icon = "bubble/swap", .color = kGrape, .size = 100},
+                             [&game] { game.ExchangeBull(); });
+    Sway(swap.Self().Child("Body/Icon"), {0, 0, 10}, 1.2f);
+}
+
+/// Pops sparkle, chains of more than seven cheer, and the win throws confetti.
+void AddEffects(Node& screen, BubbleManager& game) {
+    const auto onScreen = [&game](Vec3 at) { return game.BoardToScreen(Vec2(at)); };
+    game.Popped.Add(&game, [onScreen](Vec3 at, int code) {
+        SparkleOnScreen(onScreen(at), Codes::IsColour(code) ? kSparkles[code - 1] : kSun);
+    });
+    game.Perfect.Add(&game, [&screen, onScreen](Vec3 at) {
+        Label& perfect = AddLabel(screen, "Perfect!",
+                                  {.at = onScreen(at) + Vec2{0, 40},
+                                   .size = {400, 80},
+                                   .fontSize = 64,
+                                   .color = kSun,
+                                   .outline = kInk,
+                                   .name = "PrefectPop"});
+        perfect.Self().SetScale(0.3f);
+        Tween::Scale(perfect.Self(), 1.2f, 0.35f).With(Ease::OutBack);
+        Tween::MoveLocal(perfect.Self(), perfect.Self().LocalPosition() + Vec3{0, 120, 0}, 1);
+        perfect.Self().Destroy(1);
+    });
+    game.Won.Add(&game, [] { ThrowConfetti(); });
+    game.Sound.Add(&game, [](const std::string& clip) { AudioManager::Instance().PlaySound(clip); });
+}
+
+RoundDef BubbleRound() {
+    return {.back = {Step::Leave, Step::Confirm, Step::Resume, Step::Leave},
+            .byAd = false,
+            .pays = Payday::DuringPlay,
+            .confirmPanel = "planquit",
+            .yes = "gameExitBack",
+            .no = "gameexitcontinue",
+            .pause = RoundDef::PausePanel{.name = "planpause",
+                                          .icon = "bubble/ball_3",
+                                          .home = {"gameexit", Step::Confirm},
+                                          .resume = {"gamepausecontinue", Step::Resume},
+                                          .again = {"gamePauseAgain", Step::Play}}};
+}
+
+/// The win panel shows the stars and the coins of the level; the lose panel offers the level again.
+void AddResultPanels(Node& scene, BubbleManager& game, Round& round) {
+    const ResultPanel win = AddResultPanel(scene, "Panelwin",
+                                           {.title = "Well done!",
+                                            .won = true,
+                                            .values = {"bubble/star", Icons::kCoin},
+                                            .again = {"gamenext", round.Bound(Step::Play)},
+                                            .home = {"gameExitBack", round.Bound(Step::Leave)}});
+    const ResultPanel lose = AddResultPanel(scene, "Panellose",
+                                            {.title = "Try again!",
+                                             .won = false,
+                                             .again = {"gameLoseAgain", round.Bound(Step::Play)},
+                                             .home = {"gameFaildBack", round.Bound(Step::Leave)}});
+    game.WinPanel.Add(&game, [&round, root = Ref<Node>(win.root), stars = win.values[0], coins = win.values[1]] {
+        stars->SetNumber(CommonDataBubble::current_game_star);
+        coins->SetNumber(CommonDataBubble::current_level_add_coin + 10);
+        round.Open(*root);
+    });
+    game.Lost.Add(&game, [&round, root = Ref<Node>(lose.root)] { round.Open(*root); });
+}
+
+/// The pause is a flag of the game's, not the time scale: the panel's tweens and the music's pause go on.
+void AddPause(BubbleManager& game, Round& round) {
+    round.Paused.Add(&game, [] {
+        CommonDataBubble::game_is_pause = true;
+        AudioManager::Instance().PauseMusic();
+    });
+    round.Resumed.Add(&game, [&game] {
+        AudioManager::Instance().UnpauseMusic();
+        game.After("resume", 0.3f, [] { CommonDataBubble::game_is_pause = false; });
+    });
+    round.GivesUp = [&round] {
+        AudioManager::Instance().stopMusic();
+        round.Leave();
+    };
+}
+
+} // namespace
+
+void WireScene(Node& scene) {
+    Node& screen = AddCanvas(scene);
+    AddMeadow(screen);
+    Node& board = AddGroup(screen, "Board", kBoardAt);
+    board.SetScale(kBoardScale);
+    AddFrame(board);
+    Node& controller = screen.AddChild("Controller");
+    controller.Add<BubbleGrid>();
+    BubbleManager& game = controller.Add<BubbleManager>();
+    game.Board = board;
+    game.ball_parent = board.AddChild("ball_parent");
+    game.lineMesh = board.AddChild("lineMesh");
+    game.ball = MakeBubble;
+    game.LineQiu = MakeDot;
+    AddLauncher(board, game);
+    AddHud(screen, game);
+    Round& round = AddGameRound(scene, BubbleRound());
+    game.round = round;
+    AddButtons(screen, game, round);
+    AddResultPanels(scene, game, round);
+    AddPause(game, round);
+    AddEffects(screen, game);
+    game.LevelBuilt.Add(&game, [&scene] { AudioManager::Instance().PlayMusic(scene, "bubble/gamebgclip1"); });
+    game.Won.Add(&game, [&scene] { AudioManager::Instance().PlayMusic(scene, "bubble/win_end_bg"); });
+}
+
+} // namespace chirpo::BubbleShooter
