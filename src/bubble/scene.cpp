@@ -2,7 +2,9 @@
 
 #include "bubble/board/audio_manager.h"
 #include "bubble/board/constants.h"
+#include "bubble/board/game_data_manager.h"
 #include "bubble/board/hud.h"
+#include "bubble/board/main_layer_manager.h"
 #include "engine/time/time.h"
 #include "engine/time/tween.h"
 #include "kit/effects.h"
@@ -28,6 +30,19 @@ std::string PictureOf(int code) {
     if (code >= 21 && code <= 28) return "bubble/ball_" + std::to_string(code - 20);
     if (code >= 61 && code <= 68) return "bubble/ball_" + std::to_string(code - 60);
     return "bubble/ball_1";
+}
+
+/// What a level asks, as a picture: beat the clock, clear the top row, free the chicks, or clear the board.
+std::string TargetPicture(int type) {
+    switch (type) {
+    case 1: return Icons::kTime;
+    case 2: return "bubble/target_top";
+    case 3:
+    case 5:
+    case 51:
+    case 52: return "bubble/ball_51";
+    default: return "bubble/target_clear";
+    }
 }
 
 Bubble& MakeBubble(Node& parent, int code) {
@@ -98,36 +113,27 @@ void AddHud(Node& screen, BubbleManager& game) {
     hud.Target = AddPill(screen, "LevelTarget", "bubble/ball_51", {470, 1204}, 210);
     hud.TargetBlock = hud.Target->Self().Parent();
     hud.TargetIcon = hud.TargetBlock->Child("Icon").Get<Image>();
-    hud.Level = AddPill(screen, "ShowLevel", "bubble/star", {110, 1124}, 170);
+    hud.Level = AddPill(screen, "ShowLevel", "🚩", {110, 1124}, 170);
     hud.ScoreFill = AddBar(screen, "p_change", {452, 1124}, {440, 56}, kSun);
     hud.Score = AddLabel(screen, "0", {.at = {452, 1124}, .size = {300, 44}, .fontSize = 34, .name = "levelScore"});
     for (int star = 0; star < 3; ++star) {
         const float x = 452 - 220 + 440 * float(star + 1) / 3 - (star == 2 ? 24 : 0);
         hud.Stars[size_t(star)] = AddIcon(screen, "bubble/star_off", {x, 1124}, 62);
     }
-    hud.targetPicture = [](int type) -> std::string {
-        switch (type) {
-        case 2: return "bubble/ball_1";
-        case 3:
-        case 5:
-        case 51:
-        case 52: return "bubble/ball_51";
-        default: return {};
-        }
-    };
+    hud.targetPicture = [](int type) -> std::string { return type == 1 || type == 6 ? "" : TargetPicture(type); };
     game.levelScore = hud.Score;
     game.ShootBallNumber = hud.Shots;
     game.n_change = hud.Target;
     game.p_change = hud.ScoreFill;
 }
 
-void AddButtons(Node& screen, BubbleManager& game, Round& round) {
+void AddButtons(Node& screen, Round& round) {
     AddButton(screen, "gamepause", {.at = {652, 1204}, .icon = Icons::kPause, .color = kSun, .size = 100},
               round.Bound(Step::Pause));
     const Vec2 next = kBoardAt + Vec2(kNextAt) * kBoardScale;
     Button& swap = AddButton(screen, "ExchangeBull",
                              {.at = next + Vec2{-118, 0}, .icon = "bubble/swap", .color = kGrape, .size = 100},
-                             [&game] { game.ExchangeBull(); });
+                             [&screen] { screen.Child("UI Root").Need<MainLayerManager>().ExchangeBull(); });
     Sway(swap.Self().Child("Body/Icon"), {0, 0, 10}, 1.2f);
 }
 
@@ -151,6 +157,10 @@ void AddEffects(Node& screen, BubbleManager& game) {
         perfect.Self().Destroy(1);
     });
     game.Won.Add(&game, [] { ThrowConfetti(); });
+    game.Boosted.Add(&game, [onScreen](Vec3 at, int code) {
+        for (int ring = 0; ring < 3; ++ring)
+            SparkleOnScreen(onScreen(at) + Vec2{float(ring - 1) * 60, 0}, code == Codes::Bomb ? kCoral : kSun);
+    });
     game.Sound.Add(&game, [](const std::string& clip) { AudioManager::Instance().PlaySound(clip); });
 }
 
@@ -207,6 +217,121 @@ void AddPause(BubbleManager& game, Round& round) {
 
 } // namespace
 
+/// A button with the stock that it spends on a badge at its corner.
+Label& AddStockButton(Node& parent, const std::string& name, const std::string& icon, Vec2 at, Callback action) {
+    Button& button = AddButton(parent, name, {.at = at, .icon = icon, .color = kCream, .size = 104}, action);
+    Node& badge = AddGroup(button.Self(), "Badge", {36, -36});
+    AddBox(badge, {.size = {52, 52}, .color = kCoral, .below = Color(0xD04030), .name = "Disc"});
+    return AddLabel(badge, "0", {.size = {48, 40}, .fontSize = 30, .color = kWhite, .name = "Label"});
+}
+
+/// A price on a green button: the coin and the number.
+void AddPriceButton(Node& card, const std::string& name, Vec2 at, int price, Callback action) {
+    AddButton(
+        card, name,
+        {.at = at, .icon = Icons::kCoin, .color = kGrass, .size = 120, .width = 240, .text = std::to_string(price)},
+        action);
+}
+
+Node& AddBuyBall(Node& scene, MainLayerManager& layer, const std::string& name, int code, Callback buy,
+                 Callback close) {
+    const Panel panel = AddPanel(scene, name,
+                                 {.size = {560, 560},
+                                  .icon = "bubble/ball_" + std::to_string(code),
+                                  .title = code == Codes::Colour ? "Rainbow ball" : "Clean ball",
+                                  .accent = kGrape});
+    AddIcon(panel.card, "bubble/ball_" + std::to_string(code), {0, 30}, 150);
+    AddPriceButton(panel.card, "Buttonbuy", {0, -170}, G::price_props, std::move(buy));
+    Button& poor = AddButton(panel.card, "NagtiveButton",
+                             {.at = {0, -170},
+                              .icon = Icons::kLock,
+                              .color = kTrack,
+                              .size = 120,
+                              .width = 240,
+                              .text = std::to_string(G::price_props)});
+    poor.Self().SetActive(false);
+    AddCloseButton(panel, name == "plan_clour" ? "ClosePlanBuyClour" : "ClosePlanBuyClean", std::move(close));
+    (void)layer;
+    return panel.root;
+}
+
+void AddPanels(Node& scene, Node& screen, MainLayerManager& layer) {
+    MainLayerManager* l = &layer;
+    Node& daoju = AddGroup(screen, "DaoJU");
+    layer.DaoJU = daoju;
+    layer.clourNumber =
+        AddStockButton(daoju, "ExchangeShootBull_12", "bubble/ball_12", {66, 420}, [l] { l->ExchangeShootBull(12); });
+    layer.cleanNumber =
+        AddStockButton(daoju, "ExchangeShootBull_11", "bubble/ball_11", {66, 300}, [l] { l->ExchangeShootBull(11); });
+    layer.plan_clour = AddBuyBall(
+        scene, layer, "plan_clour", Codes::Colour, [l] { l->Plan_buy_clour(); }, [l] { l->ClosePlanBuyClour(); });
+    layer.plan_clean = AddBuyBall(
+        scene, layer, "plan_clean", Codes::Clean, [l] { l->Plan_buy_Clean(); }, [l] { l->ClosePlanBuyClean(); });
+
+    const Panel poor =
+        AddPanel(scene, "plan_no_coin",
+                 {.size = {520, 420}, .icon = Icons::kCoin, .title = "Not enough coins", .accent = kCoral});
+    AddIcon(poor.card, Icons::kLock, {0, -40}, 120);
+    layer.plan_no_coin = poor.root;
+
+    const Panel shots = AddPanel(
+        scene, "plan_bubble", {.size = {580, 600}, .icon = "bubble/ball_3", .title = "5 more shots?", .accent = kSky});
+    AddLabel(shots.card, "+5", {.at = {0, 40}, .size = {200, 110}, .fontSize = 96, .color = kGood});
+    AddPriceButton(shots.card, "Plan_buy_bubbles", {-130, -150}, G::price_bubbles, [l] { l->Plan_buy_bubbles(); });
+    AddButton(shots.card, "SetButton", {.at = {150, -150}, .icon = Icons::kVideo, .color = kGrape, .size = 120},
+              [l] { l->BuyBubbleReward(); });
+    AddCloseButton(shots, "cancelPlanBuy", [l] { l->cancelPlanBuy(); });
+    layer.plan_bubble = shots.root;
+
+    const Panel time = AddPanel(
+        scene, "plan_time", {.size = {580, 600}, .icon = Icons::kTime, .title = "20 more seconds?", .accent = kSky});
+    AddLabel(time.card, "+20", {.at = {0, 40}, .size = {240, 110}, .fontSize = 96, .color = kGood});
+    AddPriceButton(time.card, "Plan_buy_times", {-130, -150}, G::price_bubbles, [l] { l->Plan_buy_times(); });
+    AddButton(time.card, "SetButton", {.at = {150, -150}, .icon = Icons::kVideo, .color = kGrape, .size = 120},
+              [l] { l->BuyTimeReward(); });
+    AddCloseButton(time, "cancelPlanBuy", [l] { l->cancelPlanBuy(); });
+    layer.plan_time = time.root;
+
+    const Panel settings = AddPanel(scene, "planset", {.size = {520, 480}, .icon = Icons::kSettings, .accent = kSun});
+    Toggle& music =
+        AddToggle(settings.card, "Buttonmusic", {.at = {-110, -20}, .icon = "🎵", .color = kGrape, .size = 140}, "🔇",
+                  CommonDataBubble::game_music == 1);
+    music.Changed.Add(&layer, [l](bool) { l->ToggleMusic(); });
+    Toggle& sound =
+        AddToggle(settings.card, "Buttonsound", {.at = {110, -20}, .icon = Icons::kSoundOn, .color = kSky, .size = 140},
+                  Icons::kSoundOff, CommonDataBubble::game_sound == 1);
+    sound.Changed.Add(&layer, [l](bool) { l->ToggleSound(); });
+    AddCloseButton(settings, "gamesetcontinue", [l] { l->gamesetcontinue(); });
+    layer.planset = settings.root;
+}
+
+/// The level-start panel: the level's number, its best stars, what the level asks, and a free booster while a
+/// rewarded video is ready.
+void AddLevelStart(Node& scene, MainLayerManager& layer, BubbleManager& game) {
+    MainLayerManager* l = &layer;
+    const Panel start = AddPanel(scene, "PanelPlay", {.size = {580, 640}, .icon = "🚩", .accent = kGrass});
+    Label& number = AddLabel(start.card, "1", {.at = {0, 170}, .size = {300, 90}, .fontSize = 72, .name = "stageNum"});
+    std::array<Ref<Image>, 3> stars;
+    for (int i = 0; i < 3; ++i) stars[size_t(i)] = AddIcon(start.card, "bubble/star_off", {float(i - 1) * 110, 70}, 96);
+    Image& target = AddIcon(start.card, "bubble/ball_1", {0, -60}, 120);
+    target.Self().Name = "TempType";
+    AddButton(start.card, "buttonplayclose", {.at = {0, -210}, .icon = Icons::kPlay, .color = kGrass, .size = 140},
+              [l] { l->buttonplayclose(); });
+    Button& free =
+        AddButton(start.card, "RewardSpecialBall",
+                  {.at = {175, -215}, .icon = "bubble/ball_13", .color = kGrape, .size = 120}, [l] { l->FreeBoost(); });
+    layer.PanelPlay = start.root;
+    layer.rewardButton = free.Self();
+    game.LevelBuilt.Add(&game, [&number, stars, &target] {
+        const int level = CommonDataBubble::level_number;
+        number.SetNumber(level);
+        const int best = GameDataManager::Instance().getLevelStar(level);
+        for (int i = 0; i < 3; ++i) stars[size_t(i)]->Show(i < best ? "bubble/star" : "bubble/star_off");
+        const int type = CommonDataBubble::current_game_type;
+        target.Show(TargetPicture(type));
+    });
+}
+
 void WireScene(Node& scene) {
     Node& screen = AddCanvas(scene);
     AddMeadow(screen);
@@ -225,8 +350,17 @@ void WireScene(Node& scene) {
     AddHud(screen, game);
     Round& round = AddGameRound(scene, BubbleRound());
     game.round = round;
-    AddButtons(screen, game, round);
+    AddButtons(screen, round);
     AddResultPanels(scene, game, round);
+    MainLayerManager& layer = screen.AddChild("UI Root").Add<MainLayerManager>();
+    layer.bullemanage = game;
+    layer.round = round;
+    layer.musicOwner = scene;
+    layer.Exchange = screen.Child("ExchangeBull");
+    AddPanels(scene, screen, layer);
+    AddLevelStart(scene, layer, game);
+    AddButton(round.PausePanel->Child("Card"), "gameset",
+              {.at = {235, 120}, .icon = Icons::kSettings, .color = kSun, .size = 100}, [l = &layer] { l->gameset(); });
     AddPause(game, round);
     AddEffects(screen, game);
     game.LevelBuilt.Add(&game, [&scene] { AudioManager::Instance().PlayMusic(scene, "bubble/gamebgclip1"); });

@@ -125,6 +125,7 @@ void PlayShot(Driver& app) {
 
 /// Plays the level on the board until it is won or lost; true when won.
 bool PlayLevel(Driver& app) {
+    TapWhenReachable(app, "buttonplayclose");
     if (!app.Until([] { return Ready() && Game()._shooter; }, 8)) return false;
     for (int shot = 0; shot < 400 && !Game().iswinorlose; ++shot) {
         PlayShot(app);
@@ -153,6 +154,148 @@ TEST(BubbleShooter, ABotWinsEveryLevelByTouchAndIsPaidItsStarsAndTenCoinsEach) {
         app.Step(3);
     }
     EXPECT_EQ(*CommonDataBubble::level_number, 1) << "after the twentieth level comes the first again";
+}
+
+} // namespace chirpo::BubbleShooter
+
+namespace chirpo::BubbleShooter {
+namespace {
+
+/// Builds another level by touch, as the pause panel's "again" does, after the level number is set.
+void StartLevel(Driver& app, int level) {
+    CommonDataBubble::level_number = level;
+    app.Tap("gamepause");
+    TapWhenReachable(app, "gamePauseAgain");
+    TapWhenReachable(app, "buttonplayclose");
+    ASSERT_TRUE(app.Until([] { return Ready() && Game()._shooter; }, 8));
+}
+
+/// Lets go of a shot at an angle.
+void Fire(Driver& app, float angle) {
+    const Vec2 point = AimPoint(Game(), angle);
+    app.Down(point);
+    app.Up();
+    ASSERT_TRUE(app.Until(Ready, 12));
+}
+
+} // namespace
+
+TEST(BubbleShooter, BoostersAreBoughtWithCoinsPutOnTheLauncherAndClearTheBoard) {
+    GameDriver app("GameBubble");
+    TapWhenReachable(app, "buttonplayclose");
+    EXPECT_FALSE(IsShown("ExchangeShootBull_12")) << "the boosters wait for level 5";
+    StartLevel(app, 5);
+    ASSERT_TRUE(IsShown("ExchangeShootBull_12"));
+
+    // A swap trades the launcher's colour with the next one's.
+    const int shooter = Game()._shooter->type, next = Game()._next->type;
+    app.Tap("ExchangeBull");
+    ASSERT_TRUE(app.Until([] { return Ready() && !CommonDataBubble::game_is_pause; }, 2));
+    EXPECT_EQ(Game()._shooter->type, next);
+    EXPECT_EQ(Game()._next->type, shooter);
+    EXPECT_EQ(Prefs::GetInt("TaskExchangeNumber"), 1);
+
+    for (const auto& [button, code, buy] :
+         {std::tuple{"ExchangeShootBull_12", 12, "plan_clour"}, std::tuple{"ExchangeShootBull_11", 11, "plan_clean"}}) {
+        SCOPED_TRACE(button);
+        const int coins = PlayerPrefsKey::GetGameCoins();
+        app.Tap(button);
+        ASSERT_TRUE(IsShown(buy)) << "none in stock: the shop";
+        TapWhenReachable(app, "Buttonbuy");
+        EXPECT_EQ(PlayerPrefsKey::GetGameCoins(), coins - G::price_props);
+        ASSERT_TRUE(app.Until([] { return !CommonDataBubble::game_is_pause; }, 2));
+        app.Tap(button);
+        ASSERT_TRUE(app.Until([code] { return Ready() && Game()._shooter && Game()._shooter->type == code; }, 2));
+        app.Step(20);
+        const int before = Game()._grid->Count();
+        Fire(app, 80);
+        EXPECT_LT(Game()._grid->Count(), before) << "the booster took bubbles with it";
+        EXPECT_NE(Game()._shooter->type, code);
+    }
+    EXPECT_EQ(Prefs::GetInt("TaskRainNumber"), 1);
+    EXPECT_EQ(Prefs::GetInt("TaskCleanNumber"), 1);
+    EXPECT_EQ(Prefs::GetInt("Zevivi_clour_num"), 0);
+}
+
+TEST(BubbleShooter, TheFreeBoosterFliesABombOrOnTimedLevelsALightningToTheLauncher) {
+    GameDriver app("GameBubble", true);
+    TapWhenReachable(app, "buttonplayclose");
+    for (const auto& [level, code] : {std::pair{2, 13}, std::pair{3, 14}}) {
+        SCOPED_TRACE(level);
+        CommonDataBubble::level_number = level;
+        TapWhenReachable(app, "gamepause");
+        TapWhenReachable(app, "gamePauseAgain");
+        TapWhenReachable(app, "RewardSpecialBall");
+        ASSERT_TRUE(app.Until([code] { return Ready() && Game()._shooter && Game()._shooter->type == code; }, 10));
+        EXPECT_FALSE(Game().reward_ball) << "the flown ball is gone once the launcher holds its booster";
+        const int before = Game()._grid->Count();
+        Fire(app, 90);
+        const int row = Game().HitIndex.row;
+        for (int col = 0; col < G::cols; ++col) EXPECT_FALSE(Game()._grid->Get(row, col)) << "cleared " << col;
+        EXPECT_LE(Game()._grid->Count(), before) << "and the booster went with what it took";
+    }
+}
+
+TEST(BubbleShooter, EachKindOfLossEndsOnTheLosePanelOrOnItsOffer) {
+    GameDriver app("GameBubble");
+    TapWhenReachable(app, "buttonplayclose");
+    // Out of shots, in the top-row and the rescue levels: the last shot sticks and the level is lost.
+    for (int level : {1, 2}) {
+        SCOPED_TRACE(level);
+        StartLevel(app, level);
+        CommonDataBubble::current_bull_number = 0;
+
+        while (Game()._shooter || Game()._next) {
+            const Plan bad = [] {
+                Plan worst{90, 1 << 30};
+                for (float angle = 20; angle <= 160; angle += 10) {
+                    Game().HandleTouchMoved(AimPoint(Game(), angle));
+                    const Index cell = Misc::PositionToIndex(Game()._boundRect, Game().AimPath().back());
+                    const int worth = Predict(Game(), cell, Game()._shooter->type).Worth();
+                    if (worth < worst.worth) worst = {angle, worth};
+                }
+                return worst;
+            }();
+            Fire(app, bad.angle);
+            if (Game().iswinorlose) break;
+        }
+        app.UntilReachable("gameLoseAgain", 3);
+        EXPECT_FALSE(CommonDataBubble::game_win_or_lose);
+        app.Tap("gameLoseAgain");
+        TapWhenReachable(app, "buttonplayclose");
+        EXPECT_EQ(*CommonDataBubble::level_number, level) << "a lost level is played again";
+    }
+
+    // A timed level runs out of time and offers twenty seconds for twelve coins, then loses again.
+    StartLevel(app, 3);
+    Fire(app, 90);
+    // Each second drops what the poll ran past it, so 120 seconds take a little longer.
+    app.Wait(130);
+    app.UntilReachable("Plan_buy_times", 2);
+    const int coins = PlayerPrefsKey::GetGameCoins();
+    app.Tap("Plan_buy_times");
+    EXPECT_EQ(PlayerPrefsKey::GetGameCoins(), coins - G::price_bubbles);
+    EXPECT_EQ(Game().Target_quantity, 20);
+    app.Wait(24);
+    app.UntilReachable("cancelPlanBuy", 2);
+    app.Tap("cancelPlanBuy");
+    app.UntilReachable("gameFaildBack", 2);
+    app.Tap("gameFaildBack");
+    app.UntilScene("SmallGamesScene", 3);
+}
+
+TEST(BubbleShooter, APressOnPauseOrSwapNeverAlsoFires) {
+    GameDriver app("GameBubble");
+    TapWhenReachable(app, "buttonplayclose");
+    ASSERT_TRUE(app.Until([] { return Ready() && Game()._shooter; }, 8));
+    app.Tap("gamepause");
+    TapWhenReachable(app, "gamepausecontinue");
+    app.Tap("ExchangeBull");
+    app.Wait(1);
+    EXPECT_EQ(Prefs::GetInt("TaskShootNumber"), 0);
+    EXPECT_FALSE(Game()._fired);
+    Fire(app, 60);
+    EXPECT_EQ(Prefs::GetInt("TaskShootNumber"), 1);
 }
 
 } // namespace chirpo::BubbleShooter

@@ -184,6 +184,22 @@ Picture Tile() {
     return tile.Stamp(ColourBall(5), {0.2f, -0.42f}, 0.4f);
 }
 
+/// Clear the top row: a row of bubbles under the ceiling, an arrow pointing at it.
+Picture TargetTop() {
+    Picture picture(128, 128);
+    picture.Fill(Slab({1.9f, 0.12f}, 0.05f).At(0, 0.88f), 0x8B5A2B);
+    for (int i = 0; i < 3; ++i) picture.Stamp(ColourBall(i + 1), {-0.6f + 0.6f * float(i), 0.5f}, 0.56f);
+    picture.Fill(Stroke({{0, -0.85f}, {0, -0.05f}}, 0.2f), Color(0x3FB838));
+    return picture.Fill(Polygon({{-0.32f, -0.15f}, {0.32f, -0.15f}, {0, 0.18f}}), Color(0x3FB838));
+}
+
+/// Clear the board: an empty frame with a sparkle in it.
+Picture TargetClear() {
+    Picture picture(128, 128);
+    picture.Fill(Slab({1.7f, 1.7f}, 0.3f), 0x8B5A2B).Fill(Slab({1.45f, 1.45f}, 0.2f), 0xDFF5FF, 0xB6E4F7);
+    return picture.Fill(Polygon(StarOutline(0.5f, 4, 0.35f)), kSun);
+}
+
 Picture StarPip(bool lit) {
     Picture star(96, 96);
     star.Fill(Polygon(StarOutline(0.95f)), lit ? Color(0xE0A020) : kInk.WithAlpha(0.25f));
@@ -217,6 +233,15 @@ void AddSounds(Book& book) {
     book.AddSound("bubble/getballeffect", [] { return Chimes("E6 B6", 0.06f, 0.3f); });
     book.AddSound("bubble/reward_sound", [] { return Chimes("C6 G6 C7", 0.1f, 0.4f); });
     book.AddSound("bubble/bubble_hit3", [] { return Tone({.hz = {500, 1300}, .seconds = 0.1f}).Quieter(0.3f); });
+    book.AddSound("bubble/btn_click", [] { return Tone({.hz = 1400, .seconds = 0.04f, .decay = 12}).Quieter(0.35f); });
+    book.AddSound("bubble/boom_clean", [] { return Hiss({.hz = {1500, 5000}, .seconds = 0.35f}).Quieter(0.5f); });
+    book.AddSound("bubble/boom_color", [] { return Chimes("C6 E6 G6 B6 D7", 0.04f, 0.3f); });
+    book.AddSound("bubble/boom_blast", [] {
+        return Hiss({.hz = {600, 120}, .seconds = 0.5f, .decay = 3}) + Tone({.hz = {120, 50}, .seconds = 0.4f});
+    });
+    book.AddSound("bubble/boom_transverse", [] {
+        return Hiss({.hz = {5000, 1500}, .seconds = 0.3f, .sharpness = 3}).Quieter(0.6f);
+    });
     book.AddSound("bubble/dropMonster", [] { return Chimes("G5 D5", 0.1f, 0.3f); });
     book.AddTune("bubble/gamebgclip1",
                  {.beatsPerMinute = 104,
@@ -243,6 +268,8 @@ const Recipes kBubble([](Book& book) {
     book.AddPicture("bubble/ball_14", LightningBooster);
     book.AddPicture("bubble/ball_51", Chick);
     book.AddPicture("bubble/dot", AimDot);
+    book.AddPicture("bubble/target_top", TargetTop);
+    book.AddPicture("bubble/target_clear", TargetClear);
     book.AddPicture("bubble/meadow", Meadow);
     book.AddPicture("bubble/turret", Turret);
     book.AddPicture("bubble/base", LauncherBase);

@@ -104,6 +104,7 @@ void BubbleManager::LoadNextLevel() {
     initData();
     RemoveShooter(_next);
     RemoveShooter(_shooter);
+    RemoveShooter(reward_ball);
     if (ball_parent) Tween::KillAll(*ball_parent);
     for (Node* child : ball_parent->Children()) child->Destroy();
     for (Node* child : Board->Children())
@@ -232,18 +233,33 @@ void BubbleManager::resetLayer(float wait_time) {
             is_first_loader = false;
             if (reward_is_special_ball) {
                 reward_is_special_ball = false;
-                Sound.Raise("reward_sound");
-                const int booster = CommonDataBubble::current_game_type == 1 ? Codes::RowLightning : Codes::Bomb;
-                After("checkMove", 1.9f, [this, booster] {
-                    ball_is_move = true;
-                    RemoveShooter(_shooter);
-                    _shooter = &GetShooterBubbleAtPosition(GetShooterPosition(), booster);
-                });
-                return;
+                return playSpcialBallAnimation(1.9f);
             }
             ball_is_move = true;
         });
     });
+}
+
+void BubbleManager::playSpcialBallAnimation(float seconds) {
+    Sound.Raise("reward_sound");
+    const int booster = CommonDataBubble::current_game_type == 1 ? Codes::RowLightning : Codes::Bomb;
+    After("checkMove", seconds, [this, booster, seconds] {
+        Bubble& flying = GetShooterBubbleAtPosition(rewardFrom, booster);
+        reward_ball = &flying;
+        const Vec3 s = rewardFrom, end = GetShooterPosition();
+        Tween::Path(flying.Self(), {s, s + Vec3{0, 200, 0}, Vec3{s.x / 2 + 130, s.y / 2, 0}, end}, seconds,
+                    {.local = true})
+            .Then([this, booster] { RewardBallComplete(booster); });
+    });
+}
+
+void BubbleManager::RewardBallComplete(int booster) {
+    ball_is_move = true;
+    // The flown ball has done its part: the launcher's own booster takes its place.
+    RemoveShooter(reward_ball);
+    RemoveShooter(_shooter);
+    _shooter = &GetShooterBubbleAtPosition(GetShooterPosition(), booster);
+    Changed.Raise();
 }
 
 void BubbleManager::GetMax_Cross() {
@@ -870,7 +886,120 @@ std::vector<Index> BubbleManager::GetRange(Index start) const {
     return range;
 }
 
-bool BubbleManager::CheckShootBull(Index, Vec3) { return false; }
+std::vector<Index> BubbleManager::GetClearobstacles(Index start) const {
+    std::vector<Index> list;
+    const int c = start.col;
+    const auto take = [&](int row, int col) {
+        if (Bubble* b = _grid->Get(row, col); b && b->type != 50 && b->type != 53) list.push_back({row, col});
+    };
+    for (int row = start.row; row >= std::max(start.row - 9, 0); --row) {
+        const bool oddRow = row % 2 != 0;
+        if (start.row % 2 != 0) {
+            if (oddRow && c <= 10) take(row, c);
+            if (!oddRow) {
+                if (c <= 9) take(row, c);
+                if (c + 1 <= 9) take(row, c + 1);
+            }
+        } else {
+            if (!oddRow && c <= 9) take(row, c);
+            if (oddRow) {
+                if (c <= 10) take(row, c);
+                if (c - 1 >= 0 && c - 1 <= 10) take(row, c - 1);
+            }
+        }
+    }
+    return list;
+}
+
+std::vector<Index> BubbleManager::GetWithChain(Index start) {
+    std::vector<Index> chain;
+    Bubble* first = _grid->Get(start);
+    if (!first) return chain;
+    const int t = first->type;
+    std::vector<bool> visited(size_t(_grid->rows * _grid->cols), false);
+    const auto key = [&](Index i) { return size_t(i.row * _grid->cols + i.col); };
+    chain.push_back(start);
+    visited[key(start)] = true;
+    for (size_t k = 0; k < chain.size(); ++k)
+        for (Index n : Misc::GetNeighbours(chain[k])) {
+            if (!IsIndexValid(n) || n.row >= _grid->rows || visited[key(n)]) continue;
+            Bubble* b = _grid->Get(n);
+            if (!b || (b->type != t && b->type != t + 80)) continue;
+            visited[key(n)] = true;
+            chain.push_back(n);
+        }
+    return chain;
+}
+
+void BubbleManager::GetWithball(Index start) {
+    for (Index cell : GetRange(start)) {
+        Bubble* b = _grid->Get(cell);
+        if (!b) continue;
+        const int code = b->type;
+        if ((code >= 55 && code <= 58) || (code >= 69 && code <= 72) || (code >= 97 && code <= 99)) continue;
+        const std::vector<Index> chain = GetWithChain(cell);
+        if (!chain.empty()) RemoveBubbles(chain, RemoveType::OtherRemoval);
+    }
+    RemoveBubbles({start}, RemoveType::OtherRemoval);
+}
+
+std::vector<Index> BubbleManager::GetDoubleRange(Index start) const {
+    std::vector<Index> list;
+    const Vec3 centre = Misc::IndexToPosition(_boundRect, start, 0);
+    const float reach = 4 * G::radius;
+    const bool round = IsRound(CommonDataBubble::current_game_type);
+    for (int row = start.row - 2; row <= start.row + 2; ++row) {
+        if (row < 0 || row >= G::rows) continue;
+        for (int col = 0; col < (row % 2 == 0 ? 11 : 10); ++col) {
+            Bubble* b = _grid->Get(row, col);
+            if (!b || (round && (b->type == 50 || b->type == 53))) continue;
+            const Vec3 p = Misc::IndexToPosition(_boundRect, {row, col}, 0);
+            if ((p.x - centre.x) * (p.x - centre.x) + (p.y - centre.y) * (p.y - centre.y) <= reach * reach)
+                list.push_back({row, col});
+        }
+    }
+    return list;
+}
+
+std::vector<Index> BubbleManager::Gethorizontal(Index start) const {
+    std::vector<Index> list;
+    for (int col = 0; col < G::cols; ++col)
+        if (Bubble* b = _grid->Get(start.row, col); b && b->type != 50 && b->type != 53)
+            list.push_back({start.row, col});
+    return list;
+}
+
+bool BubbleManager::CheckShootBull(Index index, Vec3 position) {
+    if (!_shooter) return false;
+    std::vector<Index> list;
+    switch (_shooter->type) {
+    case Codes::Clean:
+        list = GetClearobstacles(index);
+        Sound.Raise("boom_clean");
+        break;
+    case Codes::Colour:
+        GetWithball(index);
+        Sound.Raise("boom_color");
+        Boosted.Raise(position, Codes::Colour);
+        return true;
+    case Codes::Bomb:
+        list = GetDoubleRange(index);
+        if (Bubble* own = _grid->Get(index)) {
+            own->Self().Destroy();
+            _grid->Remove(index);
+        }
+        Sound.Raise("boom_blast");
+        break;
+    case Codes::RowLightning:
+        list = Gethorizontal(index);
+        Sound.Raise("boom_transverse");
+        break;
+    default: return false;
+    }
+    Boosted.Raise(position, _shooter ? _shooter->type : 0);
+    RemoveBubbles(list, RemoveType::OtherRemoval);
+    return !list.empty();
+}
 void BubbleManager::CheckFixedBull(Index) {}
 void BubbleManager::CheckFixedSpecialBull(Index) {}
 void BubbleManager::CheckbundleBull(Index) {}
@@ -1078,7 +1207,8 @@ void BubbleManager::loseCallback() {
     CommonDataBubble::game_win_or_lose = false;
     iswinorlose = true;
     CommonDataBubble::game_is_pause = true;
-    CancerPlayBuy();
+    if (OnLose) OnLose();
+    else CancerPlayBuy();
 }
 
 void BubbleManager::CancerPlayBuy() {
@@ -1099,6 +1229,7 @@ void BubbleManager::resetbuyTimeData() {
 void BubbleManager::resetbuyBallData() {
     CommonDataBubble::current_bull_number = 5;
     iswinorlose = false;
+    type_5_wait_time = 0;
     LoadShooterBubble();
 }
 

@@ -43,11 +43,13 @@ public:
     std::function<Bubble&(Node& parent, int code)> ball;
     /// One aim dot.
     std::function<Node&(Node& parent)> LineQiu;
+    /// Where the reward ball starts its flight to the launcher, in board units.
+    Vec3 rewardFrom{0, 300, 0};
 
     // Engine state.
     Ref<BubbleGrid> _grid;
     LBRect _boundRect;
-    Ref<Bubble> _shooter, _next;
+    Ref<Bubble> _shooter, _next, reward_ball;
     bool _fired = false, _firedJudge = false, ball_is_fire = false, ball_is_move = false;
     float _shootingAngle = 90, _dx = 0, _dy = 0;
     float collisionEpsilon = 0.82f;
@@ -75,7 +77,11 @@ public:
     /// seven; a wall bounce; the score, the target or the shots changed; the win's steps; a lost level.
     Signal<Vec3, int> Popped, Fell;
     Signal<Vec3> Stuck, Perfect, WallHit, Fired;
+    /// A booster went off where it parked, with its code.
+    Signal<Vec3, int> Boosted;
     Signal<> Changed, LevelBuilt, Won, WinPanel, Lost;
+    /// What a lost level offers before the lose panel; without it, the lose panel at once.
+    std::function<void()> OnLose;
     /// A sound of the game's, by its clip's name (see `AudioManager`).
     Signal<std::string> Sound;
 
@@ -113,6 +119,13 @@ public:
     void CheckFixedSpecialBull(Index index);
     void CheckbundleBull(Index index);
     std::vector<Index> GetRange(Index start) const;
+    /// The boosters' reaches: the column above a clean ball, the groups beside a colour ball, four radii round a
+    /// bomb, the row of a lightning.
+    std::vector<Index> GetClearobstacles(Index start) const;
+    std::vector<Index> GetWithChain(Index start);
+    void GetWithball(Index start);
+    std::vector<Index> GetDoubleRange(Index start) const;
+    std::vector<Index> Gethorizontal(Index start) const;
 
     // Board geometry, for the scene and the bot.
     Vec2 ScreenToBoard(Vec2 screen) const;
@@ -136,6 +149,8 @@ private:
     void resetLayer(float wait_time);
     void GetMoveDistance();
     void GetMax_Cross();
+    void playSpcialBallAnimation(float seconds);
+    void RewardBallComplete(int booster);
     void LoadShoottype_one();
     void LoadShoottype_two();
     void MoveNextToLauncher();
