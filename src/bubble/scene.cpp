@@ -1,6 +1,7 @@
 #include "bubble/scene.h"
 
 #include "bubble/board/audio_manager.h"
+#include "bubble/board/board_props.h"
 #include "bubble/board/constants.h"
 #include "bubble/board/game_data_manager.h"
 #include "bubble/board/hud.h"
@@ -8,7 +9,9 @@
 #include "engine/time/time.h"
 #include "engine/time/tween.h"
 #include "kit/effects.h"
+
 #include "minigames/common/game_ads.h"
+#include <fmt/format.h>
 
 namespace chirpo::BubbleShooter {
 namespace {
@@ -24,7 +27,8 @@ constexpr Vec3 kLauncher{0, -190, 0}, kNextAt{-122, -238, 0};
 constexpr Color kSparkles[] = {0xF0553F, 0xFFC94A, 0x3E9BF0, 0x3FB838, 0xB78CFF, 0xFF8C1A, 0xFF6FB5, 0x2EC4C4};
 
 std::string PictureOf(int code) {
-    if (Codes::IsColour(code) || Codes::IsBooster(code) || code == Codes::Animal || (code >= 81 && code <= 88))
+    if (Codes::IsColour(code) || Codes::IsBooster(code) || code == Codes::Animal || (code >= 81 && code <= 88) ||
+        Codes::IsMonster(code))
         return "bubble/ball_" + std::to_string(code);
     // Specials whose own looks come with their handlers stand as the colour they carry, or as the first colour.
     if (code >= 21 && code <= 28) return "bubble/ball_" + std::to_string(code - 20);
@@ -45,8 +49,14 @@ std::string TargetPicture(int type) {
     }
 }
 
+/// Copies keep their template's name, which the pots read: monsters, the animal, and the plain bubble.
+std::string TemplateName(int code) {
+    if (Codes::IsMonster(code)) return "Ball" + std::to_string(code);
+    return code == Codes::Animal ? "Ball_51" : "ball";
+}
+
 Bubble& MakeBubble(Node& parent, int code) {
-    Node& node = parent.AddChild("ball");
+    Node& node = parent.AddChild(TemplateName(code));
     node.Add<Image>(Vec2(2 * G::radius)).Show(PictureOf(code));
     return node.Add<Bubble>();
 }
@@ -93,6 +103,49 @@ void AddLauncher(Node& board, BubbleManager& game) {
     owl.Add<Image>(Vec2(110)).Show("bubble/owl");
     Sway(owl, {0, 0, 4}, 1.8f);
     game.Fired.Add(&game, [&owl](Vec3) { Tween::Punch(owl, {0.12f, -0.1f, 0}, 0.3f); });
+}
+
+/// Five pots along the foot of the screen with pegs between them, on the levels that score what falls.
+void AddPots(Node& board, BubbleManager& game) {
+    Node& pots = board.AddChild("Pots");
+    constexpr int kScores[] = {300, 100, 500, 100, 300};
+    constexpr float kPitch = 92, kPotY = -292, kPegY = -258;
+    for (int i = 0; i < 5; ++i) {
+        const Vec3 at{(float(i) - 2) * kPitch, kPotY, 0};
+        Node& node = pots.AddChild("Pot" + std::to_string(i + 1), at);
+        node.Add<Image>(Vec2{86, 58}).Show("bubble/pot");
+        AddLabel(node, std::to_string(kScores[i]),
+                 {.at = {0, -6}, .size = {80, 30}, .fontSize = 22, .color = kWhite, .outline = kInk});
+        Pot& pot = node.Add<Pot>();
+        pot.game = game;
+        pot.score = kScores[i];
+        pot.halfWidth = 40;
+    }
+    for (int i = 0; i < 4; ++i) {
+        Node& node = pots.AddChild("Pen" + std::to_string(i + 1), {(float(i) - 1.5f) * kPitch, kPegY, 0});
+        node.Add<Image>(Vec2(20)).Show("bubble/peg");
+        node.Add<TrigerPen>().game = game;
+    }
+    const auto countsByRescue = [] {
+        const int type = CommonDataBubble::current_game_type;
+        return type == 5 || type == 51 || type == 52;
+    };
+    pots.SetActive(false);
+    game.LevelBuilt.Add(&game, [&pots, countsByRescue] { pots.SetActive(countsByRescue()); });
+    const auto pop = [&board](Vec3 at, int score) {
+        Label& label = AddLabel(board, fmt::format("{:03}", score),
+                                {.at = Vec2(at) + Vec2{0, 30},
+                                 .size = {90, 40},
+                                 .fontSize = 30,
+                                 .color = kSun,
+                                 .outline = kInk,
+                                 .name = "ScorePop"});
+        Tween::MoveLocal(label.Self(), label.Self().LocalPosition() + Vec3{0, 80, 0}, 0.5f).Then([&label] {
+            label.Self().Destroy();
+        });
+    };
+    for (Pot* pot : pots.AllInChildren<Pot>(true)) pot->Scored.Add(&game, pop);
+    for (TrigerPen* peg : pots.AllInChildren<TrigerPen>(true)) peg->Scored.Add(&game, pop);
 }
 
 void AddHud(Node& screen, BubbleManager& game) {
@@ -347,6 +400,7 @@ void WireScene(Node& scene) {
     game.ball = MakeBubble;
     game.LineQiu = MakeDot;
     AddLauncher(board, game);
+    AddPots(board, game);
     AddHud(screen, game);
     Round& round = AddGameRound(scene, BubbleRound());
     game.round = round;

@@ -22,10 +22,11 @@ Vec2 AimPoint(const BubbleManager& game, float angle) {
 
 /// What a shot of a colour that lands in a cell would do: the chain it makes and what then falls.
 struct Outcome {
-    int chain = 0, drops = 0, rescues = 0, neighbours = 0;
+    int chain = 0, drops = 0, rescues = 0, neighbours = 0, row = 0;
     int Worth() const {
         if (chain >= 3) return 1000 + 10 * chain + 30 * drops + 400 * rescues;
-        return 5 * neighbours;
+        // No chain: beside its own colour, and high rather than low, so that the board does not grow down.
+        return 50 * neighbours - row;
     }
 };
 
@@ -39,6 +40,7 @@ Outcome Predict(const BubbleManager& game, Index cell, int colour) {
     const auto at = [&](Index i) -> int& { return codes[size_t(i.row * cols + i.col)]; };
     const auto inside = [&](Index i) { return i.row >= 0 && i.col >= 0 && i.row < rows && i.col < cols; };
     Outcome outcome;
+    outcome.row = cell.row;
     if (!inside(cell) || at(cell) != 0) return outcome;
     at(cell) = colour;
     std::vector<Index> chain{cell};
@@ -144,7 +146,8 @@ TEST(BubbleShooter, ABotWinsEveryLevelByTouchAndIsPaidItsStarsAndTenCoinsEach) {
         SCOPED_TRACE("level " + std::to_string(level));
         ASSERT_EQ(*CommonDataBubble::level_number, level);
         const int coinsBefore = PlayerPrefsKey::GetGameCoins();
-        ASSERT_TRUE(PlayLevel(app)) << "type " << *CommonDataBubble::current_game_type;
+        const bool won = PlayLevel(app);
+        ASSERT_TRUE(won) << "type " << *CommonDataBubble::current_game_type;
         app.UntilReachable("gamenext", 20);
         const int stars = CommonDataBubble::current_game_star;
         EXPECT_EQ(GameDataManager::Instance().getLevelStar(level), stars);

@@ -200,6 +200,41 @@ Picture TargetClear() {
     return picture.Fill(Polygon(StarOutline(0.5f, 4, 0.35f)), kSun);
 }
 
+/// A clay pot with a rim, open at the top, that catches what falls.
+Picture PotPicture() {
+    Picture pot(172, 116);
+    pot.Fill(Oval({1.2f, 0.8f}).At(0, -0.15f), Color(0xE07A4F), Color(0xA84C2C));
+    pot.Fill(Slab({2.5f, 0.36f}, 0.16f).At(0, 0.7f), Color(0xF09A6A), Color(0xC8643A));
+    pot.Fill(Oval({1.0f, 0.12f}).At(0, 0.72f), Color(0x5A2A18));
+    return pot.Fill(Oval({0.18f, 0.35f}).At(-0.7f, -0.05f), kWhite.WithAlpha(0.3f));
+}
+
+Picture Peg() {
+    Picture peg(48, 48);
+    return peg.Fill(Disc(0.95f), Color(0x8A96A8)).Fill(Disc(0.7f), kWhite, Color(0xC8D0DC));
+}
+
+/// The monsters that ride the pot levels: a green blob, a tiger cub and a little dragon, each round as a bubble.
+Picture Monster(Color body, Color mark, int kind) {
+    Picture monster(128, 128);
+    if (kind == 2)
+        for (float side : {-1.f, 1.f}) monster.Fill(Disc(0.22f).At(side * 0.6f, 0.7f), body.Darker(0.2f));
+    if (kind == 3)
+        for (float side : {-1.f, 1.f})
+            monster.Fill(Polygon({{side * 0.3f, 0.7f}, {side * 0.55f, 0.98f}, {side * 0.6f, 0.6f}}), mark);
+    monster.Fill(Disc(0.86f), body.Lighter(0.2f), body.Darker(0.15f));
+    if (kind == 2)
+        for (float x : {-0.45f, 0.0f, 0.45f}) monster.Fill(Slab({0.1f, 0.32f}, 0.04f).At(x, 0.62f), mark);
+    for (float side : {-1.f, 1.f}) {
+        monster.Fill(Disc(0.2f).At(side * 0.3f, 0.15f), kWhite);
+        monster.Fill(Disc(0.1f).At(side * 0.28f, 0.12f), kInk);
+        monster.Fill(Disc(0.035f).At(side * 0.25f, 0.17f), kWhite);
+    }
+    monster.Fill(Arc(0.28f, 200, 340, 0.07f).At(0, -0.12f), kInk);
+    if (kind == 1) monster.Fill(Polygon({{-0.1f, -0.38f}, {0.1f, -0.38f}, {0, -0.5f}}), kWhite);
+    return monster.Fill(Oval({0.4f, 0.2f}).Turn(35).At(-0.3f, 0.5f), kWhite.WithAlpha(0.4f), 0.06f);
+}
+
 Picture StarPip(bool lit) {
     Picture star(96, 96);
     star.Fill(Polygon(StarOutline(0.95f)), lit ? Color(0xE0A020) : kInk.WithAlpha(0.25f));
@@ -242,6 +277,7 @@ void AddSounds(Book& book) {
     book.AddSound("bubble/boom_transverse", [] {
         return Hiss({.hz = {5000, 1500}, .seconds = 0.3f, .sharpness = 3}).Quieter(0.6f);
     });
+    book.AddSound("bubble/collider_pen", [] { return Tone({.hz = 1600, .seconds = 0.05f, .decay = 9}).Quieter(0.4f); });
     book.AddSound("bubble/dropMonster", [] { return Chimes("G5 D5", 0.1f, 0.3f); });
     book.AddTune("bubble/gamebgclip1",
                  {.beatsPerMinute = 104,
@@ -268,6 +304,12 @@ const Recipes kBubble([](Book& book) {
     book.AddPicture("bubble/ball_14", LightningBooster);
     book.AddPicture("bubble/ball_51", Chick);
     book.AddPicture("bubble/dot", AimDot);
+    book.AddPicture("bubble/pot", PotPicture);
+    book.AddPicture("bubble/peg", Peg);
+    book.AddPicture("bubble/ball_53", [] { return Monster(Color(0xB78CFF), Color(0x6B4423), 1); });
+    book.AddPicture("bubble/ball_54", [] { return Monster(Color(0x7CC84B), Color(0x3F8A2A), 1); });
+    book.AddPicture("bubble/ball_59", [] { return Monster(Color(0xFF9A3C), Color(0x6B4423), 2); });
+    book.AddPicture("bubble/ball_60", [] { return Monster(Color(0x4FC3A1), Color(0xFFC94A), 3); });
     book.AddPicture("bubble/target_top", TargetTop);
     book.AddPicture("bubble/target_clear", TargetClear);
     book.AddPicture("bubble/meadow", Meadow);

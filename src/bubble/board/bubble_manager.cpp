@@ -2,6 +2,7 @@
 // drops, scoring, and each game type's win and loss.
 #include "bubble/board/bubble_manager.h"
 
+#include "bubble/board/board_props.h"
 #include "bubble/board/constants.h"
 #include "bubble/board/game_data_manager.h"
 #include "bubble/board/levels.h"
@@ -35,29 +36,6 @@ bool SamePoint(Vec2 a, Vec2 b) {
                std::max(1e-6f * std::max(std::abs(p), std::abs(q)), 8 * std::numeric_limits<float>::denorm_min());
     };
     return same(a.x, b.x) && same(a.y, b.y);
-}
-
-/// A dropped bubble falls under strong gravity with a push of its own, and goes once it is below the screen.
-class FallEffect : public Component {
-public:
-    Vec2 velocity;
-    float gravity = 1800;
-
-private:
-    void OnFrame() override {
-        velocity.y -= gravity * Time::Delta();
-        Vec3 at = Self().LocalPosition();
-        at.x += velocity.x * Time::Delta();
-        at.y += velocity.y * Time::Delta();
-        Self().SetLocalPosition(at);
-        if (Self().Position().y < -200) Self().Destroy();
-    }
-};
-
-void Fall(Node& node, float angle, float speed) {
-    FallEffect& fall = node.Add<FallEffect>();
-    fall.velocity = {std::cos(angle / kDegrees) * speed + float(Random.Int(-500, 500)) * 0.4f,
-                     std::sin(angle / kDegrees) * speed};
 }
 
 } // namespace
@@ -96,6 +74,9 @@ void BubbleManager::initData() {
     flightSeconds = 0;
     BouncePosition = GetShooterPosition();
     ShowDots(false);
+    for (const Ref<Bubble>& monster : ball_monster_list)
+        if (monster) monster->Self().Destroy();
+    ball_monster_list.clear();
 }
 
 void BubbleManager::LoadNextLevel() {
@@ -140,8 +121,12 @@ void BubbleManager::LoadNextLevel() {
                 if (code == Codes::None) continue;
                 Bubble& bubble = GetOneBubbleAtPosition(Misc::IndexToPosition(_boundRect, {row, col}, -1), code);
                 bubble.SetGrid(row, col);
-                _grid->Set(row, col, &bubble);
                 ++built;
+                if (CountsByRescue(type) && (code == 54 || code == 59 || code == 60)) {
+                    ball_monster_list.push_back(bubble);
+                    continue;
+                }
+                _grid->Set(row, col, &bubble);
             }
     }
     if (!IsRound(type)) {
@@ -230,6 +215,9 @@ void BubbleManager::resetLayer(float wait_time) {
         After("checkMove", duration + 0.1f, [this] {
             ball_parent->SetLocalPosition({0, _boundRect.top(), 0});
             Changed.Raise();
+            if (is_first_loader)
+                for (const Ref<Bubble>& monster : ball_monster_list)
+                    if (monster) Fall(monster->Self(), 270, 0).gravity = 900;
             is_first_loader = false;
             if (reward_is_special_ball) {
                 reward_is_special_ball = false;

@@ -68,6 +68,8 @@ public:
     int linepoint_numner = 20;
     bool isLineTouch = false, isCancleTouch = false, isFingerTouch = false, isCanTouch = false, isGuide = false;
     Index HitIndex;
+    /// The monsters of the pot levels, kept off the grid; they fall into the pots once the board has risen.
+    std::vector<Ref<Bubble>> ball_monster_list;
     /// The launcher's colour kept while a bought booster sits there.
     int bubble_tag = 0;
     /// Seconds that a shot may fly before it counts as lost: a bounce that leaves it level would fly for ever.

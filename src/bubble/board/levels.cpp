@@ -250,6 +250,10 @@ std::vector<std::string> ValidateLevel(int number, std::string_view headerText, 
             if (row == 0 && clearsBoard && !matches)
                 problem(fmt::format("{} line 1: {} in the top row of a level won by clearing the board never goes",
                                     boardName, code));
+            // The pot levels keep their monsters off the grid: they hold no row up.
+            const bool offGrid = (header.gameType == 5 || header.gameType == 51 || header.gameType == 52) &&
+                                 (code == 54 || code == 59 || code == 60);
+            if (offGrid) continue;
             held[row] = true;
             lowest = int(row);
             if (code == (header.gameType == 4 ? Codes::TypeFourCentre : Codes::TypeSevenCentre)) centre = true;
