@@ -396,6 +396,10 @@ void WireScene(Node& scene) {
     BubbleManager& game = controller.Add<BubbleManager>();
     game.Board = board;
     game.ball_parent = board.AddChild("ball_parent");
+    Node& meshes = board.AddChild("-Meshes");
+    meshes.SetActive(false);
+    game.Meshes = meshes;
+    game.Ball = meshes.AddChild("-Ball");
     game.lineMesh = board.AddChild("lineMesh");
     game.ball = MakeBubble;
     game.LineQiu = MakeDot;

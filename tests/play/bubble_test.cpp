@@ -30,6 +30,8 @@ struct Outcome {
     }
 };
 
+bool IsRoundBoard() { return CommonDataBubble::current_game_type == 4 || CommonDataBubble::current_game_type == 7; }
+
 Outcome Predict(const BubbleManager& game, Index cell, int colour) {
     const BubbleGrid& grid = *game._grid;
     const int rows = grid.rows, cols = grid.cols;
@@ -61,11 +63,13 @@ Outcome Predict(const BubbleManager& game, Index cell, int colour) {
     for (Index i : chain) at(i) = 0;
     std::vector<bool> linked(codes.size(), false);
     std::deque<Index> queue;
-    for (int c = 0; c < cols; ++c)
-        if (at({0, c})) {
-            queue.push_back({0, c});
-            linked[size_t(c)] = true;
-        }
+    if (IsRoundBoard()) queue.push_back({4, 5}); // a round board hangs from its centre
+    else
+        for (int c = 0; c < cols; ++c)
+            if (at({0, c})) {
+                queue.push_back({0, c});
+                linked[size_t(c)] = true;
+            }
     while (!queue.empty()) {
         const Index i = queue.front();
         queue.pop_front();
@@ -95,7 +99,13 @@ Plan BestShot(BubbleManager& game, int colour) {
     for (float angle = 16; angle <= 164; angle += 2) {
         game.HandleTouchMoved(AimPoint(game, angle));
         if (game.AimPath().empty()) continue;
-        const Index cell = Misc::PositionToIndex(game._boundRect, game.AimPath().back());
+        const Vec2 end = game.AimPath().back();
+        Index cell = Misc::PositionToIndex(game._boundRect, end);
+        if (IsRoundBoard()) {
+            // A trace that reaches the top touches nothing on a round board.
+            if (end.y >= game._boundRect.top() - G::radius - 1) continue;
+            cell = game.PositionToRotalIndex2(game.collider_ball.Get(), end);
+        }
         const int worth = Predict(game, cell, colour).Worth();
         if (worth > best.worth) best = {angle, worth};
     }

@@ -88,6 +88,16 @@ void BubbleManager::LoadNextLevel() {
     RemoveShooter(reward_ball);
     if (ball_parent) Tween::KillAll(*ball_parent);
     for (Node* child : ball_parent->Children()) child->Destroy();
+    if (Meshes) {
+        // The round board of the level before goes, squares, bubbles and turn alike.
+        for (Node* child : Meshes->Children())
+            if (child != Ball.Get()) child->Destroy();
+        for (Node* child : Ball->Children()) child->Destroy();
+        Meshes->SetLocalEuler({0, 0, 0});
+        Meshes->SetActive(false);
+        squares.clear();
+        angle = targetAngle = 0;
+    }
     for (Node* child : Board->Children())
         if (child->Get<Bubble>()) child->Destroy();
 
@@ -103,6 +113,18 @@ void BubbleManager::LoadNextLevel() {
     if (!IsRound(type)) ball_parent->SetLocalPosition({0, _boundRect.top(), 0});
     Target_quantity = CommonDataBubble::current_target_quliity;
     _grid->Reset();
+    if (IsRound(type) && Meshes) {
+        Meshes->SetActive(true);
+        Meshes->SetLocalPosition(Misc::IndexToPosition(_boundRect, {4, 5}, 0));
+        ball_is_move = true;
+        for (int row = 0; row < G::rows; ++row)
+            for (int col = 0; col < G::cols; ++col) {
+                if (row % 2 != 0 && col == G::cols - 1) continue;
+                Node& square = Meshes->AddChild("Square" + std::to_string(squares.size()));
+                square.SetLocalPosition(Misc::IndexToPosition(_boundRect, {row, col}, 0) - Meshes->LocalPosition());
+                squares.push_back(square);
+            }
+    }
 
     int built = 0;
     if (const LevelData* level = levels.GetLevel(0)) {
@@ -152,11 +174,11 @@ void BubbleManager::LoadNextLevel() {
 
 Bubble& BubbleManager::GetOneBubbleAtPosition(Vec3 position, int type) {
     if (type == Codes::None) type = std::max(GetBubbleTypes(), 1);
-    Bubble& bubble = ball(*ball_parent, type);
+    Node& parent = BubbleParent();
+    Bubble& bubble = ball(parent, type);
     bubble.type = type;
     bubble.initLevel();
-    const Vec3 parent = ball_parent->LocalPosition();
-    bubble.Self().SetLocalPosition({position.x - parent.x, position.y - parent.y, 0});
+    bubble.Self().SetLocalPosition(parent.ToLocal(Board->ToWorld({position.x, position.y, 0})));
     const BoardPiece piece = BoardPieceOf(type);
     haveBounce = haveBounce || piece.bounce;
     haveScheme = haveScheme || piece.scheme;
@@ -186,7 +208,8 @@ Vec3 BubbleManager::GetShooterPosition() const { return bullend ? bullend->Local
 Vec3 BubbleManager::BoardPositionOf(const Bubble& bubble) const {
     const Node& node = bubble.Self();
     if (node.Parent() == ball_parent.Get()) return node.LocalPosition() + ball_parent->LocalPosition();
-    return node.LocalPosition();
+    if (node.Parent() == Board.Get()) return node.LocalPosition();
+    return Board->ToLocal(node.Position());
 }
 
 Vec2 BubbleManager::ScreenToBoard(Vec2 screen) const {
@@ -202,6 +225,116 @@ Vec2 BubbleManager::BoardToScreen(Vec2 board) const {
 }
 
 // Scrolling.
+
+Node& BubbleManager::Unturned(Node& node) const {
+    // What falls from the round board falls down the screen, not down the turned board.
+    if (node.Parent() != ball_parent.Get()) node.SetParent(Board.Get(), true);
+    return node;
+}
+
+Node& BubbleManager::BubbleParent() const {
+    return IsRound(CommonDataBubble::current_game_type) && Ball ? *Ball : *ball_parent;
+}
+
+Node* BubbleManager::GetSquare(int row, int col) const {
+    // Odd rows have one square fewer.
+    const int index = col + row * G::cols - row / 2;
+    return index >= 0 && index < int(squares.size()) ? squares[size_t(index)].Get() : nullptr;
+}
+
+Vec3 BubbleManager::SquarePosition(Index cell) const {
+    Node* square = GetSquare(cell.row, cell.col);
+    return square ? Board->ToLocal(square->Position()) : Misc::IndexToPosition(_boundRect, cell, 0);
+}
+
+Index BubbleManager::PositionToRotalIndex2(const Bubble* collider, Vec2 p) const {
+    if (!collider) return {0, 0};
+    const int R = collider->row, C = collider->col, s = R % 2;
+    const auto within = [&](int col) { return col <= (R % 2 == 0 ? 10 : 9); };
+    const auto distance = [&](Index cell) {
+        const Vec3 at = SquarePosition(cell);
+        return (at.x - p.x) * (at.x - p.x) + (at.y - p.y) * (at.y - p.y);
+    };
+    const auto free = [&](Index cell) {
+        return cell.row >= 0 && cell.col >= 0 && cell.row < G::rows && GetSquare(cell.row, cell.col) &&
+               !_grid->Get(cell);
+    };
+    Index best{0, 0};
+    float bestDistance = 1e8f;
+    if (C > 0 && free({R, C - 1})) {
+        best = {R, C - 1};
+        bestDistance = distance(best);
+    }
+    const auto offer = [&](Index cell) {
+        if (!free(cell)) return;
+        if (const float d = distance(cell); d < bestDistance) {
+            best = cell;
+            bestDistance = d;
+        }
+    };
+    if (within(C + 1)) offer({R, C + 1});
+    if (R <= 9 && C > 0) offer({R + 1, C - 1 + s});
+    if (R <= 9 && within(C + 1)) offer({R + 1, C + s});
+    if (R > 0 && C > 0) offer({R - 1, C - 1 + s});
+    if (R > 0 && within(C + 1)) offer({R - 1, C + s});
+    return best;
+}
+
+void BubbleManager::Rotate(Vec2 dir, Vec2 ballPos) {
+    if (!Meshes) return;
+    const Vec2 c = Vec2(Meshes->LocalPosition());
+    const Vec2 d = dir - ballPos, e = ballPos - c;
+    const float lengths = Length(d) * Length(e);
+    float turn = lengths < 1e-15f ? 0 : std::acos(std::clamp(Dot(d, e) / lengths, -1.f, 1.f)) * kDegrees / 3;
+    if (ballPos.x > c.x) turn = -turn;
+    // A turn about the axis towards the child: clockwise on the screen for a positive angle.
+    targetAngle = angle - turn;
+}
+
+void BubbleManager::StepRoundBoard() {
+    if (!Meshes || std::abs(targetAngle - angle) < 1e-3f) return;
+    angle += (targetAngle - angle) * std::min(1.f, 2 * Time::Delta());
+    Meshes->SetLocalEuler({0, 0, angle});
+    const float r = G::radius;
+    bool removed = false;
+    for (int row = 0; row < _grid->rows; ++row)
+        for (int col = 0; col < _grid->cols; ++col) {
+            Bubble* b = _grid->Get(row, col);
+            if (!b) continue;
+            const Vec3 p = BoardPositionOf(*b);
+            if (p.x <= _boundRect.right() - r && p.x >= _boundRect.left + r && p.y <= _boundRect.top() &&
+                p.y >= -_boundRect.top())
+                continue;
+            // Turned out past the walls: it pops.
+            Popped.Raise(p, b->type);
+            b->Self().Destroy();
+            _grid->Remove(row, col);
+            removed = true;
+        }
+    if (removed) RemoveBubbles(GetUnlinkedRotate(), RemoveType::UnlinkRemoval);
+}
+
+std::vector<Index> BubbleManager::GetUnlinkedRotate() {
+    const int rows = _grid->rows, cols = _grid->cols;
+    std::vector<bool> visited(size_t(rows * cols), false);
+    std::deque<Index> queue{Index{4, 5}};
+    while (!queue.empty()) {
+        const Index at = queue.front();
+        queue.pop_front();
+        for (Index next : Misc::GetNeighbours(at)) {
+            if (next.row < 0 || next.col < 0 || next.row >= rows || next.col >= cols) continue;
+            const size_t key = size_t(next.row * cols + next.col);
+            if (visited[key] || !_grid->Get(next)) continue;
+            visited[key] = true;
+            queue.push_back(next);
+        }
+    }
+    std::vector<Index> unlinked;
+    for (int row = 0; row < rows; ++row)
+        for (int col = 0; col < cols; ++col)
+            if (_grid->Get(row, col) && !visited[size_t(row * cols + col)]) unlinked.push_back({row, col});
+    return unlinked;
+}
 
 void BubbleManager::resetLayer(float wait_time) {
     ball_is_move = false;
@@ -580,6 +713,11 @@ ParkingStateInfo BubbleManager::IsFinalParkingIndex(float speed, float epsilon, 
         a -= 1.5f * speed * dx;
         c -= 1.5f * speed * dy;
     }
+    if (shouldPark && IsRound(type)) {
+        park_index = PositionToRotalIndex2(collider_ball.Get(), {a, c});
+        const Vec3 square = SquarePosition(park_index);
+        return {true, square.x, square.y, dx, dy};
+    }
     if (shouldPark) {
         Index cell = Misc::PositionToIndex(_boundRect, {a, c});
         if (_grid->Get(cell)) {
@@ -641,10 +779,11 @@ void BubbleManager::LoseShot() {
 }
 
 void BubbleManager::ParkBubble(float x, float y) {
-    Index cell = Misc::PositionToIndex(_boundRect, {x, y});
+    const bool round = IsRound(CommonDataBubble::current_game_type);
+    Index cell = round ? park_index : Misc::PositionToIndex(_boundRect, {x, y});
     // A cell past the board's foot (a shot parked off the top of a scrolled board) cannot hold it.
     if (!IsIndexValid(cell)) cell.row = std::clamp(cell.row, 0, G::rows - 1);
-    const Vec3 target = Misc::IndexToPosition(_boundRect, cell, 0);
+    const Vec3 target = round ? SquarePosition(cell) : Misc::IndexToPosition(_boundRect, cell, 0);
     if (Bubble* taken = _grid->Get(cell)) {
         if (taken->type >= 69 && taken->type <= 72) {
             _dx = -_dx;
@@ -661,9 +800,10 @@ void BubbleManager::ParkBubble(float x, float y) {
     shot.isEnergyCollision = false;
     shot.isShooter = false;
     Tween::KillAll(shot.Self());
-    shot.Self().SetParent(ball_parent.Get(), false);
-    const Vec3 parent = ball_parent->LocalPosition();
-    shot.Self().SetLocalPosition({target.x - parent.x, target.y - parent.y, 0});
+    Node& parent = BubbleParent();
+    shot.Self().SetParent(&parent, false);
+    shot.Self().SetLocalPosition(parent.ToLocal(Board->ToWorld(target)));
+    if (round) Rotate(Vec2(GetShooterPosition()), Vec2(target));
     shot.SetGrid(cell.row, cell.col);
     _grid->Set(cell, &shot);
     HitIndex = cell;
@@ -761,7 +901,8 @@ std::vector<Index> BubbleManager::GetUnlinked() {
 }
 
 void BubbleManager::OnUnlink() {
-    const std::vector<Index> dropped = GetUnlinked();
+    const std::vector<Index> dropped =
+        IsRound(CommonDataBubble::current_game_type) ? GetUnlinkedRotate() : GetUnlinked();
     RemoveBubbles(dropped, RemoveType::UnlinkRemoval);
     for (size_t i = 0; i < dropped.size(); ++i)
         ChangeFraction(G::drops_fraction[size_t(*CommonDataBubble::Combo_number)]);
@@ -815,7 +956,7 @@ void BubbleManager::RemoveBubbles(const std::vector<Index>& bubbles, RemoveType 
         } else {
             Fell.Raise(at, b->type);
             const float angle = i == 0 ? 15.0f : i + 1 == bubbles.size() ? 165.0f : float(Random.Int(15, 175));
-            Fall(b->Self(), angle, float(Random.Int(100, 500)));
+            Fall(Unturned(b->Self()), angle, float(Random.Int(100, 500)));
         }
         _grid->Remove(bubbles[i]);
     }
@@ -1032,6 +1173,7 @@ void BubbleManager::OnFrame() {
         }
         return;
     }
+    if (IsRound(CommonDataBubble::current_game_type)) StepRoundBoard();
     timewinUpdate += Time::Delta();
     if (timewinUpdate > 0.1f) {
         if (gamecanstar) WinOrLose(CommonDataBubble::current_game_type == 1 ? timewinUpdate : 0);
@@ -1138,7 +1280,7 @@ void BubbleManager::DropAllBull() {
             Bubble* b = _grid->Get(row, col);
             if (!b) continue;
             Popped.Raise(BoardPositionOf(*b), b->type);
-            Fall(b->Self(), float(Random.Int(15, 175)), float(Random.Int(100, 500)));
+            Fall(Unturned(b->Self()), float(Random.Int(15, 175)), float(Random.Int(100, 500)));
             _grid->Remove(row, col);
             ChangeFraction(G::bull_fraction);
         }

@@ -33,6 +33,9 @@ public:
     Ref<Round> round;
     /// The board's node, in board units, and the parent of the bubbles, which moves as the board scrolls.
     Ref<Node> Board, ball_parent;
+    /// The round board of game types 4 and 7, which turns about its centre cell (4, 5), and the parent of its
+    /// bubbles on it.
+    Ref<Node> Meshes, Ball;
     /// Where the next bubble waits, and the launcher.
     Ref<Node> bullbegin, bullend;
     /// The launcher's turret, which turns with the aim, and the parent of the aim dots.
@@ -68,6 +71,10 @@ public:
     int linepoint_numner = 20;
     bool isLineTouch = false, isCancleTouch = false, isFingerTouch = false, isCanTouch = false, isGuide = false;
     Index HitIndex;
+    Index park_index;
+    /// The round board's squares, one for each cell, and its turn now and the turn it moves to, in degrees.
+    std::vector<Ref<Node>> squares;
+    float angle = 0, targetAngle = 0;
     /// The monsters of the pot levels, kept off the grid; they fall into the pots once the board has risen.
     std::vector<Ref<Bubble>> ball_monster_list;
     /// The launcher's colour kept while a bought booster sits there.
@@ -129,6 +136,16 @@ public:
     std::vector<Index> GetDoubleRange(Index start) const;
     std::vector<Index> Gethorizontal(Index start) const;
 
+    // The round board.
+    Node* GetSquare(int row, int col) const;
+    /// Where a cell's square stands now, in board units.
+    Vec3 SquarePosition(Index cell) const;
+    /// The free cell beside the bubble that the shot touched that lies nearest the shot.
+    Index PositionToRotalIndex2(const Bubble* collider, Vec2 position) const;
+    /// Gives the board the turn of an impact at `ballPos` by a shot from `dir`.
+    void Rotate(Vec2 dir, Vec2 ballPos);
+    std::vector<Index> GetUnlinkedRotate();
+
     // Board geometry, for the scene and the bot.
     Vec2 ScreenToBoard(Vec2 screen) const;
     Vec2 BoardToScreen(Vec2 board) const;
@@ -148,6 +165,9 @@ private:
     void OnPhysicsStep() override;
 
     void initData();
+    Node& BubbleParent() const;
+    Node& Unturned(Node& node) const;
+    void StepRoundBoard();
     void resetLayer(float wait_time);
     void GetMoveDistance();
     void GetMax_Cross();
