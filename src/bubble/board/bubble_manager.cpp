@@ -315,9 +315,16 @@ void BubbleManager::StepRoundBoard() {
 }
 
 std::vector<Index> BubbleManager::GetUnlinkedRotate() {
+    // The centre is expanded whether or not it holds a bubble, and is marked only once a neighbour reaches it.
+    return UnlinkedFrom({{4, 5}}, false);
+}
+
+std::vector<Index> BubbleManager::UnlinkedFrom(const std::vector<Index>& seeds, bool markSeeds) const {
     const int rows = _grid->rows, cols = _grid->cols;
     std::vector<bool> visited(size_t(rows * cols), false);
-    std::deque<Index> queue{Index{4, 5}};
+    std::deque<Index> queue(seeds.begin(), seeds.end());
+    if (markSeeds)
+        for (Index seed : seeds) visited[size_t(seed.row * cols + seed.col)] = true;
     while (!queue.empty()) {
         const Index at = queue.front();
         queue.pop_front();
@@ -874,30 +881,10 @@ void BubbleManager::OnChain(Index index) {
 }
 
 std::vector<Index> BubbleManager::GetUnlinked() {
-    const int rows = _grid->rows, cols = _grid->cols;
-    std::vector<bool> visited(size_t(rows * cols), false);
-    std::deque<Index> queue;
-    for (int col = 0; col < cols; ++col)
-        if (_grid->Get(0, col)) {
-            queue.push_back({0, col});
-            visited[size_t(col)] = true;
-        }
-    while (!queue.empty()) {
-        const Index at = queue.front();
-        queue.pop_front();
-        for (Index next : Misc::GetNeighbours(at)) {
-            if (next.row < 0 || next.col < 0 || next.row >= rows || next.col >= cols) continue;
-            const size_t key = size_t(next.row * cols + next.col);
-            if (visited[key] || !_grid->Get(next)) continue;
-            visited[key] = true;
-            queue.push_back(next);
-        }
-    }
-    std::vector<Index> unlinked;
-    for (int row = 0; row < rows; ++row)
-        for (int col = 0; col < cols; ++col)
-            if (_grid->Get(row, col) && !visited[size_t(row * cols + col)]) unlinked.push_back({row, col});
-    return unlinked;
+    std::vector<Index> top;
+    for (int col = 0; col < _grid->cols; ++col)
+        if (_grid->Get(0, col)) top.push_back({0, col});
+    return UnlinkedFrom(top, true);
 }
 
 void BubbleManager::OnUnlink() {

@@ -194,6 +194,8 @@ private:
     void LoseShot();
     void OnChain(Index index);
     std::vector<Index> GetUnlinked();
+    /// Every bubble that a walk over neighbours from the seeds does not reach.
+    std::vector<Index> UnlinkedFrom(const std::vector<Index>& seeds, bool markSeeds) const;
     void BullShake(Index index);
     void updataWinNumber(const std::vector<Index>& bubbles);
 
