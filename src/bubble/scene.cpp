@@ -3,6 +3,7 @@
 #include "bubble/board/audio_manager.h"
 #include "bubble/board/board_props.h"
 #include "bubble/board/constants.h"
+#include "bubble/board/decor.h"
 #include "bubble/board/game_data_manager.h"
 #include "bubble/board/hud.h"
 #include "bubble/board/main_layer_manager.h"
@@ -66,6 +67,28 @@ Node& MakeDot(Node& parent) { return AddIcon(parent, "bubble/dot", {}, 12).Self(
 void AddMeadow(Node& screen) {
     Node& back = screen.AddChild("Meadow", {360, 640, 0});
     back.Add<Image>(Vec2{720, 1280}).Show("bubble/meadow");
+}
+
+/// A bee over the meadow and an owl high up, flying their paths behind the board.
+void AddFlyers(Node& screen) {
+    Node& bee = screen.AddChild("TheBees", {-60, 330, 0});
+    bee.Add<Image>(Vec2(70)).Show("bubble/bee");
+    TheBeesPath& bees = bee.Add<TheBeesPath>();
+    // Between the board's foot and the launcher, where nothing hides it and no finger needs it.
+    bees.path_one = {{-60, 330, 0}, {160, 420, 0}, {420, 360, 0}, {650, 420, 0}};
+    bees.path_two = {{650, 420, 0}, {600, 300, 0}, {680, 330, 0}};
+    bees.path_three = {{680, 330, 0}, {780, 380, 0}};
+    bees.path_four = {{780, 380, 0}, {520, 440, 0}, {240, 320, 0}, {40, 410, 0}};
+    bees.path_five = {{40, 410, 0}, {-20, 360, 0}, {-60, 330, 0}};
+    bees.Blinked.Add(&bees, [&bee] { Tween::Punch(bee, {0.15f, -0.15f, 0}, 0.3f); });
+    Node& owl = screen.AddChild("TheOwl", {-80, 1030, 0});
+    owl.Add<Image>(Vec2(64)).Show("bubble/owl");
+    TheowlPath& owls = owl.Add<TheowlPath>();
+    owls.path_one = {{-80, 1030, 0}, {200, 1000, 0}, {480, 1040, 0}};
+    owls.path_two = {{480, 1040, 0}, {620, 1010, 0}};
+    owls.path_three = {{620, 1010, 0}, {360, 960, 0}, {90, 1010, 0}};
+    owls.path_four = {{90, 1010, 0}, {-80, 1030, 0}};
+    owls.Blinked.Add(&owls, [&owl] { Tween::Punch(owl, {0.1f, 0.1f, 0}, 0.3f); });
 }
 
 /// The board's frame: a pale pane between two rails, from the foot of the board up under the HUD.
@@ -210,6 +233,19 @@ void AddEffects(Node& screen, BubbleManager& game) {
         perfect.Self().Destroy(1);
     });
     game.Won.Add(&game, [] { ThrowConfetti(); });
+    game.Combo.Add(&game, [&screen, onScreen](Vec3 at, int combo) {
+        Label& label = AddLabel(screen, "x" + std::to_string(combo),
+                                {.at = onScreen(at) + Vec2{0, 60},
+                                 .size = {160, 70},
+                                 .fontSize = 56,
+                                 .color = kCoral,
+                                 .outline = kWhite,
+                                 .name = "ComboPop"});
+        label.Self().SetScale(0.4f);
+        Tween::Scale(label.Self(), 1, 0.3f).With(Ease::OutBack);
+        Tween::MoveLocal(label.Self(), label.Self().LocalPosition() + Vec3{0, 90, 0}, 0.9f);
+        label.Self().Destroy(0.9f);
+    });
     game.Boosted.Add(&game, [onScreen](Vec3 at, int code) {
         for (int ring = 0; ring < 3; ++ring)
             SparkleOnScreen(onScreen(at) + Vec2{float(ring - 1) * 60, 0}, code == Codes::Bomb ? kCoral : kSun);
@@ -244,8 +280,20 @@ void AddResultPanels(Node& scene, BubbleManager& game, Round& round) {
                                              .won = false,
                                              .again = {"gameLoseAgain", round.Bound(Step::Play)},
                                              .home = {"gameFaildBack", round.Bound(Step::Leave)}});
-    game.WinPanel.Add(&game, [&round, root = Ref<Node>(win.root), stars = win.values[0], coins = win.values[1]] {
-        stars->SetNumber(CommonDataBubble::current_game_star);
+    // On to the next level, not the same again; and the level's stars as stars.
+    win.card.Child("gamenext/Body/Icon").Need<Image>().Show(Icons::kNext);
+    Node& starPill = *win.values[0]->Self().Parent();
+    win.values[0]->Self().SetActive(false);
+    starPill.Child("Icon").SetActive(false);
+    std::array<Ref<Image>, 3> stars;
+    for (int i = 0; i < 3; ++i) stars[size_t(i)] = AddIcon(starPill, "bubble/star_off", {float(i - 1) * 90, 0}, 66);
+    game.WinPanel.Add(&game, [&round, root = Ref<Node>(win.root), stars, coins = win.values[1]] {
+        for (int i = 0; i < 3; ++i) {
+            const bool lit = i < CommonDataBubble::current_game_star;
+            stars[size_t(i)]->Show(lit ? "bubble/star" : "bubble/star_off");
+            stars[size_t(i)]->Self().SetScale(0.2f);
+            Tween::Scale(stars[size_t(i)]->Self(), 1, 0.4f).Delay(0.5f + 0.35f * float(i)).With(Ease::OutBack);
+        }
         coins->SetNumber(CommonDataBubble::current_level_add_coin + 10);
         round.Open(*root);
     });
@@ -388,6 +436,7 @@ void AddLevelStart(Node& scene, MainLayerManager& layer, BubbleManager& game) {
 void WireScene(Node& scene) {
     Node& screen = AddCanvas(scene);
     AddMeadow(screen);
+    AddFlyers(screen);
     Node& board = AddGroup(screen, "Board", kBoardAt);
     board.SetScale(kBoardScale);
     AddFrame(board);

@@ -166,6 +166,19 @@ Picture Owl() {
     return owl;
 }
 
+/// A round bee with striped body, two wings and a smile.
+Picture Bee() {
+    Picture bee(128, 128);
+    for (float side : {-1.f, 1.f})
+        bee.Fill(Oval({0.3f, 0.4f}).Turn(side * -25).At(side * 0.28f, 0.5f), Color(0xE8F6FF).WithAlpha(0.85f));
+    bee.Fill(Oval({0.62f, 0.5f}).At(0.05f, -0.05f), kSun.Lighter(0.1f), kSun.Darker(0.15f));
+    for (float x : {-0.1f, 0.22f})
+        bee.Fill(Slab({0.13f, 0.9f}, 0.05f).At(x, -0.05f).Within(Oval({0.62f, 0.5f}).At(0.05f, -0.05f)), kInk);
+    bee.Fill(Polygon({{0.62f, -0.08f}, {0.8f, -0.04f}, {0.62f, 0.04f}}), kInk);
+    bee.Fill(Disc(0.09f).At(-0.38f, 0.05f), kInk).Fill(Disc(0.03f).At(-0.41f, 0.08f), kWhite);
+    return bee.Fill(Arc(0.12f, 200, 320, 0.04f).At(-0.35f, -0.12f), kInk);
+}
+
 Picture SwapArrows() {
     Picture swap(128, 128);
     swap.Fill(Arc(0.55f, 20, 160, 0.16f), kWhite);
@@ -317,6 +330,7 @@ const Recipes kBubble([](Book& book) {
     book.AddPicture("bubble/base", LauncherBase);
     book.AddPicture("bubble/owl", Owl);
     book.AddPicture("bubble/swap", SwapArrows);
+    book.AddPicture("bubble/bee", Bee);
     book.AddPicture("bubble/star", [] { return StarPip(true); });
     book.AddPicture("bubble/star_off", [] { return StarPip(false); });
     AddSounds(book);

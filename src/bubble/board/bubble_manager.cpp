@@ -874,8 +874,9 @@ void BubbleManager::OnChain(Index index) {
     if (chain.size() > 7 && _shooter) Perfect.Raise(BoardPositionOf(*_shooter));
     if (CommonDataBubble::Combo_number <= 4) CommonDataBubble::Combo_number += 1;
     for (Index cell : chain) CheckbundleBull(cell);
-    RemoveBubbles(chain, RemoveType::ChainRemoval);
     const int combo = CommonDataBubble::Combo_number;
+    if (combo >= 2 && _shooter) Combo.Raise(BoardPositionOf(*_shooter), combo);
+    RemoveBubbles(chain, RemoveType::ChainRemoval);
     for (size_t i = 0; i < chain.size(); ++i) ChangeFraction(G::destroy_fraction[size_t(combo)]);
     ChangeFraction(G::additional_reward[size_t(combo)]);
 }

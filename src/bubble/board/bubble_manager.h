@@ -88,6 +88,8 @@ public:
     Signal<Vec3> Stuck, Perfect, WallHit, Fired;
     /// A booster went off where it parked, with its code.
     Signal<Vec3, int> Boosted;
+    /// A chain of a combo of two or more, where it popped.
+    Signal<Vec3, int> Combo;
     Signal<> Changed, LevelBuilt, Won, WinPanel, Lost;
     /// What a lost level offers before the lose panel; without it, the lose panel at once.
     std::function<void()> OnLose;
