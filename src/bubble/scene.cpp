@@ -1,5 +1,6 @@
 #include "bubble/scene.h"
 
+#include "ads/mobile_ads_manager.h"
 #include "bubble/board/audio_manager.h"
 #include "bubble/board/board_props.h"
 #include "bubble/board/constants.h"
@@ -310,6 +311,15 @@ void AddPause(BubbleManager& game, Round& round) {
         AudioManager::Instance().UnpauseMusic();
         game.After("resume", 0.3f, [] { CommonDataBubble::game_is_pause = false; });
     });
+    // At most one interstitial a run, before the pause of an even level, and only if one is ready then.
+    round.Def.adBeforePause = true;
+    round.Services.afterInterstitial = [](const Object& owner, Callback next) {
+        const MobileAdsManager* ads = MobileAdsManager::Instance.Get();
+        const bool even = CommonDataBubble::level_number % 2 == 0;
+        if (!even || *CommonDataBubble::isAdsShowed || !ads || !ads->IsInterstitialReady()) return next();
+        CommonDataBubble::isAdsShowed = true;
+        GameAds::AfterInterstitial(owner, std::move(next));
+    };
     round.GivesUp = [&round] {
         AudioManager::Instance().stopMusic();
         round.Leave();

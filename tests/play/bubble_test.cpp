@@ -174,11 +174,18 @@ TEST(BubbleShooter, ABotWinsEveryLevelByTouchAndIsPaidItsStarsAndTenCoinsEach) {
 namespace chirpo::BubbleShooter {
 namespace {
 
+/// The pause panel's "again", past the interstitial that an even level's first pause of the run may show.
+void PlayAgain(Driver& app) {
+    TapWhenReachable(app, "gamepause");
+    app.Step(3);
+    if (IsShown("CloseAd")) TapWhenReachable(app, "CloseAd");
+    TapWhenReachable(app, "gamePauseAgain");
+}
+
 /// Builds another level by touch, as the pause panel's "again" does, after the level number is set.
 void StartLevel(Driver& app, int level) {
     CommonDataBubble::level_number = level;
-    app.Tap("gamepause");
-    TapWhenReachable(app, "gamePauseAgain");
+    PlayAgain(app);
     TapWhenReachable(app, "buttonplayclose");
     ASSERT_TRUE(app.Until([] { return Ready() && Game()._shooter; }, 8));
 }
@@ -236,8 +243,7 @@ TEST(BubbleShooter, TheFreeBoosterFliesABombOrOnTimedLevelsALightningToTheLaunch
     for (const auto& [level, code] : {std::pair{2, 13}, std::pair{3, 14}}) {
         SCOPED_TRACE(level);
         CommonDataBubble::level_number = level;
-        TapWhenReachable(app, "gamepause");
-        TapWhenReachable(app, "gamePauseAgain");
+        PlayAgain(app);
         TapWhenReachable(app, "RewardSpecialBall");
         ASSERT_TRUE(app.Until([code] { return Ready() && Game()._shooter && Game()._shooter->type == code; }, 10));
         EXPECT_FALSE(Game().reward_ball) << "the flown ball is gone once the launcher holds its booster";
@@ -309,6 +315,73 @@ TEST(BubbleShooter, APressOnPauseOrSwapNeverAlsoFires) {
     EXPECT_FALSE(Game()._fired);
     Fire(app, 60);
     EXPECT_EQ(Prefs::GetInt("TaskShootNumber"), 1);
+}
+
+} // namespace chirpo::BubbleShooter
+
+namespace chirpo::BubbleShooter {
+
+TEST(BubbleShooter, EachLevelShowsItsOwnHudAndARestartCancelsTheWinStillToCome) {
+    GameDriver app("GameBubble");
+    TapWhenReachable(app, "buttonplayclose");
+    const struct {
+        int level;
+        bool shots, time, target;
+    } huds[] = {{3, false, true, false}, {4, false, false, false}, {2, true, false, true}, {1, true, false, true}};
+    for (const auto& hud : huds) {
+        SCOPED_TRACE(hud.level);
+        StartLevel(app, hud.level);
+        EXPECT_EQ(IsShown("ShootBallNumber"), hud.shots);
+        EXPECT_EQ(IsShown("TimeShow"), hud.time);
+        EXPECT_EQ(IsShown("LevelTarget"), hud.target);
+    }
+
+    // Level 1 is won, and replayed from the pause panel before its win has been paid.
+    BubbleManager& game = Game();
+    std::vector<Index> all;
+    for (int row = 0; row < game._grid->rows; ++row)
+        for (int col = 0; col < G::cols; ++col)
+            if (game._grid->Get(row, col)) all.push_back({row, col});
+    game.RemoveBubbles(all, BubbleManager::RemoveType::UnlinkRemoval);
+    const int coins = PlayerPrefsKey::GetGameCoins();
+    Fire(app, 90);
+    ASSERT_TRUE(app.Until([] { return Game().iswinorlose; }, 2));
+    app.Tap("gamepause");
+    TapWhenReachable(app, "gamePauseAgain");
+    app.Wait(16);
+    EXPECT_FALSE(IsShown("gamenext"));
+    EXPECT_EQ(PlayerPrefsKey::GetGameCoins(), coins) << "nothing paid for the win given up";
+    EXPECT_EQ(*CommonDataBubble::level_number, 1);
+}
+
+TEST(BubbleShooter, AShotThatFliesLevelIsLostAndAnEmptyPotBoardShortOfItsTargetLosesWithoutAnOffer) {
+    GameDriver app("GameBubble", true);
+    TapWhenReachable(app, "buttonplayclose");
+    ASSERT_FALSE(*CommonDataBubble::isAdsShowed);
+    StartLevel(app, 8);
+    EXPECT_TRUE(*CommonDataBubble::isAdsShowed) << "the pause of an even level showed the run's one interstitial";
+    // A bounce that leaves the shot flying level would go on for ever.
+    const Vec2 point = AimPoint(Game(), 60);
+    app.Down(point);
+    app.Up();
+    app.Step(2);
+    ASSERT_TRUE(Game()._fired);
+    Game()._dx = 1;
+    Game()._dy = 0;
+    app.Wait(BubbleManager::kLongestFlight + 1);
+    EXPECT_FALSE(Game()._fired);
+    ASSERT_TRUE(Game()._shooter) << "the next shot is on the launcher";
+
+    // With the board empty and the rescues short, the level is lost; shots bought now could never load.
+    Game().Target_quantity = 99;
+    std::vector<Index> all;
+    for (int row = 0; row < Game()._grid->rows; ++row)
+        for (int col = 0; col < G::cols; ++col)
+            if (Game()._grid->Get(row, col)) all.push_back({row, col});
+    Game().RemoveBubbles(all, BubbleManager::RemoveType::OtherRemoval);
+    // The wait sums one frame's time at each of the ten polls a second: half a second of it takes three.
+    app.UntilReachable("gameLoseAgain", 5);
+    EXPECT_FALSE(IsShown("plan_bubble"));
 }
 
 } // namespace chirpo::BubbleShooter
