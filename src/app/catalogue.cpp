@@ -5,6 +5,7 @@
 #include "learning/letter_runner/scene.h"
 #include "learning/wordgame/scene.h"
 #include "minigames/hub/scene.h"
+#include "platform/product.h"
 #include "racing/scenes.h"
 #include "scenes/ads.h"
 #include "scenes/bedroom.h"
@@ -39,8 +40,14 @@ std::vector<SceneDef> Catalogue() {
 
     add({"AgeGate", WireAgeGate});
     add({"LoadingScreen", WireLoadingScreen});
+    // The hub builds all five rooms at once, so everything they show is read behind the loading bar.
     for (const char* hub : {"GameScene", "GameScene2"})
-        add({hub, WireGameScene, {"yard", "living", "kitchen", "food", "bathroom", "bedroom"}});
+        add({hub,
+             WireGameScene,
+             {"yard", "living", "kitchen", "food", "bathroom", "bedroom", "toy_box", "welcome", "basketball", "props",
+              "dance", "ads", "pets/" + Product::Pet()},
+             {"icons", "fx", "pets", "outfits", "living", "ads", "dance", "toy_box", "basketball", "bathroom",
+              "bedroom"}});
     add({"SceneKitchen", WireSceneKitchen, {"kitchen", "food", "machines"}});
     add({"SceneBedRoom", WireSceneBedRoom, {"bedroom"}});
     add({"SceneDressUp", WireSceneDressUp, {"dressing_room"}});

@@ -120,7 +120,8 @@ std::optional<Json> Ask(Driver& driver, const Words& w) {
     if (is("bench", 1)) {
         const Driver::Benchmark b = driver.Bench(RoundToInt(Number(w[1], 1)));
         return Json{{"stepMs", ToJson(b.stepMs)}, {"drawMs", ToJson(b.drawMs)}, {"drawCalls", b.drawCalls},
-                    {"triangles", b.triangles},   {"rssMb", b.rssMb},           {"heapMb", b.heapMb}};
+                    {"triangles", b.triangles},   {"rssMb", b.rssMb},           {"heapMb", b.heapMb},
+                    {"jobWaitMs", b.jobWaitMs}};
     }
     return std::nullopt;
 }

@@ -88,11 +88,17 @@ void Driver::Relaunch(double minutesLater) {
 }
 
 void Driver::Step(int frames) {
-    for (int i = 0; i < frames; ++i, ++frames_) {
-        if (Jobs::RealTimeWait::Any())
-            std::this_thread::sleep_for(std::chrono::microseconds(1000000 / Time::kTicksPerSecond));
-        app_->Tick();
-    }
+    for (int i = 0; i < frames; ++i) StepTimed();
+}
+
+double Driver::StepTimed() {
+    if (Jobs::RealTimeWait::Any())
+        std::this_thread::sleep_for(std::chrono::microseconds(1000000 / Time::kTicksPerSecond));
+    const double waitedBefore = Jobs::LockstepWaitMs();
+    const double ms = MillisecondsOf([&] { app_->Tick(); });
+    ++frames_;
+    lastJobWaitMs_ = Jobs::LockstepWaitMs() - waitedBefore;
+    return ms - lastJobWaitMs_;
 }
 
 void Driver::Wait(float seconds) { Step(FramesIn(seconds)); }
@@ -210,7 +216,8 @@ Driver::Benchmark Driver::Bench(int frames) {
     Benchmark result{};
     std::vector<double> steps, draws;
     for (int i = 0; i < frames; ++i) {
-        steps.push_back(MillisecondsOf([&] { Step(); }));
+        steps.push_back(StepTimed());
+        result.jobWaitMs = std::max(result.jobWaitMs, lastJobWaitMs_);
         draws.push_back(MillisecondsOf(draw));
         result.drawCalls = std::max(result.drawCalls, Drawing::Counted.drawCalls);
         result.triangles = std::max(result.triangles, Drawing::Counted.triangles);

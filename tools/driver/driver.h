@@ -40,6 +40,8 @@ public:
         Spread stepMs, drawMs;
         int drawCalls, triangles;
         double rssMb, heapMb;
+        /// The longest that one frame waited for another thread's work in lockstep; not counted in `stepMs`.
+        double jobWaitMs;
     };
 
     /// Launches the app and runs its first frame.
@@ -78,11 +80,15 @@ public:
 private:
     void Launch(int64_t clock);
     void Finish();
+    /// Runs one frame, after the pause that keeps pace with real time while something outside is waited for, and
+    /// returns the milliseconds of the frame's own work: the lockstep's wait for another thread is left out.
+    double StepTimed();
 
     DriverDef def_;
     std::string temporaryFolder_;
     std::unique_ptr<App> app_;
     int64_t frames_ = 0;
+    double lastJobWaitMs_ = 0;
     Vec2 pointer_;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/base/jobs.h"
 
+#include <chrono>
 #include <future>
 #include <list>
 #include <mutex>
@@ -17,6 +18,7 @@ struct Job {
 std::list<Job> jobs;
 bool inLockstep = false;
 int realTimeWaits = 0;
+double lockstepWaitMs = 0;
 std::mutex postedLock;
 std::vector<Callback> posted;
 
@@ -47,6 +49,8 @@ bool RealTimeWait::Any() { return realTimeWaits > 0; }
 
 void SetLockstep(bool lockstep) { inLockstep = lockstep; }
 
+double LockstepWaitMs() { return lockstepWaitMs; }
+
 void Deliver() {
     std::list<Job> due;
     for (auto job = jobs.begin(); job != jobs.end();) {
@@ -54,6 +58,10 @@ void Deliver() {
         if (IsDue(*current)) due.splice(due.end(), jobs, current);
     }
     for (Job& job : due) {
+        const auto waitStart = std::chrono::steady_clock::now();
+        job.work.wait();
+        lockstepWaitMs +=
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - waitStart).count();
         Guarded(nullptr, [&] {
             job.work.get();
             if (job.done) job.done();

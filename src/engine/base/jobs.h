@@ -38,6 +38,10 @@ struct RealTimeWait {
     static bool Any();
 };
 
+/// In lockstep, the milliseconds that the main thread has spent since launch waiting for work that another thread had
+/// not yet finished when its result was due. A running app never waits so: its results arrive when they are ready.
+double LockstepWaitMs();
+
 // For the engine.
 void SetLockstep(bool lockstep);
 void Deliver();

@@ -15,6 +15,7 @@ namespace {
 constexpr Color kNothingShown = 0xFFF6E0;
 
 ShadowMap shadows;
+bool warmUpWanted = false;
 
 void Clear(Color color) {
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
@@ -101,6 +102,32 @@ void Drawing::DrawScene(const View& view, RenderTarget& target) {
     DrawView(view, target);
 }
 
+namespace {
+
+/// Compiles the next shader not yet compiled; true once all are.
+bool WarmUpNext() {
+    // The software renderer compiles a shader at its first draw, and once for each way of blending.
+    static const Material materials[] = {
+        {},
+        {.gloss = 1},
+        {.unlit = true},
+        {.gloss = 1, .blending = Material::Alpha},
+        {.texture = std::make_shared<Texture>(Bitmap(4, 4)), .unlit = true, .blending = Material::Alpha}};
+    static size_t warmed = 0;
+    if (!gl::IsOpen() || warmed == std::size(materials)) return true;
+    Mesh quad;
+    quad.AddQuad({{-1, -1, 0}}, {{-1, 1, 0}}, {{1, 1, 0}}, {{1, -1, 0}});
+    quad.Changed();
+    const std::vector<DrawItem> items{{&quad, &materials[warmed++], Mat4(1)}};
+    RenderTarget target(8, 8);
+    shadows.Update(Environment::Current(), 0);
+    DrawSurfaces({.view = Mat4(1), .projection = Mat4(1)}, items, target);
+    glFlush();
+    return warmed == std::size(materials);
+}
+
+} // namespace
+
 void Drawing::DrawFrame(RenderTarget& target) {
     Counted = {};
     World::Interpolated([&] {
@@ -120,27 +147,9 @@ void Drawing::DrawFrame(RenderTarget& target) {
         DebugOverlay::Draw(painter);
     });
     target.Resolve();
+    if (warmUpWanted) warmUpWanted = !WarmUpNext();
 }
 
-void Drawing::WarmUp() {
-    static bool warm = false;
-    if (!gl::IsOpen() || std::exchange(warm, true)) return;
-    // The software renderer compiles a shader at its first draw, and once for each way of blending.
-    Mesh quad;
-    quad.AddQuad({{-1, -1, 0}}, {{-1, 1, 0}}, {{1, 1, 0}}, {{1, -1, 0}});
-    quad.Changed();
-    const Material materials[] = {
-        {},
-        {.gloss = 1},
-        {.unlit = true},
-        {.gloss = 1, .blending = Material::Alpha},
-        {.texture = std::make_shared<Texture>(Bitmap(4, 4)), .unlit = true, .blending = Material::Alpha}};
-    std::vector<DrawItem> items;
-    for (const Material& material : materials) items.push_back({&quad, &material, Mat4(1)});
-    RenderTarget target(8, 8);
-    shadows.Update(Environment::Current(), 0);
-    DrawSurfaces({.view = Mat4(1), .projection = Mat4(1)}, items, target);
-    glFlush();
-}
+void Drawing::WarmUpLater() { warmUpWanted = true; }
 
 } // namespace chirpo

@@ -45,8 +45,9 @@ void DrawScene(const View& view, RenderTarget& target);
 /// One more view of the frame being drawn.
 void DrawView(const View& view, RenderTarget& target);
 
-/// Compiles every shader now rather than at its first use, if a display is open.
-void WarmUp();
+/// Lets the frames drawn from now on compile the shaders, one a frame after its picture, rather than at their first
+/// use; a loading screen asks for it, so that the cost falls behind its bar and outside the game's logic.
+void WarmUpLater();
 
 } // namespace Drawing
 } // namespace chirpo

@@ -7,6 +7,7 @@
 #include "engine/base/per_run.h"
 #include "engine/render/drawing.h"
 #include "engine/render/model.h"
+#include "engine/render/texture.h"
 #include "engine/scene/world.h"
 #include "engine/time/time.h"
 
@@ -35,20 +36,37 @@ const SceneDef* LookupOrLog(std::string_view name) {
     return scene;
 }
 
-/// Reads one model at a time off the main thread, then warms the shaders.
-void ReadAhead(std::shared_ptr<SceneLoad> load, std::vector<std::string> models, size_t done) {
-    constexpr size_t kModelsPerJob = 8;
-    if (done >= models.size()) {
-        Drawing::WarmUp();
+/// A model or a picture that a background load reads ahead, with its file's extension.
+struct AssetFile {
+    std::string name, extension;
+};
+
+/// The files named by `entries` (each a file's name or a folder) with one of `extensions`.
+void AddFiles(std::vector<AssetFile>& files, const std::vector<std::string>& entries, std::string_view extension) {
+    for (const std::string& entry : entries) {
+        if (Assets::Exists(entry + std::string(extension))) files.push_back({entry, std::string(extension)});
+        for (const std::string& file : Assets::List(entry))
+            if (Assets::Exists(file + std::string(extension))) files.push_back({file, std::string(extension)});
+    }
+}
+
+/// Reads a few files at a time off the main thread, then has the frames drawn behind the bar warm the shaders.
+void ReadAhead(std::shared_ptr<SceneLoad> load, std::vector<AssetFile> files, size_t done) {
+    constexpr size_t kFilesPerJob = 8;
+    if (done >= files.size()) {
+        Drawing::WarmUpLater();
         load->Progress = SceneLoad::kHeld;
         return;
     }
-    load->Progress = SceneLoad::kHeld * static_cast<float>(done) / static_cast<float>(models.size());
-    const size_t end = std::min(done + kModelsPerJob, models.size());
-    const auto read = [models, done, end] {
-        for (size_t i = done; i < end; ++i) LoadModel(models[i]);
+    load->Progress = SceneLoad::kHeld * static_cast<float>(done) / static_cast<float>(files.size());
+    const size_t end = std::min(done + kFilesPerJob, files.size());
+    const auto read = [files, done, end] {
+        for (size_t i = done; i < end; ++i) {
+            if (files[i].extension == ".glb") LoadModel(files[i].name);
+            else LoadTexture(files[i].name);
+        }
     };
-    Jobs::Start(read, [=] { ReadAhead(load, models, end); });
+    Jobs::Start(read, [=] { ReadAhead(load, files, end); });
 }
 
 void Visit(Node& parent, const std::function<void(Node&)>& visit, bool inactiveToo) {
@@ -71,13 +89,10 @@ std::shared_ptr<SceneLoad> Scenes::LoadInBackground(std::string_view name) {
     if (!scene) return load;
     scenes.behind = scene;
     scenes.background = load;
-    std::vector<std::string> models;
-    for (const std::string& entry : scene->models) {
-        if (Assets::Exists(entry + ".glb")) models.push_back(entry);
-        for (const std::string& file : Assets::List(entry))
-            if (Assets::Exists(file + ".glb")) models.push_back(file);
-    }
-    ReadAhead(load, std::move(models), 0);
+    std::vector<AssetFile> files;
+    AddFiles(files, scene->models, ".glb");
+    AddFiles(files, scene->pictures, ".png");
+    ReadAhead(load, std::move(files), 0);
     return load;
 }
 

@@ -11,6 +11,8 @@ struct SceneDef {
     std::function<void(Node& scene)> wire;
     /// Models, or folders of them, that a background load reads ahead.
     std::vector<std::string> models;
+    /// Pictures, or folders of them, that a background load decodes ahead.
+    std::vector<std::string> pictures;
 };
 
 /// A scene being loaded behind the present one.
