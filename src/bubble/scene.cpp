@@ -30,7 +30,7 @@ constexpr Color kSparkles[] = {0xF0553F, 0xFFC94A, 0x3E9BF0, 0x3FB838, 0xB78CFF,
 
 std::string PictureOf(int code) {
     if (Codes::IsColour(code) || Codes::IsBooster(code) || code == Codes::Animal || (code >= 81 && code <= 88) ||
-        Codes::IsMonster(code))
+        Codes::IsMonster(code) || (code >= 73 && code <= 78))
         return "bubble/ball_" + std::to_string(code);
     // Specials whose own looks come with their handlers stand as the colour they carry, or as the first colour.
     if (code >= 21 && code <= 28) return "bubble/ball_" + std::to_string(code - 20);

@@ -258,8 +258,8 @@ TEST(BubbleShooter, TheFreeBoosterFliesABombOrOnTimedLevelsALightningToTheLaunch
 TEST(BubbleShooter, EachKindOfLossEndsOnTheLosePanelOrOnItsOffer) {
     GameDriver app("GameBubble");
     TapWhenReachable(app, "buttonplayclose");
-    // Out of shots, in the top-row and the rescue levels: the last shot sticks and the level is lost.
-    for (int level : {1, 2}) {
+    // Out of shots, in the top-row, rescue, pot and round-board levels: the last shot sticks and the level is lost.
+    for (int level : {1, 2, 8, 11}) {
         SCOPED_TRACE(level);
         StartLevel(app, level);
         CommonDataBubble::current_bull_number = 0;

@@ -50,6 +50,17 @@ Picture HingedBall(int colour) {
     return ball.Fill(Disc(0.07f).At(0, 0.78f), 0x5A6474);
 }
 
+/// A cell of a three-cell energy track: a glowing node on a rail; the middle cells (74, 77) carry the rail's arrow.
+Picture EnergyTrack(bool middle, bool left) {
+    Picture track(128, 128);
+    track.Fill(Disc(0.98f), Color(0x2E5E8C));
+    track.Fill(Disc(0.88f), Color(0x5FD0F5), Color(0x2E8CC4));
+    track.Fill(Slab({1.7f, 0.3f}, 0.15f).Turn(left ? 60 : -60), Color(0xFFF6E0).WithAlpha(0.85f));
+    if (middle) track.Fill(Polygon({{-0.3f, -0.25f}, {0.35f, 0}, {-0.3f, 0.25f}}).Turn(left ? 60 : -60), kSun);
+    else track.Fill(Disc(0.25f), kSun.Lighter(0.3f), kSun);
+    return track.Fill(Oval({0.45f, 0.2f}).Turn(35).At(-0.3f, 0.5f), kWhite.WithAlpha(0.45f), 0.06f);
+}
+
 Picture CleanBooster() {
     Picture ball = Ball(0xE8F6FF);
     for (int i = 0; i < 4; ++i) {
@@ -316,6 +327,9 @@ const Recipes kBubble([](Book& book) {
     book.AddPicture("bubble/ball_13", BombBooster);
     book.AddPicture("bubble/ball_14", LightningBooster);
     book.AddPicture("bubble/ball_51", Chick);
+    for (int code = 73; code <= 78; ++code)
+        book.AddPicture("bubble/ball_" + std::to_string(code),
+                        [code] { return EnergyTrack(code == 74 || code == 77, code <= 75); });
     book.AddPicture("bubble/dot", AimDot);
     book.AddPicture("bubble/pot", PotPicture);
     book.AddPicture("bubble/peg", Peg);
