@@ -8,6 +8,7 @@
 #include "minigames/maths_quiz/scene.h"
 #include "minigames/memory/scene.h"
 #include "minigames/pursuit_road/scene.h"
+#include "minigames/rope/scene.h"
 #include "minigames/snack_run/scene.h"
 #include "minigames/tileroll/scene.h"
 #include "minigames/tiles_2048/scene.h"
@@ -29,6 +30,7 @@ const std::vector<ShelfGame>& Shelf() {
         {{"Snack Run", "snack_run/tile", kSky}, Snackrun::WireScene, {}, {{"Tutorial", Snackrun::WireTutorial}}},
         {{"GamePursuitRoad", "pursuit_road/tile", kGrass}, PursuitRoad::WireScene, {"pursuit_road"}},
         {{"GameBubble", "bubble/tile", kSky}, BubbleShooter::WireScene, {}},
+        {{"GameRope", "rope/tile", kSun}, Rope::WireScene, {"rope"}},
         // New games above this line.
     };
     return games;

@@ -159,6 +159,12 @@ TEST(Drawing, ATubeShowsItsOutsideAndATrailFadesAndBreaksWhereItStopped) {
     EXPECT_LT(pixel(shot, onTrail).r, 0.4f);
     EXPECT_GT(streak->Get<Trail>()->PointCount(), 20);
 
+    Tube& upright = NodeNamed("Tube").Need<Tube>();
+    upright.Points = {{0, 1, 0}, {0, 0.95f, 0}, {0, 0.9f, 0}};
+    drawn.clear();
+    upright.Submit(drawn, {});
+    EXPECT_NEAR(drawn.at(0).mesh->Extent().Size().x, 0.4f, 0.01f) << "an upright tube of short pieces is as wide";
+
     streak->Get<Trail>()->Emitting = false;
     streak->SetPosition({-2, -1, 0});
     app.Step();

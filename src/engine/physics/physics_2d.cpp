@@ -99,6 +99,8 @@ private:
             Rig& rig = body ? rigs_.at(body->serial_) : Claim(collider->serial_, collider->Self());
             rig.wanted.push_back(Measure(*collider, *rig.node));
         }
+        const std::map<uint64_t, Tie> ties = WantedTies();
+        LetGo(ties);
         for (auto it = rigs_.begin(); it != rigs_.end();) {
             Rig& rig = it->second;
             if (!std::exchange(rig.present, false)) {
@@ -112,6 +114,94 @@ private:
             if (rig.body) CopyMotion(*rig.body, *rig.solid);
             ++it;
         }
+        TieUp(ties);
+    }
+
+    // Joints. Box2D takes a body's joints with it, so they are let go of before any body that they hold.
+
+    /// What a joint asks for, in metres; `holder` 0 is the scenery.
+    struct Tie {
+        b2Joint* solid = nullptr;
+        uint64_t holder = 0, held = 0;
+        Joint2D::Kind type = Joint2D::Rope;
+        float length = 0;
+        Vec2 at;
+
+        bool Same(const Tie& other) const {
+            return holder == other.holder && held == other.held && type == other.type &&
+                   std::abs(length - other.length) < kShapeTolerance &&
+                   (holder != 0 || type == Joint2D::Hinge || Distance(at, other.at) < kShapeTolerance);
+        }
+    };
+
+    std::map<uint64_t, Tie> WantedTies() const {
+        std::map<uint64_t, Tie> wanted;
+        for (Joint2D* joint : Joint2D::All()) {
+            const Body2D* held = joint->Connected.Get();
+            const Body2D* holder = joint->Self().GetInParents<Body2D>();
+            if (holder && !holder->IsLive()) holder = nullptr;
+            if (!held || !held->IsLive() || held == holder || !rigs_.contains(held->serial_)) continue;
+            wanted[joint->serial_] = {.holder = holder ? holder->serial_ : 0,
+                                      .held = held->serial_,
+                                      .type = joint->Type,
+                                      .length = std::max(joint->Length, 0.f) / Def.unitsPerMetre,
+                                      .at = Physics2D::Flatten(joint->Self().Position()) / Def.unitsPerMetre};
+        }
+        return wanted;
+    }
+
+    bool Holds(uint64_t serial) const {
+        const auto rig = rigs_.find(serial);
+        return rig != rigs_.end() && rig->second.present;
+    }
+
+    void LetGo(const std::map<uint64_t, Tie>& wanted) {
+        for (auto it = ties_.begin(); it != ties_.end();) {
+            const auto want = wanted.find(it->first);
+            const Tie& tie = it->second;
+            if (want != wanted.end() && want->second.Same(tie) && Holds(tie.held) &&
+                (tie.holder == 0 || Holds(tie.holder))) {
+                ++it;
+                continue;
+            }
+            solver_.DestroyJoint(tie.solid);
+            it = ties_.erase(it);
+        }
+    }
+
+    void TieUp(const std::map<uint64_t, Tie>& wanted) {
+        for (const auto& [serial, want] : wanted) {
+            if (ties_.contains(serial) || !rigs_.contains(want.held) || (want.holder && !rigs_.contains(want.holder)))
+                continue;
+            b2Body* holder = want.holder ? rigs_.at(want.holder).solid : Ground();
+            b2Body* held = rigs_.at(want.held).solid;
+            Tie& tie = ties_[serial] = want;
+            if (want.type == Joint2D::Hinge) {
+                b2RevoluteJointDef def;
+                def.Initialize(holder, held, Raw(want.at));
+                tie.solid = solver_.CreateJoint(&def);
+            } else {
+                b2DistanceJointDef def;
+                def.bodyA = holder;
+                def.bodyB = held;
+                def.localAnchorA = holder->GetLocalPoint(Raw(want.at));
+                def.localAnchorB = {0, 0};
+                def.length = def.maxLength = want.length;
+                def.minLength = want.type == Joint2D::Rod ? want.length : 0;
+                def.collideConnected = true;
+                tie.solid = solver_.CreateJoint(&def);
+            }
+            held->SetAwake(true);
+        }
+    }
+
+    /// The scenery's end of its joints: a body without shapes at the origin.
+    b2Body* Ground() {
+        if (!ground_) {
+            const b2BodyDef def;
+            ground_ = solver_.CreateBody(&def);
+        }
+        return ground_;
     }
 
     Rig& Claim(uint64_t serial, Node& node) {
@@ -292,6 +382,8 @@ private:
 
     b2World solver_{{0, 0}};
     std::map<uint64_t, Rig> rigs_;
+    std::map<uint64_t, Tie> ties_;
+    b2Body* ground_ = nullptr;
     ContactLedger ledger_;
 };
 
@@ -300,6 +392,11 @@ using Current = SceneWorld<World2D>;
 } // namespace
 
 void Body2D::OnEnable() {
+    Listed::OnEnable();
+    serial_ = NextPhysicsSerial();
+}
+
+void Joint2D::OnEnable() {
     Listed::OnEnable();
     serial_ = NextPhysicsSerial();
 }

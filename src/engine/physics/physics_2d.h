@@ -100,6 +100,35 @@ private:
     Form LocalForm() const override { return {.corners = Corners}; }
 };
 
+/// Ties another body to its node: to the body at or above its node, or, without one, to the point of the scenery
+/// where its node stands, which may move.
+///
+///     Joint2D& rope = hook.Add<Joint2D>();          // a hook of the scenery holds the ball on a rope
+///     rope.Connected = ball.Get<Body2D>();
+///     rope.Length = Distance(hook.Position(), ball.Position());
+///
+/// A rope holds the connected body's centre within `Length` of the node, a rod holds it at exactly that, and a hinge
+/// pins the connected body where it stands to the node, free to turn. Disabling the joint or emptying `Connected` lets
+/// go at the next step.
+class Joint2D : public Listed<Joint2D> {
+public:
+    enum Kind { Rope, Rod, Hinge };
+
+    Kind Type = Rope;
+    Ref<Body2D> Connected;
+    /// In the scene's units; a hinge has none.
+    float Length = 1;
+
+    explicit Joint2D(Kind type = Rope) : Type(type) {}
+
+private:
+    friend class World2D;
+
+    void OnEnable() override;
+
+    uint64_t serial_ = 0;
+};
+
 namespace Physics2D {
 
 /// Where the world's second axis lies: up a wall (y), or away along a table (z).

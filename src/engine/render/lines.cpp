@@ -25,8 +25,10 @@ std::vector<Vec3> Smoothed(const std::vector<Vec3>& points, int pieces) {
 
 /// Any direction square to this one.
 Vec3 Across(Vec3 direction) {
-    const Vec3 other = std::abs(direction.y) < 0.9f ? kUp : kRight;
-    return Normalized(Cross(direction, other));
+    // Measured on the unit direction, or a short upright piece would be crossed with the up axis itself.
+    const Vec3 way = Normalized(direction);
+    const Vec3 other = std::abs(way.y) < 0.9f ? kUp : kRight;
+    return Normalized(Cross(way, other));
 }
 
 } // namespace

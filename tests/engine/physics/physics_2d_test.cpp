@@ -70,6 +70,50 @@ TEST(Physics2D, TriggersFollowMovedNodesSwitchesAndLayers) {
     EXPECT_FALSE(Raycast({{-3.1f, 0, -5}, kForward}));
 }
 
+TEST(Physics2D, RopesHangRodsHoldHingesTurnAndALetGoBodyFalls) {
+    Driver app = EmptyScene();
+    Physics2D::Configure({.unitsPerMetre = 2});
+    Node& hook = Scenes::Root().AddChild("Hook", {0, 10, 0});
+    Body2D& ball = AddBall(Scenes::Root(), {3, 6, 0});
+    Joint2D& rope = hook.Add<Joint2D>();
+    rope.Connected = ball;
+    rope.Length = 5;
+    app.Wait(4);
+    EXPECT_NEAR(Distance(hook.Position(), ball.Self().Position()), 5, 0.05f) << "taut";
+    EXPECT_GT(ball.Self().Position().y, 5) << "it swung on the rope rather than fell";
+    ball.Self().SetPosition({0, 8, 0});
+    ball.Velocity = {};
+    app.Wait(0.2f);
+    EXPECT_LT(Distance(hook.Position(), ball.Self().Position()), 4.9f) << "a rope is slack when nearer";
+
+    rope.Type = Joint2D::Rod;
+    ball.Self().SetPosition({0, 7, 0});
+    ball.Velocity = {};
+    rope.Length = 3;
+    app.Wait(1);
+    EXPECT_NEAR(ball.Self().Position().y, 7, 0.05f) << "a rod holds it up at its length";
+    ball.Velocity = {};
+    hook.SetPosition({2, 10, 0});
+    app.Wait(1);
+    EXPECT_NEAR(Distance(hook.Position(), ball.Self().Position()), 3, 0.05f) << "the rod follows its moved hook";
+
+    rope.Connected = {};
+    app.Wait(0.5f);
+    EXPECT_LT(ball.Velocity.y, -3) << "let go, it falls";
+
+    Node& plank = Scenes::Root().AddChild("Plank", {10, 0, 0});
+    plank.Add<BoxCollider2D>(Vec2(4, 0.2f));
+    Body2D& board = plank.Add<Body2D>();
+    Joint2D& pin = Scenes::Root().AddChild("Pin", {10, 0, 0}).Add<Joint2D>(Joint2D::Hinge);
+    pin.Connected = board;
+    board.AddTorque(20);
+    app.Wait(1);
+    EXPECT_NEAR(Distance(plank.Position(), Vec3(10, 0, 0)), 0, 0.01f) << "pinned";
+    EXPECT_GT(std::abs(plank.Right().y), 0.1f) << "yet free to turn";
+    plank.Destroy();
+    app.Wait(0.1f);
+}
+
 TEST(Visibility, EndsOffScreenOrWithTheRenderer) {
     Driver app = EmptyScene();
     AddCamera(Scenes::Root(), {.at = {0, 0, -10}, .orthoSize = 5});

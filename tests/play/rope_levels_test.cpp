@@ -1,0 +1,41 @@
+#include "engine/base/assets.h"
+#include "engine/render/camera.h"
+#include "engine/time/time.h"
+#include "minigames/rope/game_controller.h"
+#include "minigames/rope/levels.h"
+#include "minigames/rope/pieces.h"
+#include "platform/prefs.h"
+#include "tests/play/rope_play.h"
+
+namespace chirpo::Rope {
+
+// Every level that ships is played from the hub as a child would: it must hang still behind the menu and after play,
+// and its own cuts, swiped at their times, must win it.
+TEST(RopeLevels, EveryLevelRestsStillAndIsWonByItsCuts) {
+    std::string error;
+    const std::vector<LevelPlan> plans = ParseLevels(Assets::Read("data/rope/levels.txt"), error);
+    ASSERT_EQ(error, "");
+    ASSERT_GE(plans.size(), 24u) << "about two dozen levels ship";
+    for (size_t index = 0; index < plans.size(); ++index) {
+        const LevelPlan& plan = plans[index];
+        SCOPED_TRACE(plan.name);
+        Driver app({.ads = false, .scene = "SmallGamesScene"});
+        Prefs::SetInt("LEVEL", static_cast<int>(index));
+        OpenRope(app);
+        const Rest before = Measure();
+        app.Wait(1);
+        EXPECT_TRUE(Measure().SameAs(before)) << "it moved behind the menu";
+        app.Tap("SetGame");
+        const float began = Time::Now();
+        app.Wait(0.2f);
+        EXPECT_TRUE(Measure().SameAs(before)) << "it moved once play began";
+        for (const CutPlan& cut : plan.cuts) {
+            ASSERT_TRUE(app.Until([&] { return Time::Now() - began >= cut.at; }, 30));
+            Swipe(app, cut.from, cut.to);
+        }
+        EXPECT_TRUE(app.Until([] { return GameController::gameState == GameState::LEVELCOMPLETE; }, 10))
+            << "its cuts did not win it";
+    }
+}
+
+} // namespace chirpo::Rope
