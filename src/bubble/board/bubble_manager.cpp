@@ -835,7 +835,7 @@ bool BubbleManager::IsIndexValid(Index index) const {
 bool BubbleManager::InNewChain(Index next, int type) {
     if (!IsIndexValid(next)) return false;
     Bubble* bubble = _grid->Get(next);
-    if (!bubble || bubble->isRanged) return false;
+    if (!bubble) return false;
     return type != 0 && (bubble->type == type || bubble->type == type + 80);
 }
 
