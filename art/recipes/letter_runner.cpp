@@ -244,6 +244,58 @@ Model Headband() {
     return band.Glossy(0.3f);
 }
 
+/// The goose that chases the runner: white, with an orange beak and feet and a blue sailor's cap. It runs along +z.
+Model Goose() {
+    constexpr Color kBeak = 0xFF9A2E, kCap = 0x3D7BE0;
+    Model goose;
+    goose.Add("Body",
+              (Ball({0.34f, 0.3f, 0.46f}, 18) + Ball({0.16f, 0.12f, 0.2f}, 10).Turn(-30, 0, 0).At(0, 0.1f, -0.42f))
+                  .Paint(kWhite)
+                  .At(0, 0.72f, 0)
+                  .Glossy(0.3f),
+              {0, 0.72f, 0});
+    Mesh head = Sweep(Curve({{0, 0.8f, 0.28f}, {0, 1.05f, 0.36f}, {0, 1.3f, 0.34f}}), 0.11f, 0.09f, 10).Paint(kWhite) +
+                Ball(0.15f, 14).Paint(kWhite).At(0, 1.38f, 0.36f) +
+                Cone(0.07f, 0.22f, 0.02f, 10).Turn(90, 0, 0).Paint(kBeak).At(0, 1.34f, 0.5f) +
+                (Ball(0.035f, 8).Paint(kInk).At(0.1f, 1.42f, 0.44f) +
+                 Ball(0.012f, 6).Unlit().Paint(kWhite).At(0.11f, 1.435f, 0.47f))
+                    .Mirrored() +
+                (Cylinder(0.13f, 0.07f, 0.02f, 14).Paint(kCap) + Ball(0.04f, 8).Paint(kCoral).At(0, 0.09f, 0))
+                    .At(0, 1.5f, 0.34f);
+    goose.Add("Head", head.Glossy(0.4f), {0, 0.85f, 0.28f}, "Body");
+    for (int side : {-1, 1}) {
+        const std::string name = side < 0 ? "L" : "R";
+        goose.Add("Wing" + name,
+                  Ball({0.07f, 0.2f, 0.32f}, 12)
+                      .Turn(0, 0, side * -20.f)
+                      .Paint(0xF2F2F2)
+                      .At(side * 0.34f, 0.76f, -0.05f)
+                      .Glossy(0.3f),
+                  {side * 0.3f, 0.9f, 0}, "Body");
+        const Mesh leg = Cylinder(0.035f, 0.42f, 0.01f, 8).Paint(kBeak).At(0, 0.05f, 0) +
+                         Box({0.16f, 0.04f, 0.2f}, 0.02f).Paint(kBeak).At(0, 0.03f, 0.06f);
+        goose.Add("Leg" + name, leg.At(side * 0.14f, 0, 0).Glossy(0.3f), {side * 0.14f, 0.47f, 0});
+    }
+    const auto stride = [](float swing) {
+        return Pose{{"LegL", {.turn = {swing, 0, 0}}},
+                    {"LegR", {.turn = {-swing, 0, 0}}},
+                    {"WingL", {.turn = {0, 0, -12}}},
+                    {"WingR", {.turn = {0, 0, 12}}},
+                    {"Body", {.turn = {0, 0, swing * 0.15f}, .move = {0, std::abs(swing) * 0.002f, 0}}}};
+    };
+    goose.AddLoop("Run", 0.36f).Key(0, stride(35)).Key(0.18f, stride(-35)).Key(0.36f, stride(35));
+    const Pose reach{{"Head", {.turn = {55, 0, 0}, .move = {0, -0.1f, 0.15f}}},
+                     {"WingL", {.turn = {0, 0, -70}}},
+                     {"WingR", {.turn = {0, 0, 70}}},
+                     {"Body", {.turn = {12, 0, 0}}}};
+    goose.AddClip("Attack", 0.9f)
+        .Key(0.15f, Pose{{"Head", {.turn = {-20, 0, 0}}}, {"Body", {.turn = {-8, 0, 0}}}}, Ease::OutQuad)
+        .Key(0.35f, reach, Ease::OutBack)
+        .Key(0.55f, reach * 0.8f + stride(20), Ease::InOutSine)
+        .Key(0.9f, stride(35), Ease::InOutSine);
+    return goose;
+}
+
 Picture Cell(Color color) {
     return Picture(96, 96)
         .Fill(Slab({1.9f, 1.9f}, 0.4f), kWhite)
@@ -273,6 +325,7 @@ const Recipes kLetterRunner([](Book& book) {
     book.AddModel("letter_runner/ball", ThrowBall);
     book.AddModel("letter_runner/finish", FinishArch);
     book.AddModel("letter_runner/headband", Headband);
+    book.AddModel("letter_runner/goose", Goose);
     book.AddPicture("letter_runner/cell", [] { return Cell(0xEBDDBC); });
     book.AddPicture("letter_runner/cell_marked", [] { return Cell(kGrass); });
 
@@ -305,6 +358,11 @@ const Recipes kLetterRunner([](Book& book) {
     book.AddSound("letter_runner/finish", [] { return Chimes("C5 E5 G5 C6 E6 G6 C7", 0.09f, 0.9f); });
     book.AddSound("letter_runner/jetpack",
                   [] { return Hiss({.hz = 700, .seconds = 2, .attack = 0.05f, .decay = 0}).Quieter(0.4f).Looped(); });
+    book.AddSound("letter_runner/honk", [] {
+        return Voice({.hz = {520, 600, 470}, .vowels = "ao", .seconds = 0.28f, .throat = 1.5f, .growl = 0.25f}) +
+               Voice({.hz = {560, 640, 500}, .vowels = "ao", .seconds = 0.24f, .throat = 1.5f, .growl = 0.25f})
+                   .At(0.32f);
+    });
     book.AddSound("letter_runner/count", [] { return Chime(Hz("G5"), 0.3f); });
     book.AddSound("letter_runner/go", [] { return Chimes("C6 G6", 0.06f, 0.6f); });
     book.AddTune(

@@ -7,7 +7,9 @@
 #include "minigames/draw_line/scene.h"
 #include "minigames/maths_quiz/scene.h"
 #include "minigames/memory/scene.h"
+#include "minigames/pursuit_road/grid_test.h"
 #include "minigames/pursuit_road/scene.h"
+#include "minigames/road_crossing/scene.h"
 #include "minigames/rope/scene.h"
 #include "minigames/snack_run/scene.h"
 #include "minigames/tileroll/scene.h"
@@ -28,7 +30,15 @@ const std::vector<ShelfGame>& Shelf() {
         {{"GameDrawLine", "draw_line/tile", kCoral}, GameDrawLine::WireScene, {"draw_line"}},
         {{"GameTileroll", "tileroll/tile", kGrape}, Tileroll::WireScene, {"tileroll"}},
         {{"Snack Run", "snack_run/tile", kSky}, Snackrun::WireScene, {}, {{"Tutorial", Snackrun::WireTutorial}}},
-        {{"GamePursuitRoad", "pursuit_road/tile", kGrass}, PursuitRoad::WireScene, {"pursuit_road"}},
+        {{"GamePursuitRoad", "pursuit_road/tile", kGrass},
+         PursuitRoad::WireScene,
+         {"pursuit_road"},
+         {},
+         {{"PursuitRoadGrid", PursuitRoad::WireGridTest}}},
+        {{"GameRoadCrossing", "road_crossing/tile", kPink},
+         RoadCrossing::WireScene,
+         {"road_crossing"},
+         {{"RoadCrossingRun", RoadCrossing::WireRun, {"road_crossing"}}}},
         {{"GameBubble", "bubble/tile", kSky}, BubbleShooter::WireScene, {}},
         {{"GameRope", "rope/tile", kSun}, Rope::WireScene, {"rope"}},
         // New games above this line.

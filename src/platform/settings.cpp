@@ -21,7 +21,7 @@ enum class Kind { Address, Text };
 
 /// Every setting that the app reads, by table and name: a setting that is not here is pointed out and left out.
 const std::map<std::string, std::map<std::string, Kind>> kSettings = {
-    {"links", {{"privacy", Kind::Address}, {"store", Kind::Address}}},
+    {"links", {{"privacy", Kind::Address}, {"store", Kind::Address}, {"like", Kind::Address}}},
     {"services",
      {{"more_apps", Kind::Address},
       {"cross_promotion", Kind::Address},

@@ -1,10 +1,16 @@
+#include "engine/base/assets.h"
 #include "engine/render/model.h"
 #include "engine/scene/scenes.h"
 #include "engine/time/time.h"
 #include "engine/ui/label.h"
+#include "learning/letter_runner/game_controller.h"
 #include "learning/letter_runner/menu.h"
 #include "learning/letter_runner/missions.h"
 #include "learning/letter_runner/tutorial.h"
+#include "platform/advert.h"
+#include "platform/desktop.h"
+#include "platform/product.h"
+#include "rooms/ui_more_app.h"
 #include "tests/support/letter_runner.h"
 
 namespace chirpo::Runner {
@@ -109,6 +115,91 @@ TEST(LetterRunnerMenu, ARunnerIsBoughtChosenAndWornOnTheRoad) {
     app.UntilScene("EnglishLetterRunner", 2);
     app.Step(2);
     EXPECT_TRUE(NodeNamed("Player").FindBelow("Headband")) << "the chosen runner's band";
+}
+
+TEST(LetterRunnerMenu, ShareReviewAndOurOtherAppsLeadToTheirPagesAndTheMenuComesBack) {
+    MenuWith app([] {});
+    std::vector<std::string> asked;
+    Desktop::Requested.Add(&NodeNamed("MainMenu"), [&asked](const std::string& target) { asked.push_back(target); });
+    Press(app, "Share");
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_TRUE(asked.back().ends_with("Share to Friends.txt"));
+    EXPECT_NE(ReadFile(asked.back()).value_or("").find(StoreLink(Product::PackageId())), std::string::npos)
+        << "the invitation carries the app's store link";
+    Press(app, "Review");
+    EXPECT_EQ(asked.back(), StoreLink(Product::PackageId()));
+
+    Press(app, "More");
+    EXPECT_TRUE(IsShown("MorePanel"));
+    EXPECT_FALSE(IsShown("MainMenu"));
+    int apps = 0;
+    for (Node* found = FindNode("OpenApp:0"); found; found = FindNode("OpenApp:" + std::to_string(++apps))) {
+    }
+    EXPECT_EQ(apps, MorePanelController::kApps);
+    Press(app, "OpenApp:2");
+    EXPECT_EQ(asked.back(), StoreLink(OurApps().at(2).packageId));
+    Press(app, "OpenMakerPage");
+    EXPECT_EQ(asked.back(), StoreLink(MorePanelController::kMakerId));
+    Press(app, "ClosePanel");
+    EXPECT_TRUE(IsShown("MainMenu"));
+
+    // The back key closes the panel rather than the app.
+    Press(app, "More");
+    app.PressKey(Key::Back);
+    EXPECT_FALSE(Lifecycle::QuitRequested());
+    EXPECT_FALSE(IsShown("MorePanel"));
+    EXPECT_TRUE(IsShown("MainMenu"));
+}
+
+TEST(LetterRunnerMenu, TheRoadAndTheWayToSteerAreChosenFromTheCharacterScreenAndButtonsSteerTheRun) {
+    if (!RunnerIsThere()) GTEST_SKIP() << "the run is not in the catalogue";
+    MenuWith app([] {});
+    Press(app, "Characters");
+    Press(app, "OpenRoads");
+    EXPECT_TRUE(IsShown("LevelSelection"));
+    EXPECT_FALSE(IsShown("PlayerSelection"));
+    Press(app, "Level1");
+    EXPECT_EQ(*levelSelection::selectedLevel, "GamePlay");
+    EXPECT_TRUE(IsShown("ControlSelection"));
+    // The back key walks back the way it came: to the road, then to the characters.
+    app.PressKey(Key::Back);
+    EXPECT_TRUE(IsShown("LevelSelection"));
+    app.PressKey(Key::Back);
+    EXPECT_TRUE(IsShown("PlayerSelection"));
+    EXPECT_FALSE(Lifecycle::QuitRequested());
+
+    Press(app, "OpenRoads");
+    Press(app, "Level1");
+    Press(app, "ButtonMode");
+    EXPECT_TRUE(IsShown("Loading"));
+    app.UntilScene("EnglishLetterRunner", 3);
+    app.Step(2);
+    ASSERT_TRUE(IsShown("Pads"));
+    // The swipe lesson is answered by the buttons too.
+    for (const char* pad : {"Pads/Left", "Pads/Right", "Pads/Jump", "Pads/Down"}) {
+        Press(app, pad);
+        app.Wait(0.8f);
+    }
+    app.Tap(Vec2(360, 560));
+    ASSERT_TRUE(app.Until([] { return !IsShown("TutorialText"); }, 2));
+    ASSERT_TRUE(app.Until([] { return !IsShown("CountDown"); }, 6));
+    const PlayerController& runner = *GameController::Static->player;
+    Press(app, "Pads/Right");
+    app.Wait(0.5f);
+    EXPECT_EQ(runner.currentLane, PlayerLane::three);
+    EXPECT_NEAR(runner.Self().Position().x, 1.8f, 0.1f);
+
+    // Swipes alone, another time.
+    Press(app, "Pause");
+    Press(app, "Home");
+    app.UntilScene("StudyEnglishMain", 3);
+    Press(app, "Characters");
+    Press(app, "OpenRoads");
+    Press(app, "Level1");
+    Press(app, "AccelarationMode");
+    app.UntilScene("EnglishLetterRunner", 3);
+    app.Step(2);
+    EXPECT_FALSE(IsShown("Pads"));
 }
 
 TEST(LetterRunnerMenu, EveryWayOutOfTheRunEndsAtFullSpeedInTheMenuAndTheMenuKnowsItsBackKey) {

@@ -7,6 +7,8 @@
 #include "learning/letter_runner/obstacles.h"
 #include "learning/letter_runner/pickups.h"
 #include "learning/letter_runner/tutorial.h"
+#include "platform/desktop.h"
+#include "platform/files.h"
 #include "tests/support/letter_runner.h"
 
 #include <fmt/format.h>
@@ -40,6 +42,7 @@ public:
             }
         }
         PlayerController* runner = GameController::Static ? GameController::Static->player.Get() : nullptr;
+        if (runner && runner->CurrentState == PlayerStates::fly) return Steer(*runner);
         if (!runner || !runner->IsAlive()) return app_.Step();
         const Vec3 at = runner->Self().Position();
         const int lane = static_cast<int>(runner->currentLane);
@@ -111,6 +114,24 @@ public:
     }
 
 private:
+    /// In flight nothing is in the way: only towards the next letter.
+    void Steer(const PlayerController& runner) {
+        const Vec3 at = runner.Self().Position();
+        const int lane = static_cast<int>(runner.currentLane);
+        float nearest = 1e9f;
+        int wanted = lane;
+        for (RunnerNumber* letter : FindAll<RunnerNumber>()) {
+            const float distance = letter->Self().Position().z - at.z;
+            if (distance > 2 && distance < nearest && !letter->Self().Parent()->Get<Camera>()) {
+                nearest = distance;
+                wanted = LaneOf(letter->Self().Position().x);
+            }
+        }
+        const bool settled = std::abs(at.x - (lane - 1) * kLane) < 0.25f;
+        if (wanted != lane && settled) return Swipe({(wanted > lane ? 1 : -1) * 260.f, 0});
+        app_.Step();
+    }
+
     Driver& app_;
     /// A swipe up or down is not made again while the last one is under way.
     float busyUntil_ = 0;
@@ -152,7 +173,10 @@ TEST(LetterRunner, ABotRunsToTheFinishMarksItsLettersAndBanksItsCoins) {
                           << static_cast<int>(runner.CurrentState) << " after " << ObstacleGenerator::Static->ObjCount
                           << " groups, by" << near << crash;
     app.Wait(3);
-    EXPECT_GE(letters, 13) << "at least half the letters are within a careful child's reach";
+    std::string missed;
+    for (Node* cell : NodeNamed("LetterFrame").Children())
+        if (cell->GetInChildren<Image>(true)->Shown() != "letter_runner/cell_marked") missed += cell->Name;
+    EXPECT_EQ(letters, 26) << "a careful child can gather every letter; missed " << missed;
     EXPECT_EQ(MarkedLetters(), letters);
     EXPECT_TRUE(*PlayerPrefsKey::isLetterRunnerWin);
     const int coins = Zuvo_IngameUiControl::Static->inGameCoinCount;
@@ -182,6 +206,8 @@ TEST(LetterRunner, ACrashBuysAContinueWithRunnerCoinsAndTheRunGoesOn) {
     EXPECT_EQ(runner.CurrentState, PlayerStates::Idle);
     EXPECT_EQ(runner.playerAnimator->Next().name, "CrashBack");
     const float crashedAt = runner.Self().Position().z;
+    const float leftEnd = ObstacleGenerator::Static->EndObject->Position().z;
+    const int made = ObstacleGenerator::Static->ObjCount;
     app.Tap("CoinContinue");
     EXPECT_EQ(Prefs::GetInt("TotalCoins"), 70);
     app.Wait(1.5f);
@@ -190,6 +216,10 @@ TEST(LetterRunner, ACrashBuysAContinueWithRunnerCoinsAndTheRunGoesOn) {
     EXPECT_GT(runner.Self().Position().z, crashedAt + 5) << "running again";
     app.Wait(2);
     EXPECT_FALSE(runner.IgnoreCollisions);
+    ASSERT_TRUE(app.Until([&] { return ObstacleGenerator::Static->ObjCount > made; }, 10));
+    EXPECT_GE(ObstacleGenerator::Static->Obstacle->Position().z,
+              leftEnd + ObstacleGenerator::Static->DistanceBetweenObstacles - 0.01f)
+        << "the next group is laid after the letters and coins that the crash left, not over them";
 
     // With too few coins for a second continue, the not-enough-coins panel leads to the end of the run.
     Prefs::SetInt("TotalCoins", 49);
@@ -201,6 +231,68 @@ TEST(LetterRunner, ACrashBuysAContinueWithRunnerCoinsAndTheRunGoesOn) {
     app.Tap("UnSufficentCoins/Card/Okay");
     app.UntilReachable("Restart", 10);
     EXPECT_TRUE(IsShown("GameEndMenu"));
+    EXPECT_TRUE(IsShown("GameEndMenu/Card/Share"));
+    EXPECT_FALSE(FindNode("FbLike")) << "no page to like was given, so there is no button for one";
+}
+
+TEST(LetterRunner, TheEndMenuSharesTheGameAndOpensThePageToLikeThatAParentGave) {
+    const std::string config = testing::TempDir() + "runner_like.toml";
+    ASSERT_TRUE(Files::Write(config, "[links]\nlike = \"https://example.org/chirpo\"\n"));
+    DriverDef def = RunnerDef("EnglishLetterRunner");
+    def.configFile = config;
+    Driver app(def);
+    OpenRunner(app, "EnglishLetterRunner");
+    Prefs::SetInt("tutorials", Tutorials::kRunsTaught);
+    app.Load(Scenes::ActiveName());
+    std::vector<std::string> asked;
+    Desktop::Requested.Add(&NodeNamed("GameController"),
+                           [&asked](const std::string& target) { asked.push_back(target); });
+    app.UntilReachable("ContinueScreen/Card/Okay", 20);
+    app.Tap("ContinueScreen/Card/Okay");
+    app.UntilReachable("FbLike", 10);
+    app.Tap("FbLike");
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked.back(), "https://example.org/chirpo");
+    app.Tap("GameEndMenu/Card/Share");
+    EXPECT_TRUE(asked.back().ends_with("Share to Friends.txt"));
+}
+
+TEST(LetterRunner, TheGooseComesOnAtABumpLungesAtACrashAndFallsBackOutOfSight) {
+    Driver app(RunnerDef("EnglishLetterRunner"));
+    OpenRunner(app, "EnglishLetterRunner");
+    Prefs::SetInt("tutorials", Tutorials::kRunsTaught);
+    app.Load(Scenes::ActiveName());
+    Prefs::SetInt("TotalCoins", 120);
+    PlayerEnemyController& goose = *Find<PlayerEnemyController>();
+    const Camera& camera = *Camera::Main();
+    const auto seen = [&] {
+        return camera.Sees(Bounds{Vec3(-0.3f, 0, -0.3f), Vec3(0.3f, 1.2f, 0.3f)}.Transformed(goose.Self().Matrix()));
+    };
+    app.Wait(2);
+    EXPECT_FALSE(seen()) << "out of sight behind the camera while the run goes well";
+
+    // Two lanes to the right is one too many: the runner bumps the road's edge, and the goose comes on.
+    app.PressKey(Key::Right);
+    app.Wait(0.3f);
+    app.PressKey(Key::Right);
+    app.Wait(1.5f);
+    EXPECT_TRUE(goose.isNear);
+    EXPECT_TRUE(seen()) << "close behind the runner";
+    const float behind = GameController::Static->player->Self().Position().z - goose.Self().Position().z;
+    EXPECT_GT(behind, 0.5f);
+    EXPECT_LT(behind, 3);
+    EXPECT_GT(std::abs(goose.Self().Position().x - GameController::Static->player->Self().Position().x), 0.5f)
+        << "beside the runner's line, never over it";
+    app.Wait(5);
+    EXPECT_FALSE(goose.isNear);
+    EXPECT_FALSE(seen()) << "fallen back";
+
+    // Straight on into a barrel: it lunges.
+    app.PressKey(Key::Left);
+    ASSERT_TRUE(app.Until([] { return *PlayerController::isPlayerDead; }, 20));
+    app.Step(2);
+    EXPECT_TRUE(goose.isNear);
+    EXPECT_EQ(goose.enemyAnimator->Next().name, "Attack");
 }
 
 TEST(LetterRunner, TheSwipeLessonTeachesTheFirstTwoRunsAndTheCountDownStartsTheCourse) {

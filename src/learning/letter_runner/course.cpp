@@ -7,7 +7,8 @@
 namespace chirpo::Runner::Course {
 namespace {
 
-constexpr float kFirstRow = 6, kSecondRow = 26, kLetterAt = 16, kLength = 34, kPowerUpAt = 31;
+constexpr float kFirstRow = 4, kLetterAt = kFirstRow + kLetterRoom, kSecondRow = kLetterAt + kLetterRoom, kLength = 46,
+                kPowerUpAt = 44, kSpringLanding = 20;
 
 /// A row of the road, one mark a lane: B barrel, P pots, F fence, R bar to roll under, W wall, C cart, S spring,
 /// . empty.
@@ -42,6 +43,8 @@ Group LetterGroup(char letter, const char* first, const char* second, bool pack 
     group.places.push_back({Piece::Letter, kOwnLane, kLetterAt, letter});
     group.places.push_back({Piece::Coins, kOwnLane, kLetterAt + 5});
     group.places.push_back({pack ? Piece::Pack : Piece::PowerUp, kOwnLane, kPowerUpAt});
+    // A spring's high jump comes down some 30 further on: onto open road, not onto the next group's first row.
+    if (std::string_view(second).find('S') != std::string_view::npos) group.length += kSpringLanding;
     return group;
 }
 
@@ -58,20 +61,29 @@ std::vector<Group> Build() {
         {'A', "...", ".B."},       {'B', "B..", "..B"},       {'C', ".P.", "P.."},       {'D', "..B", "FFF"},
         {'E', "W..", ".B.", true}, {'F', ".W.", "B.P"},       {'G', "RR.", "..W"},       {'H', "P.P", "S.."},
         {'I', "FFF", ".W."},       {'J', "B.B", "RRR"},       {'K', "WW.", "..P", true}, {'L', ".WW", "FFF"},
-        {'M', "C..", "P.B"},       {'N', "..C", "W.W"},       {'O', "RRR", ".S."},       {'P', "BPB", "WW."},
-        {'Q', ".C.", "FFF", true}, {'R', "W.W", "..C"},       {'S', "PBP", ".RR"},       {'T', "FFF", "W.S"},
-        {'U', "C.W", "BB."},       {'V', ".WW", "RRR", true}, {'W', "WW.", ".C."},       {'X', "BPB", "FFF"},
-        {'Y', "S.W", "C.C"},       {'Z', "RRR", "B.P"},
+        {'M', "W..", "P.B"},       {'N', "..W", "W.W"},       {'O', "RRR", ".S."},       {'P', "BPB", "WW."},
+        {'Q', ".W.", "FFF", true}, {'R', "W.W", "..W"},       {'S', "PBP", ".RR"},       {'T', "FFF", "W.S"},
+        {'U', "W.W", "BB."},       {'V', ".WW", "RRR", true}, {'W', "WW.", ".W."},       {'X', "BPB", "FFF"},
+        {'Y', "S.W", "W.W"},       {'Z', "RRR", "B.P"},
     };
     for (const auto& [letter, first, second, pack] : letters)
         course.push_back(LetterGroup(letter, first, second, pack));
-    // Two stretches that lay out their own parts, different on every run.
-    Group mixed{.name = "Group27_Mixed", .length = 40, .randomized = true};
-    mixed.stages = {{{1, 2, 3}, {0, 0, 0}}, {{3, 1, 2}, {20, 20, 20}}};
+    // Carts come down the road a long way once seen, so they have a stretch of their own, away from the letters.
+    course.push_back({.name = "Group27_Carts",
+                      .length = 66,
+                      .places = {{Piece::Cart, 0, 22},
+                                 {Piece::Coins, kOwnLane, 31},
+                                 {Piece::Cart, 2, 40},
+                                 {Piece::Coins, kOwnLane, 48},
+                                 {Piece::Cart, 1, 56}}});
+    // A stretch that lays out its own parts, different on every run.
+    Group mixed{.name = "Group28_Mixed", .length = 40, .randomized = true};
+    // One stage: drawn at random, a second one would land among the first one's parts.
+    mixed.stages = {{{1, 2, 3}, {0, 0, 0}}};
     mixed.places = {{Piece::Coins, kOwnLane, 24}, {Piece::Coins, kOwnLane, 32}};
     course.push_back(mixed);
     course.push_back(
-        {.name = "Group28_Finish",
+        {.name = "Group29_Finish",
          .length = 40,
          .places = {{Piece::Coins, 0, 6}, {Piece::Coins, 1, 6}, {Piece::Coins, 2, 6}, {Piece::Finish, 1, 22}}});
     return course;
@@ -162,6 +174,16 @@ std::vector<std::string> Check(const std::vector<Group>& course) {
                     std::abs(obstacle.z - item.z) < Reach(item.piece) + Reach(obstacle.piece))
                     faults.push_back(
                         fmt::format("{}: a pick-up at {} meets an obstacle at {}", group.name, item.z, obstacle.z));
+        }
+        // Walls and carts stand well away from a letter, in whatever lane it lands, to leave time to go round them; a
+        // cart comes on towards the runner once seen, so it keeps further off.
+        for (const Place& letter : group.places) {
+            if (letter.piece != Piece::Letter) continue;
+            for (const Place& blocker : group.places)
+                if (BlocksLane(blocker.piece) &&
+                    std::abs(blocker.z - letter.z) < kLetterRoom + (blocker.piece == Piece::Cart ? kCartDrift : 0))
+                    faults.push_back(fmt::format("{}: the letter at {} is hemmed in by a {} at {}", group.name,
+                                                 letter.z, PartName(blocker.piece), blocker.z));
         }
         // A stage's parts land anywhere up to the largest offset when drawn at random.
         for (const Stage& stage : group.stages) {

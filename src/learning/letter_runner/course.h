@@ -14,6 +14,10 @@ enum class Piece { Barrel, Pots, Fence, Bar, Wall, Cart, Spring, Coins, AirCoins
 
 /// In the group's own lane, wherever the generator put the group.
 constexpr int kOwnLane = -1;
+/// How far walls and carts keep from a letter along the road, so that a child who goes round one still reaches it.
+constexpr float kLetterRoom = 18;
+/// How far a cart rolls towards the runner between being seen and being met.
+constexpr float kCartDrift = 30;
 
 struct Place {
     Piece piece;
@@ -55,7 +59,8 @@ std::string PartName(Piece piece);
 const std::vector<Group>& EndTest();
 
 /// Every fault of a course, in words: letters missing, twice or out of order, a finish that is not last, a row
-/// with no way through, or a pick-up that shares its place with an obstacle. Empty for a good course.
+/// with no way through, a pick-up that shares its place with an obstacle, or a letter hemmed in by a wall or a cart.
+/// Empty for a good course.
 std::vector<std::string> Check(const std::vector<Group>& course);
 
 } // namespace chirpo::Runner::Course

@@ -8,6 +8,7 @@
 #include "learning/letter_runner/obstacles.h"
 #include "learning/letter_runner/saved.h"
 #include "learning/letter_runner/sound_controller.h"
+#include "learning/letter_runner/zuvo.h"
 #include "platform/prefs.h"
 #include "platform/product.h"
 
@@ -131,6 +132,7 @@ void GameController::GenerateWeapon() {
     Node& thrown = Spawn(Projectile, nullptr, PlayerController::thisPosition + ProjectileOffset);
     thrown.Name = "Projectile" + std::to_string(TotalProjectileCount);
     AddProjectiles(-1);
+    ZuvoEvents::ZuvoActionCall.Raise("projectileTween");
     Thrown.Raise();
 }
 
@@ -165,6 +167,36 @@ void PlayerCamera::OnPhysicsStep() {
     Self().SetPosition(at);
     look_ = Lerp(look_, lookClose ? crashLook : lookAhead, 0.08f);
     Self().LookAt(Vec3(at.x, target->Position().y, target->Position().z) + look_);
+}
+
+void PlayerEnemyController::OnStart() {
+    depth_ = farDepth;
+    if (enemyAnimator) enemyAnimator->SetTrigger("Run");
+}
+
+void PlayerEnemyController::Approach() {
+    if (!isNear) Came.Raise();
+    isNear = true;
+    CancelTimer("FallBack");
+    After("FallBack", kFallBackAfter, &PlayerEnemyController::FallBack);
+}
+
+void PlayerEnemyController::Attack() {
+    Approach();
+    if (enemyAnimator) enemyAnimator->SetTrigger("attack");
+    Attacked.Raise();
+}
+
+void PlayerEnemyController::FallBack() { isNear = false; }
+
+void PlayerEnemyController::OnPhysicsStep() {
+    if (!player || !cameraTrans) return;
+    depth_ += ((isNear ? nearDepth : farDepth) - depth_) * Clamp01(followSpeed);
+    const Vec3 runner = player->Self().Position();
+    const float side = runner.x > 0.9f ? -sideOffset : sideOffset;
+    const Vec3 at = Self().Position();
+    const float x = at.x + (runner.x + side - at.x) * Clamp01(followSpeed * 2);
+    Self().SetPosition({x, 0, cameraTrans->Position().z + depth_});
 }
 
 void curverSetter::OnStart() {

@@ -108,6 +108,39 @@ private:
     Vec3 look_{0, 0.6f, 6};
 };
 
+/// The goose that chases the runner. It keeps a set depth ahead of the camera: far behind it, out of sight, until it is
+/// told to come on, after a side bump or a crash; then it runs close behind the runner, and 5 s later falls back.
+///
+///     chaser.Approach();       // the runner bumped into something
+///     chaser.Attack();         // the runner crashed: it comes on and lunges ("attack")
+class PlayerEnemyController : public Component {
+public:
+    static constexpr float kFallBackAfter = 5;
+
+    Ref<PlayerController> player;
+    Ref<Node> cameraTrans;
+    Ref<Animator> enemyAnimator;
+    /// Ahead of the camera along the road: close behind the runner, and out of view behind the camera.
+    float nearDepth = 5.4f, farDepth = -4;
+    /// Beside the runner's line, so as never to hide it.
+    float sideOffset = 1;
+    /// The share of the way to its place covered each physics step.
+    float followSpeed = 0.06f;
+    bool isNear = false;
+    /// For the scene's sounds.
+    Signal<> Came, Attacked;
+
+    void Approach();
+    void Attack();
+    void FallBack();
+
+private:
+    void OnStart() override;
+    /// In the steps, as the camera moves, so that both are drawn between steps alike.
+    void OnPhysicsStep() override;
+    float depth_ = -4;
+};
+
 /// Bends the world to one side and then the other, every `period` seconds, so the straight road seems to wind.
 class curverSetter : public Component {
 public:

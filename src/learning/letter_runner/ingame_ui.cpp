@@ -8,7 +8,10 @@
 #include "learning/letter_runner/game_controller.h"
 #include "learning/letter_runner/saved.h"
 #include "learning/letter_runner/sound_controller.h"
+#include "platform/desktop.h"
 #include "platform/prefs.h"
+#include "platform/settings.h"
+#include "rooms/ui_out_door.h"
 
 #include <fmt/format.h>
 
@@ -149,8 +152,16 @@ void Zuvo_IngameUiControl::OnButtonClick(const std::string& name) {
         CoinContinue();
     } else if (name == "YesBtn") {
         isShowAds = true;
+    } else if (name == "Share") {
+        PlayRunnerSound("Click");
+        UIOutDoor::ShareInvitation();
+    } else if (name == "FbLike") {
+        PlayRunnerSound("Click");
+        if (const std::string page = LikePage(); !page.empty()) Desktop::OpenLink(page);
     }
 }
+
+std::string Zuvo_IngameUiControl::LikePage() { return Settings::Get("links.like"); }
 
 bool Zuvo_IngameUiControl::TakeBackKey() {
     if ((continueScreen && continueScreen->IsActive()) || (unSufficentCoins && unSufficentCoins->IsActive())) {

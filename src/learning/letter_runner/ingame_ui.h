@@ -58,6 +58,8 @@ public:
     Signal<> ContinueShown, EndShown, NotEnoughCoins;
 
     void OnButtonClick(const std::string& name);
+    /// The page that "FbLike" opens, from the settings; without one the button is not shown.
+    static std::string LikePage();
     void ContinueScreen();
     void ShowGameEndMenu();
     void ShowGameWinPanel();

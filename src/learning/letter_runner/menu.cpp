@@ -6,7 +6,11 @@
 #include "engine/time/time.h"
 #include "engine/time/tween.h"
 #include "learning/letter_runner/ingame_ui.h"
+#include "platform/advert.h"
 #include "platform/prefs.h"
+#include "platform/product.h"
+#include "rooms/ui_more_app.h"
+#include "rooms/ui_out_door.h"
 
 namespace chirpo::Runner {
 namespace {
@@ -84,8 +88,7 @@ void MainMenu::OnButtunClick(const std::string& name) {
     if (!screens) return;
     if (name == "Play") {
         Show(screens->mainMenu, false);
-        Show(screens->loading, true);
-        if (!std::exchange(loading_, true)) Run(LoadLater());
+        StartLoading();
     } else if (name == "Store") {
         Show(store, true);
         Show(screens->mainMenu, false);
@@ -103,6 +106,14 @@ void MainMenu::OnButtunClick(const std::string& name) {
         Show(exitParent, true);
         Show(screens->mainMenu, false);
         Show(screens->coinPanel, false);
+    } else if (name == "More") {
+        if (!morePanel) return;
+        Show(screens->mainMenu, false);
+        morePanel->OpenPanel();
+    } else if (name == "Share") {
+        UIOutDoor::ShareInvitation();
+    } else if (name == "Review") {
+        OpenStorePage(Product::PackageId());
     } else if (name == "Characters") {
         Show(screens->mainMenu, false);
         Show(playerSelection, true);
@@ -110,11 +121,69 @@ void MainMenu::OnButtunClick(const std::string& name) {
     }
 }
 
+void MainMenu::StartLoading() {
+    if (screens) Show(screens->loading, true);
+    if (!std::exchange(loading_, true)) Run(LoadLater());
+}
+
 Routine MainMenu::LoadLater() {
     const Pause shortly{Pause::Unscaled, 0.2f};
     co_await shortly;
     if (Scenes::Exists(playScene)) Scenes::Load(playScene);
 }
+
+// The way to steer, and the road.
+
+void ControlSelection::OnButtonClick(const std::string& name) {
+    PlayRunnerSound("Click");
+    if (name == "AccelarationMode" || name == "ButtonMode") {
+        buttonMode = name == "ButtonMode";
+        Show(panel, false);
+        Show(coinPanel, false);
+        if (menu) menu->StartLoading();
+    } else if (name == "Back") {
+        Show(panel, false);
+        Show(levelSelection, true);
+        MainMenuScreens::currentScreen = MenuScreens::LevelSelectionMenu;
+    }
+}
+
+void levelSelection::Open() {
+    PlayRunnerSound("Click");
+    Show(playerSelection, false);
+    Show(panel, true);
+    MainMenuScreens::currentScreen = MenuScreens::LevelSelectionMenu;
+}
+
+void levelSelection::OnButtonClick(const std::string& name) {
+    PlayRunnerSound("Click");
+    constexpr std::pair<const char*, const char*> kLevels[] = {
+        {"Level1", "GamePlay"}, {"Level2", "cityGameplay"}, {"Level3", "NightGameplay"}};
+    for (const auto& [button, level] : kLevels) {
+        if (name != button) continue;
+        selectedLevel = std::string(level);
+        Show(panel, false);
+        Show(controlSelection, true);
+        MainMenuScreens::currentScreen = MenuScreens::ControlselectionMenu;
+        return;
+    }
+    if (name == "BACK") {
+        // Back to the character screen that opened it, as the back key goes.
+        Show(panel, false);
+        Show(playerSelection, true);
+        MainMenuScreens::currentScreen = MenuScreens::playerSelectionMenu;
+    }
+}
+
+// Our other apps.
+
+void MorePanelController::OpenPanel() { Show(panel, true); }
+
+void MorePanelController::ClosePanel() { Show(panel, false); }
+
+void MorePanelController::OpenApp(const std::string& index) { OpenLinkNamed(links, index); }
+
+void MorePanelController::OpenMakerPage() { OpenStorePage(kMakerId); }
 
 // The store.
 

@@ -37,6 +37,8 @@ private:
     void HidePanels();
 };
 
+class MorePanelController;
+
 /// The runner's main menu: play, the store, missions, characters, credits and the way out.
 class MainMenu : public Component {
 public:
@@ -44,8 +46,11 @@ public:
     std::string playScene = "EnglishLetterRunner";
     Ref<MainMenuScreens> screens;
     Ref<Node> store, missions, credits, exitParent, playerSelection;
+    Ref<MorePanelController> morePanel;
 
     void OnButtunClick(const std::string& name);
+    /// The loading panel, and the run loaded shortly after, once.
+    void StartLoading();
 
 private:
     void OnStart() override;
@@ -121,6 +126,47 @@ private:
     void Refresh();
     float lastChange_ = -1;
     bool swiping_ = false;
+};
+
+/// How the run is steered: by swipes and the arrow keys ("AccelarationMode", as on a phone that is tilted), or with
+/// buttons on the screen as well ("ButtonMode"). Either starts the run.
+class ControlSelection : public Component {
+public:
+    /// The run shows its on-screen buttons.
+    static inline PerRun<bool> buttonMode;
+    Ref<Node> panel, coinPanel, levelSelection;
+    Ref<MainMenu> menu;
+
+    void OnButtonClick(const std::string& name);
+};
+
+/// The choice of road. Only the meadow ("Level1") is built; its name is kept for a later choice of world.
+class levelSelection : public Component {
+public:
+    static inline PerRun<std::string> selectedLevel;
+    Ref<Node> panel, controlSelection, playerSelection;
+
+    /// From the character screen.
+    void Open();
+    void OnButtonClick(const std::string& name);
+};
+
+/// The panel of eight of our other apps; a tap on one opens its store page, and the foot of the panel opens the
+/// maker's own page.
+class MorePanelController : public Component {
+public:
+    static constexpr int kApps = 8;
+    /// The maker's store page is the store's page of this id.
+    static constexpr const char* kMakerId = "com.chirpo";
+
+    Ref<Node> panel;
+    /// Store-page links, in the order of the panel's buttons, named by their index.
+    std::vector<std::string> links;
+
+    void OpenPanel();
+    void ClosePanel();
+    void OpenApp(const std::string& index);
+    void OpenMakerPage();
 };
 
 /// The runner's sound and music switches.

@@ -5,6 +5,7 @@
 #include "engine/render/model.h"
 #include "engine/scene/scenes.h"
 #include "engine/time/tween.h"
+#include "engine/ui/lists.h"
 #include "kit/effects.h"
 #include "kit/panels.h"
 #include "kit/pet/pet_rig.h"
@@ -13,6 +14,9 @@
 #include "learning/letter_runner/menu.h"
 #include "learning/letter_runner/missions.h"
 #include "learning/letter_runner/runner_look.h"
+#include "learning/letter_runner/zuvo.h"
+#include "platform/advert.h"
+#include "rooms/ui_more_app.h"
 
 namespace chirpo::Runner {
 namespace {
@@ -76,9 +80,21 @@ Node& AddMainPanel(Node& screen, MainMenu& menu, EnglishMenuUI& english, Setting
         AddButton(main, row[i].first,
                   {.at = {135 + 150.f * i, 150}, .icon = row[i].second, .color = kColours[i], .size = 116},
                   Click(menu, row[i].first));
-    AddButton(main, "ShowSettingPanel", {.at = {646, 1090}, .icon = Icons::kSettings, .color = kGrape, .size = 100},
+    AddButton(main, "ShowSettingPanel", {.at = {646, 1206}, .icon = Icons::kSettings, .color = kGrape, .size = 100},
               Bind(settings, &SettingManager::ShowSettingPanel));
-    AddButton(main, "Exit", {.at = {646, 970}, .icon = "🚪", .color = kCoral, .size = 100}, Click(menu, "Exit"));
+    // Beside the play button, clear of the pet, the arch and the balloons: sharing and rating on the left, our other
+    // apps and the way out on the right.
+    const struct {
+        const char *name, *icon;
+        Vec2 at;
+        Color color;
+    } sides[] = {{"Share", "💬", {86, 470}, kSky},
+                 {"Review", "👍", {86, 340}, kGrass},
+                 {"More", "🐾", {634, 470}, kSun},
+                 {"Exit", "🚪", {634, 340}, kCoral}};
+    for (const auto& side : sides)
+        AddButton(main, side.name, {.at = side.at, .icon = side.icon, .color = side.color, .size = 100},
+                  Click(menu, side.name));
     if (Scenes::Exists("EnglishStudyMain"))
         AddBackButton(main, "BackStudyHome", Bind(english, &EnglishMenuUI::BackStudyHome));
     return main;
@@ -152,11 +168,47 @@ Node& AddMissions(Node& scene, Node& screen, MainMenuScreens& screens) {
 Node& AddCredits(Node& scene, MainMenuScreens& screens) {
     const Panel panel =
         AddPanel(scene, "Credits", {.size = {600, 560}, .icon = "⭐", .title = "Credits", .accent = kGrape});
-    AddLabel(panel.card, "Made with love by the Chirpo team", {.at = {0, 10}, .size = {500, 120}, .fontSize = 36});
-    AddIcon(panel.card, "💛", {0, -90}, 80);
+    // The thanks fade in each time the panel opens.
+    Node& thanks = AddGroup(panel.card, "Thanks");
+    AddLabel(thanks, "Made with love by the Chirpo team", {.at = {0, 30}, .size = {500, 120}, .fontSize = 36});
+    const char* pictures[] = {"🎨", "💛", "🎵"};
+    for (int i = 0; i < 3; ++i) AddIcon(thanks, pictures[i], {(i - 1) * 110.f, -80}, 80);
+    thanks.Add<ZuvoUIFadeOutNIn>().TimeToFadeIN = 1.5f;
     AddButton(panel.card, "Back", {.at = {0, -200}, .icon = Icons::kBack, .color = kCoral, .size = 110},
               [&screens] { screens.ShowMainMenu(); });
     return panel.root;
+}
+
+/// Eight of our other apps, three to a row, and the maker's page at the foot.
+MorePanelController& AddMorePanel(Node& scene, MainMenuScreens& screens) {
+    constexpr Vec2 kSize{640, 980}, kPitch{190, 190};
+    const Panel panel = AddPanel(scene, "MorePanel", {kSize, "🐾", "More friends", kSun});
+    MorePanelController& more = panel.root.Add<MorePanelController>();
+    more.panel = panel.root;
+    const std::vector<OurApp> apps = OurApps();
+    const int count = std::min(MorePanelController::kApps, static_cast<int>(apps.size()));
+    for (int i = 0; i < count; ++i) {
+        const OurApp& app = apps[static_cast<size_t>(i)];
+        const std::string index = std::to_string(i);
+        more.links.push_back(StoreLink(app.packageId));
+        Button& button = AddButton(panel.card, "OpenApp:" + index,
+                                   {.at = GridCell(i, count, 3, kPitch) - Vec2(0, 20),
+                                    .icon = app.icon,
+                                    .color = app.color,
+                                    .size = 156,
+                                    .radius = 44},
+                                   Bind(more, &MorePanelController::OpenApp, index));
+        button.Self().Child("Icon").SetScale(1.3f);
+    }
+    // All of the maker's apps, on its own page.
+    ButtonDef maker{.at = {0, 98 - kSize.y / 2}, .icon = Icons::kPlus, .color = kGrape, .size = 104};
+    maker.width = 280, maker.text = "More";
+    AddButton(panel.card, "OpenMakerPage", maker, Bind(more, &MorePanelController::OpenMakerPage));
+    AddCloseButton(panel, "ClosePanel", [&more, &screens] {
+        more.ClosePanel();
+        screens.ShowMainMenu();
+    });
+    return more;
 }
 
 Node& AddCharacterScreen(Node& group, Playerselection& characters) {
@@ -185,6 +237,49 @@ Node& AddCharacterScreen(Node& group, Playerselection& characters) {
             .Self();
     characters.priceText = characters.buyButton->Child("Label").Get<Label>();
     return group;
+}
+
+/// The road to run, then how to steer: swipes, or buttons on the screen too. Either starts the run.
+void AddRoadAndControls(Node& scene, MainMenu& menu, MainMenuScreens& screens, Node& characterScreen) {
+    const Panel road =
+        AddPanel(scene, "LevelSelection", {.size = {600, 620}, .icon = "🛣️", .title = "Road", .accent = kGrass});
+    levelSelection& levels = road.root.Add<levelSelection>();
+    levels.panel = road.root;
+    levels.playerSelection = characterScreen;
+    Button& meadow = AddButton(road.card, "Level1", {.at = {0, -20}, .icon = "🌳", .color = kGrass, .size = 220},
+                               Bind(levels, &levelSelection::OnButtonClick, std::string("Level1")));
+    Beckon(meadow.Self());
+    AddButton(road.card, "BACK", {.at = {0, -230}, .icon = Icons::kBack, .color = kCoral, .size = 110},
+              Bind(levels, &levelSelection::OnButtonClick, std::string("BACK")));
+
+    const Panel steer =
+        AddPanel(scene, "ControlSelection", {.size = {640, 620}, .icon = "🕹️", .title = "Steer", .accent = kSky});
+    ControlSelection& controls = steer.root.Add<ControlSelection>();
+    controls.panel = steer.root;
+    controls.coinPanel = screens.coinPanel;
+    controls.levelSelection = road.root;
+    controls.menu = menu;
+    levels.controlSelection = steer.root;
+    const auto click = [&controls](const char* name) {
+        return Bind(controls, &ControlSelection::OnButtonClick, std::string(name));
+    };
+    Button& swipes =
+        AddButton(steer.card, "AccelarationMode", {.at = {-140, -10}, .icon = Icons::kHand, .color = kSun, .size = 200},
+                  click("AccelarationMode"));
+    Sway(swipes.Self().Child("Icon"), {24, 0, 0}, 1);
+    Node& pads =
+        AddButton(steer.card, "ButtonMode", {.at = {140, -10}, .color = kGrape, .size = 200}, click("ButtonMode"))
+            .Self();
+    // A little pad of arrows, as the run will show.
+    const std::pair<Vec2, float> arrows[] = {{{-42, 0}, 0}, {{42, 0}, 180}, {{0, 42}, -90}, {{0, -42}, 90}};
+    for (const auto& [at, turn] : arrows) AddIcon(pads, Icons::kBack, at, 52).Self().SetLocalEuler({0, 0, turn});
+    AddButton(steer.card, "Back", {.at = {0, -230}, .icon = Icons::kBack, .color = kCoral, .size = 110}, click("Back"));
+
+    screens.levelSelection = road.root;
+    screens.controlSelection = steer.root;
+    Node& group = characterScreen;
+    AddButton(group, "OpenRoads", {.at = {620, 230}, .icon = "🛣️", .color = kGrass, .size = 110},
+              Bind(levels, &levelSelection::Open));
 }
 
 SettingManager& AddSettings(Node& scene) {
@@ -236,7 +331,7 @@ void WireMenuScene(Node& scene) {
 
     SettingManager& settings = AddSettings(scene);
     screens.mainMenu = AddMainPanel(screen, menu, hub, settings);
-    Label& coinLabel = AddPill(screen, "CoinPanel", Icons::kCoin, {560, 1206}, 250);
+    Label& coinLabel = AddPill(screen, "CoinPanel", Icons::kCoin, {430, 1206}, 250);
     coins.TotalCoinstext = coinLabel;
     screens.coinPanel = coinLabel.Self().Parent();
 
@@ -247,6 +342,7 @@ void WireMenuScene(Node& scene) {
     menu.credits = AddCredits(scene, screens);
     menu.playerSelection = screens.playerSelection = AddCharacterScreen(group, characters);
     screens.loading = AddLoadingScreen(scene);
+    AddRoadAndControls(scene, menu, screens, group);
 
     const Panel exit = AddConfirmPanel(scene, "ExitParent", "🚪", "Leave the game?", {"Yes", [] { Lifecycle::Quit(); }},
                                        {"No", [&screens] {
@@ -273,7 +369,9 @@ void WireMenuScene(Node& scene) {
                                       {"YES", Bind(characters, &Playerselection::OnBuyClick, std::string("YES"))},
                                       {"NO", Bind(characters, &Playerselection::OnBuyClick, std::string("NO"))});
     characters.buyPopUp = screens.buyPopUp = buy.root;
-    screens.others = {menu.missions, menu.credits, exit.root, characters.unSufficentCoins, settings.panel};
+    menu.morePanel = AddMorePanel(scene, screens);
+    screens.others = {menu.missions,  menu.credits,         exit.root, characters.unSufficentCoins,
+                      settings.panel, menu.morePanel->panel};
 }
 
 } // namespace chirpo::Runner

@@ -8,6 +8,7 @@
 #include "engine/time/time.h"
 #include "learning/letter_runner/game_controller.h"
 #include "learning/letter_runner/sound_controller.h"
+#include "learning/letter_runner/zuvo.h"
 
 namespace chirpo::Runner {
 namespace {
@@ -47,8 +48,14 @@ void ObstacleGenerator::CreateNewObstacle() {
 }
 
 void ObstacleGenerator::resetObstacles() {
-    if (const PlayerController* runner = Runner())
-        Self().SetPosition({0, 0, runner->Self().Position().z + SecondStartDistance});
+    const PlayerController* runner = Runner();
+    if (!runner) return;
+    float z = runner->Self().Position().z + SecondStartDistance;
+    // What a revive or a flight left of the groups already made (their letters and coins) still lies ahead: the next
+    // group goes after it, never on top of it.
+    if (ObjCount > 0 && EndObject && EndObject.Get() != &Self())
+        z = std::max(z, EndObject->Position().z + DistanceBetweenObstacles);
+    Self().SetPosition({0, 0, z});
 }
 
 void SnapToRoad::OnCreate() {
@@ -139,7 +146,8 @@ void RandomPowerUpSelect::OnStart() {
     const GameController* game = GameController::Static.Get();
     if (count < kEvery || !game || game->powerUps.empty()) return;
     count = 0;
-    Spawn(Random.Pick(game->powerUps), nullptr, Self().Position()).Destroy(kLife);
+    const int chosen = ZuvoHelper::RandomIndex(static_cast<int>(game->powerUps.size()));
+    Spawn(game->powerUps[static_cast<size_t>(chosen)], nullptr, Self().Position()).Destroy(kLife);
 }
 
 void RandomCoinActivation::OnStart() {
@@ -157,7 +165,7 @@ void RandomObjectEnabler::OnEnable() {
 void RandomObjectEnabler::OnStart() {
     if (objects.empty()) return;
     for (int i = 0; i < NumOfEnableObjs; ++i)
-        if (Ref<Node>& object = objects[Random.Int(0, static_cast<int>(objects.size()))]; object)
+        if (Ref<Node>& object = objects[ZuvoHelper::RandomIndex(static_cast<int>(objects.size()))]; object)
             object->SetActive(true);
 }
 

@@ -30,6 +30,7 @@ public:
 
     bool AllCreated() const { return ObjCount >= static_cast<int>(obstaclesGroup.size()); }
     void CreateNewObstacle();
+    /// Ahead of the runner by `SecondStartDistance`, or past the end of the last group made if that lies further.
     void resetObstacles();
 
 private:

@@ -20,6 +20,7 @@
 #include "learning/letter_runner/runner_look.h"
 #include "learning/letter_runner/sound_controller.h"
 #include "learning/letter_runner/tutorial.h"
+#include "learning/letter_runner/zuvo.h"
 #include "platform/product.h"
 
 namespace chirpo::Runner {
@@ -179,7 +180,9 @@ Node& MakeLetter(Node& parent, char letter, int index) {
     Node& face = balloon.AddChild("Face", {0, 0, -0.4f});
     face.Add<Sprite>(TextTexture(std::string(1, letter), 128, kWhite, Typeface::Teaching), Vec2(0.9f, 0.9f));
     Sway(balloon, {0, 0.2f, 0}, 1.1f);
-    node.Add<BoxCollider>(Vec3(1.5f, 2.6f, 1.2f), Vec3(0, 1.3f, 0)).IsTrigger = true;
+    // Up to the jetpack's height too, so that a flight over a letter's lane gathers it.
+    constexpr float kReach = PlayerController::kFlyHeight + 2;
+    node.Add<BoxCollider>(Vec3(1.5f, kReach, 1.2f), Vec3(0, kReach / 2, 0)).IsTrigger = true;
     RunnerNumber& pickUp = node.Add<RunnerNumber>();
     pickUp.itemName = std::string(1, letter);
     // Its balloon floats above its origin: this brings the balloon to the middle of the view.
@@ -311,6 +314,24 @@ void AddWorld(Node& scene, GameController& game) {
     light.ShadowFocus = camera.Self();
 }
 
+StateMachine GooseMachine() {
+    return {.states = {{"Run", "", "Run"}, {"Attack", "", "Attack"}},
+            .transitions = {{"*", "Attack", {Trigger("attack")}, 0, 0.08f},
+                            {.from = "Attack", .to = "Run", .exitTime = 1, .fade = 0.15f}}};
+}
+
+/// The goose that chases the runner, out of sight behind the camera until a bump or a crash brings it on.
+PlayerEnemyController& AddChaser(Node& scene) {
+    Node& goose = AddModel(scene, "letter_runner/goose", {.at = {1, 0, -10}, .scale = 0.8f, .name = "PlayerEnemy"});
+    PlayerEnemyController& chaser = goose.Add<PlayerEnemyController>();
+    Animator& animator = goose.Need<Animator>();
+    animator.SetMachine(GooseMachine());
+    chaser.enemyAnimator = animator;
+    chaser.Came.Add(&goose, [] { PlayRunnerSound("Honk"); });
+    chaser.Attacked.Add(&goose, [] { PlayRunnerSound("Honk"); });
+    return chaser;
+}
+
 void AddCourse(Node& scene, GameController& game) {
     Node& parts = scene.AddChild("ObjectContainer");
     ObjectContainer& container = parts.Add<ObjectContainer>();
@@ -381,7 +402,8 @@ void AddSounds(Node& scene) {
                                                          {"Pot", "letter_runner/break"},
                                                          {"GameOver", "letter_runner/finish"},
                                                          {"Crash", "letter_runner/crash"},
-                                                         {"Letter", "letter_runner/letter"}};
+                                                         {"Letter", "letter_runner/letter"},
+                                                         {"Honk", "letter_runner/honk"}};
     for (const auto& [name, clip] : clips) {
         sounds.ClipsName.push_back(name);
         sounds.Clips.push_back(LoadSound(clip));
@@ -415,6 +437,21 @@ void AddHud(Node& screen, Zuvo_IngameUiControl& ui) {
     ui.distanceText = AddPill(hud, "Distance", "🚩", {318, 1206}, 250);
     ui.coinCountText = AddPill(hud, "CoinCount", Icons::kCoin, {576, 1206}, 220);
     ui.projectileCountText = AddPill(hud, "Projectiles", "⚽", {606, 1116}, 160);
+    // The ball count pops as a ball is thrown.
+    Node& balls = *ui.projectileCountText->Self().Parent();
+    ZuvoTweener& pop = balls.Add<ZuvoTweener>();
+    pop.selectedType = ZuvoTweener::TweenerType::Scale;
+    pop.tweenBegin = Vec3(1.3f);
+    pop.tweenFinish = Vec3(1);
+    pop.timetoFinishTween = 0.45f;
+    pop.ease = ZuvoTweener::Ease::EaseOutElastic;
+    pop.canSendMessageOnComplete = false;
+    pop.SetEnabled(false);
+    ZuvoAction& thrown = balls.Add<ZuvoAction>();
+    thrown.SelectionState = ZuvoAction::ActionState::ScriptCall;
+    thrown.ScriptName = "projectileTween";
+    thrown.SelectionActionType = ZuvoAction::ActionType::EventList;
+    thrown.Events.push_back([&pop] { pop.Replay(); });
     ui.multiplierText = AddLabel(
         hud, "x 1",
         {.at = {318, 1130}, .size = {160, 50}, .fontSize = 38, .color = kWhite, .outline = kInk, .name = "Multiplier"});
@@ -438,6 +475,26 @@ void AddHud(Node& screen, Zuvo_IngameUiControl& ui) {
     Label& best = AddPill(screen, "BestDistance", "👑", {360, 1040}, 260);
     best.Self().Parent()->SetActive(false);
     ui.highestScoreText = best;
+}
+
+/// Buttons for a child who would rather press than swipe, when the menu's steering choice asks for them: a step to
+/// each side at the bottom corners, and a jump and a roll above them.
+void AddPads(Node& screen, InputController& input) {
+    Node& pads = AddGroup(screen, "Pads");
+    const struct {
+        const char* name;
+        Vec2 at;
+        float turn;
+    } kPads[] = {
+        {"Left", {96, 150}, 0}, {"Right", {624, 150}, 180}, {"Jump", {624, 300}, -90}, {"Down", {96, 300}, 90}};
+    for (const auto& pad : kPads) {
+        Button& button = AddButton(pads, pad.name, {.at = pad.at, .icon = Icons::kBack, .color = kSky, .size = 120});
+        button.Self().Child("Icon").SetLocalEuler({0, 0, pad.turn});
+        const std::string name = pad.name;
+        button.Pressed.Add(&input, [&input, name] { input.Down_Button_Action_Perfrom(name); });
+        button.Released.Add(&input, [&input, name] { input.UP_Button_Action_Perfrom(name); });
+    }
+    pads.SetActive(ControlSelection::buttonMode);
 }
 
 constexpr const char* kHomeScene = "StudyEnglishMain";
@@ -511,7 +568,7 @@ void AddNotEnoughCoins(Node& scene, Zuvo_IngameUiControl& ui) {
 }
 
 /// The round's result panel counts the run up, and leads back to the English hub too.
-void AddTally(Round& round, EnglishMenuUI& english) {
+void AddTally(Round& round, Zuvo_IngameUiControl& ui, EnglishMenuUI& english) {
     Node& panel = *round.ResultPanel;
     Node& card = panel.Child("Card");
     GameEnd& tally = panel.Add<GameEnd>();
@@ -521,10 +578,30 @@ void AddTally(Round& round, EnglishMenuUI& english) {
     tally.newBest = StartHidden(AddIcon(*round.Values.at(2)->Self().Parent(), "✨", {130, 0}, 64).Self());
     for (const char* button : {"Restart", "Home"})
         if (Node* found = card.FindBelow(button)) tally.buttons.push_back(found);
-    if (Scenes::Exists("EnglishStudyMain")) {
-        Button& hub = AddButton(card, "BackStudyHome", {.at = {0, -300}, .icon = "🔤", .color = kGrape, .size = 110},
-                                Bind(english, &EnglishMenuUI::BackStudyHome));
-        tally.buttons.push_back(&hub.Self());
+    // A row under the card: the English hub, sharing, and a page to like where a parent has given one.
+    struct Extra {
+        const char *name, *icon;
+        Color color;
+        Callback press;
+    };
+    const auto click = [&ui](const char* name) {
+        return Bind(ui, &Zuvo_IngameUiControl::OnButtonClick, std::string(name));
+    };
+    std::vector<Extra> extras;
+    if (Scenes::Exists("EnglishStudyMain"))
+        extras.push_back({"BackStudyHome", "🔤", kGrape, Bind(english, &EnglishMenuUI::BackStudyHome)});
+    extras.push_back({"Share", "💬", kSky, click("Share")});
+    if (!Zuvo_IngameUiControl::LikePage().empty()) extras.push_back({"FbLike", "🌐", kPink, click("FbLike")});
+    const float first = -65.f * static_cast<float>(extras.size() - 1);
+    for (size_t i = 0; i < extras.size(); ++i) {
+        const Extra& extra = extras[i];
+        Button& button = AddButton(card, extra.name,
+                                   {.at = {first + 130.f * static_cast<float>(i), -450},
+                                    .icon = extra.icon,
+                                    .color = extra.color,
+                                    .size = 110},
+                                   extra.press);
+        tally.buttons.push_back(&button.Self());
     }
 }
 
@@ -566,9 +643,16 @@ void AddTutorial(Node& screen, Zuvo_IngameUiControl& ui) {
     Node& count = AddGroup(screen, "CountDown", {360, 780}, {300, 200});
     CountDown& countDown = count.Add<CountDown>();
     countDown.shown = AddLabel(count, "", {.size = {300, 200}, .fontSize = 150, .color = kSun, .outline = kInk});
-    countDown.Punched.Add(&count, [&count, &countDown](const std::string& text) {
+    // Each punch drops to size, and the drop's end punches again.
+    ZuvoTweener& drop = count.Add<ZuvoTweener>();
+    drop.selectedType = ZuvoTweener::TweenerType::Scale;
+    drop.tweenFinish = Vec3(1);
+    drop.timetoFinishTween = 0.8f;
+    drop.functionName = "tweenPunch";
+    countDown.Punched.Add(&count, [&count, &countDown, &drop](const std::string& text) {
         PlaySound(text == countDown.textures.back() ? "letter_runner/go" : "letter_runner/count");
-        Tween::Scale(count, 1, 0.8f).With(Ease::OutBounce).Then([&countDown] { countDown.tweenPunch(); });
+        drop.tweenBegin = count.Scale();
+        drop.Replay();
     });
     count.SetActive(false);
 
@@ -602,7 +686,7 @@ void AddTutorial(Node& screen, Zuvo_IngameUiControl& ui) {
 void AddScreens(Node& scene) {
     Node& screen = AddCanvas(scene, "IngameUI");
     Zuvo_IngameUiControl& ui = screen.Add<Zuvo_IngameUiControl>();
-    screen.Add<InputController>();
+    InputController& input = screen.Add<InputController>();
     screen.Add<TotalCoins>();
 
     Node& study = scene.AddChild("EnglishStudyManager");
@@ -612,12 +696,14 @@ void AddScreens(Node& scene) {
     english.MainPanel = ui.HUD;
 
     AddHud(screen, ui);
+    // Beside the HUD rather than in it, so that the swipe lesson can be answered with them too.
+    AddPads(screen, input);
     english.MainPanel = ui.HUD;
     Round& round = AddRunnerRound(scene, ui);
     round.PlayPanel = ui.HUD;
     AddContinueScreen(scene, ui);
     AddNotEnoughCoins(scene, ui);
-    AddTally(round, english);
+    AddTally(round, ui, english);
     AddLetterBoard(scene, ui, english);
     ui.loadingParent = AddLoadingScreen(scene);
     AddTutorial(screen, ui);
@@ -633,8 +719,11 @@ void AddEffects(Node& scene, GameController& game) {
     game.ThrowFailed.Add(&game, [] { PlaySound(Sounds::kWrong, 0.5f); });
 }
 
-/// Joins the runner to the screens once it is made.
+/// Joins the runner to the screens and the chaser once it is made.
 class RunnerHookUp : public Component {
+public:
+    Ref<PlayerEnemyController> chaser;
+
 private:
     void OnStart() override {
         GameController* game = GameController::Static.Get();
@@ -652,6 +741,14 @@ private:
             camera.lookClose = false;
             Sparkle(PlayerController::thisPosition + Vec3(0, 1, 0), 1.5f, kSky);
         });
+        if (chaser) {
+            chaser->player = player;
+            chaser->cameraTrans = camera.Self();
+            PlayerEnemyController& goose = *chaser;
+            player.SideHit.Add(&goose, [&goose] { goose.Approach(); });
+            player.Crashed.Add(&goose, [&goose] { goose.Attack(); });
+            PlayerController::gameEnded.Add(&goose, [&goose] { goose.FallBack(); });
+        }
     }
 };
 
@@ -666,7 +763,8 @@ void WireScene(Node& scene) {
     AddSounds(scene);
     AddScreens(scene);
     AddEffects(scene, game);
-    controller.Add<RunnerHookUp>();
+    PlayerEnemyController& chaser = AddChaser(scene);
+    controller.Add<RunnerHookUp>().chaser = chaser;
 }
 
 } // namespace chirpo::Runner

@@ -59,6 +59,11 @@ void Tutorials::Finish() {
     SetEnabled(false);
 }
 
+void CountDown::OnCreate() {
+    // The scene's tween calls for the next punch by message as it ends.
+    Handle("tweenPunch", [this] { tweenPunch(); });
+}
+
 void CountDown::OnStart() { tweenPunch(); }
 
 void CountDown::tweenPunch() {

@@ -41,7 +41,7 @@ private:
 };
 
 /// "3", "2", "1", "Go": each punch shows the next, large, and the scene's tween brings it down to size and calls the
-/// next punch. The fifth hides it; as it goes, the obstacles start.
+/// next punch, by the message "tweenPunch". The fifth hides it; as it goes, the obstacles start.
 class CountDown : public Component {
 public:
     std::vector<std::string> textures{"3", "2", "1", "Go!"};
@@ -53,6 +53,7 @@ public:
     void tweenPunch();
 
 private:
+    void OnCreate() override;
     void OnStart() override;
     void OnDisable() override;
 };

@@ -32,7 +32,16 @@ TEST(LetterRunnerCourse, TheCourseHoldsTheAlphabetInOrderAndEveryFaultOfABadOneI
                              for (int lane = 0; lane < 3; ++lane) course[2].places.push_back({Piece::Wall, lane, 6});
                          }),
                          "no way through"));
-    EXPECT_TRUE(mentions(faultsOf([&](auto& course) { letterOf(course[4]).z = 6; }), "meets an obstacle"));
+    EXPECT_TRUE(mentions(faultsOf([&](auto& course) { letterOf(course[4]).z = 4; }), "meets an obstacle"));
+    EXPECT_TRUE(mentions(faultsOf([&](auto& course) {
+                             course[6].places.push_back({Piece::Wall, 2, 30});
+                         }),
+                         "hemmed in by a Blocker"));
+    EXPECT_TRUE(mentions(faultsOf([&](auto& course) {
+                             course[6].places.push_back({Piece::Cart, 2, 45});
+                         }),
+                         "hemmed in by a Cart"))
+        << "a cart rolls towards the letter";
     EXPECT_TRUE(mentions(faultsOf([](auto& course) { course[5].places.push_back({Piece::Coins, 1, 99}); }), "outside"));
 }
 
