@@ -1,5 +1,6 @@
 #include "app/shelf.h"
 
+#include "bubble/scene.h"
 #include "kit/theme.h"
 #include "minigames/balloon/scene.h"
 #include "minigames/bricks/scene.h"
@@ -40,6 +41,7 @@ const std::vector<ShelfGame>& Shelf() {
          {"road_crossing"},
          {{"RoadCrossingRun", RoadCrossing::WireRun, {"road_crossing"}}}},
         {{"GameBalloon", "balloon/tile", kCoral}, Floatwise::WireScene, {"balloon"}},
+        {{"GameBubble", "bubble/tile", kSky}, BubbleShooter::WireScene, {}},
         {{"GameRope", "rope/tile", kSun}, Rope::WireScene, {"rope"}},
         // New games above this line.
     };
