@@ -29,6 +29,17 @@ TEST(RopeLevels, EveryLevelRestsStillAndIsWonByItsCuts) {
         const float began = Time::Now();
         app.Wait(0.2f);
         EXPECT_TRUE(Measure().SameAs(before)) << "it moved once play began";
+        // The view comes in close, yet everything the level starts with shows between the top row and the banner.
+        EXPECT_LT(Camera::Main()->OrthoSize, 8.8f) << "the pieces are left small in a wide view";
+        std::vector<Vec2> things{plan.ball};
+        for (const RopePlan& rope : plan.ropes) things.push_back(rope.anchor);
+        for (Vec2 cube : plan.cubes) things.push_back(cube);
+        for (const DynamitePlan& each : plan.dynamite) things.push_back(each.at);
+        for (Vec2 at : things) {
+            const Vec2 shown = OnScreen(at);
+            EXPECT_TRUE(shown.x > 40 && shown.x < 680 && shown.y > 150 && shown.y < 1150)
+                << at.x << "," << at.y << " shows at " << shown.x << "," << shown.y;
+        }
         for (const CutPlan& cut : plan.cuts) {
             ASSERT_TRUE(app.Until([&] { return Time::Now() - began >= cut.at; }, 30));
             Swipe(app, cut.from, cut.to);

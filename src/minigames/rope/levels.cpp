@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <map>
 #include <optional>
@@ -148,6 +149,33 @@ std::vector<LevelPlan> ParseLevels(std::string_view text, std::string& error) {
             fail(begun, fmt::format("level {}: {}", levels.back().name, why));
     if (error.empty() && levels.empty()) error = "no levels";
     return levels;
+}
+
+Framing FrameLevel(const LevelPlan& plan, float screen) {
+    // Room round each thing for its own size, and for a ball that swings out from under its anchor.
+    constexpr float kMargin = 0.65f, kMost = 9, kLeast = 5.5f;
+    // The share of the screen's height between the top row and the banner.
+    constexpr float kClear = 0.84f;
+    Vec2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
+    const auto take = [&](Vec2 at, float reach) {
+        low = {std::min(low.x, at.x - reach), std::min(low.y, at.y - reach)};
+        high = {std::max(high.x, at.x + reach), std::max(high.y, at.y + reach)};
+    };
+    take(plan.ball, kMargin);
+    for (const RopePlan& rope : plan.ropes) take(rope.anchor, std::max(0.4f, rope.catchRadius * 0.6f));
+    for (Vec2 cube : plan.cubes) take(cube, kMargin);
+    for (const DynamitePlan& each : plan.dynamite) take(each.at, kMargin);
+    for (const SpringPlan& spring : plan.springs) take(spring.at, kMargin + 0.4f);
+    for (const PiecePlan& piece : plan.pieces) {
+        const float reach = piece.kind == PieceKind::Shelf || piece.kind == PieceKind::Moving
+                                ? std::max(piece.size.x, piece.size.y) / 2
+                                : Length(piece.size) / 2;
+        take(piece.at + piece.sway, reach + kMargin / 2);
+        take(piece.at - piece.sway, reach + kMargin / 2);
+    }
+    const Vec2 size = high - low;
+    const float half = std::clamp(std::max(size.y / 2 / kClear, size.x / 2 / std::max(screen, 0.1f)), kLeast, kMost);
+    return {.centre = (low + high) / 2.f, .halfHeight = half};
 }
 
 } // namespace chirpo::Rope
