@@ -217,15 +217,17 @@ Mesh Frame() {
 /// Far behind the level, calm enough to keep the pieces readable: a sun with its halo, hazy hills along the foot and
 /// soft clouds at the sides. Scaled with the view, which is 18 high at most.
 Mesh Far() {
-    Mesh far = Ball({0.85f, 0.85f, 0.2f}, 40).Paint(kSun.Lighter(0.2f)).Unlit().At(-2.9f, 5.9f, 0);
-    far += Ball({1.2f, 1.2f, 0.1f}, 40).Paint(kSun.Lighter(0.55f)).Unlit().At(-2.9f, 5.9f, 0.4f);
-    far += Ball({1.6f, 1.6f, 0.05f}, 40).Paint(kSun.Lighter(0.8f)).Unlit().At(-2.9f, 5.9f, 0.6f);
+    // The sun peeps in at the left edge, clear of where the levels' anchors hang.
+    const Vec3 sun{-4.3f, 4.9f, 0};
+    Mesh far = Ball({0.8f, 0.8f, 0.2f}, 40).Paint(kSun.Lighter(0.2f)).Unlit().At(sun);
+    far += Ball({1.1f, 1.1f, 0.1f}, 40).Paint(kSun.Lighter(0.55f)).Unlit().At(sun + Vec3(0, 0, 0.4f));
+    far += Ball({1.45f, 1.45f, 0.05f}, 40).Paint(kSun.Lighter(0.8f)).Unlit().At(sun + Vec3(0, 0, 0.6f));
     const Color haze = Color(0xA8D8C8);
     far += Ball({3.4f, 1.9f, 0.6f}, 48).Paint(haze).At(-3.4f, -7.4f, 1);
     far += Ball({3, 2.3f, 0.6f}, 48).Paint(haze.Darker(0.06f)).At(1.2f, -7.6f, 1.2f);
     far += Ball({3.2f, 1.7f, 0.6f}, 48).Paint(haze.Lighter(0.1f)).At(4.6f, -7.2f, 1.1f);
     for (const auto& [x, y, size] :
-         {std::array<float, 3>{-3.9f, 4.4f, 0.7f}, {4.1f, 2.2f, 0.55f}, {-4.2f, -0.6f, 0.5f}, {4.3f, -3.2f, 0.6f}})
+         {std::array<float, 3>{-3.7f, 3.9f, 0.7f}, {4.1f, 2.2f, 0.55f}, {-4.2f, -0.6f, 0.5f}, {4.3f, -3.2f, 0.6f}})
         far += Cloud().Paint(kWhite.Lighter(0.5f)).Scale(size).At(x, y, 0.2f);
     return far;
 }

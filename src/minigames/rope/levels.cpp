@@ -154,8 +154,10 @@ std::vector<LevelPlan> ParseLevels(std::string_view text, std::string& error) {
 Framing FrameLevel(const LevelPlan& plan, float screen) {
     // Room round each thing for its own size, and for a ball that swings out from under its anchor.
     constexpr float kMargin = 0.65f, kMost = 9, kLeast = 5.5f;
-    // The share of the screen's height between the top row and the banner.
-    constexpr float kClear = 0.84f;
+    // The shares of the screen's height under the top row and over the banner, and of its width clear of the top
+    // row's corner buttons.
+    constexpr float kTopRow = 0.125f, kBanner = 0.085f, kClearAcross = 0.8f;
+    constexpr float kClear = 1 - kTopRow - kBanner;
     Vec2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
     const auto take = [&](Vec2 at, float reach) {
         low = {std::min(low.x, at.x - reach), std::min(low.y, at.y - reach)};
@@ -174,8 +176,11 @@ Framing FrameLevel(const LevelPlan& plan, float screen) {
         take(piece.at - piece.sway, reach + kMargin / 2);
     }
     const Vec2 size = high - low;
-    const float half = std::clamp(std::max(size.y / 2 / kClear, size.x / 2 / std::max(screen, 0.1f)), kLeast, kMost);
-    return {.centre = (low + high) / 2.f, .halfHeight = half};
+    const float half =
+        std::clamp(std::max(size.y / 2 / kClear, size.x / 2 / kClearAcross / std::max(screen, 0.1f)), kLeast, kMost);
+    // The level's middle goes to the middle of the clear part, which lies a little below the screen's.
+    const Vec2 middle = (low + high) / 2.f;
+    return {.centre = {middle.x, middle.y + (kTopRow - kBanner) * half}, .halfHeight = half};
 }
 
 } // namespace chirpo::Rope
