@@ -7,6 +7,7 @@
 #include "minigames/maths_quiz/scene.h"
 #include "minigames/memory/scene.h"
 #include "minigames/pursuit_road/scene.h"
+#include "minigames/road_crossing/scene.h"
 #include "minigames/rope/scene.h"
 #include "minigames/snack_run/scene.h"
 #include "minigames/tileroll/scene.h"
@@ -28,6 +29,10 @@ const std::vector<ShelfGame>& Shelf() {
         {{"GameTileroll", "tileroll/tile", kGrape}, Tileroll::WireScene, {"tileroll"}},
         {{"Snack Run", "snack_run/tile", kSky}, Snackrun::WireScene, {}, {{"Tutorial", Snackrun::WireTutorial}}},
         {{"GamePursuitRoad", "pursuit_road/tile", kGrass}, PursuitRoad::WireScene, {"pursuit_road"}},
+        {{"GameRoadCrossing", "road_crossing/tile", kSun},
+         RoadCrossing::WireScene,
+         {"road_crossing"},
+         {{"RoadCrossingRun", RoadCrossing::WireRun, {"road_crossing"}}}},
         {{"GameRope", "rope/tile", kSun}, Rope::WireScene, {"rope"}},
         // New games above this line.
     };
