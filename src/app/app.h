@@ -7,6 +7,8 @@ namespace chirpo {
 
 /// Every scene of the app; the first is the one it starts in.
 std::vector<SceneDef> Catalogue();
+/// The scenes of the catalogue that only a developer opens, by name: no button of the app leads to them.
+std::vector<std::string> Benches();
 
 /// One run of Chirpo. Making it throws with a line for the user at bad input; destroying it quits as closing the window
 /// does.

@@ -78,6 +78,7 @@ std::vector<SceneDef> Catalogue() {
     for (const ShelfGame& game : Shelf()) {
         add({game.tile.scene, game.wire, game.models});
         for (const SceneDef& more : game.scenes) add(more);
+        for (const SceneDef& bench : game.benches) add(bench);
     }
 
     add({"LoadingRacer", WireLoadingRacer});
@@ -92,6 +93,13 @@ std::vector<SceneDef> Catalogue() {
     }
 
     return scenes;
+}
+
+std::vector<std::string> Benches() {
+    std::vector<std::string> names;
+    for (const ShelfGame& game : Shelf())
+        for (const SceneDef& bench : game.benches) names.push_back(bench.name);
+    return names;
 }
 
 } // namespace chirpo

@@ -1,11 +1,14 @@
 #include "app/shelf.h"
 
+#include "bubble/scene.h"
 #include "kit/theme.h"
+#include "minigames/balloon/scene.h"
 #include "minigames/bricks/scene.h"
 #include "minigames/dragon/scene.h"
 #include "minigames/draw_line/scene.h"
 #include "minigames/maths_quiz/scene.h"
 #include "minigames/memory/scene.h"
+#include "minigames/pursuit_road/grid_test.h"
 #include "minigames/pursuit_road/scene.h"
 #include "minigames/road_crossing/scene.h"
 #include "minigames/rope/scene.h"
@@ -28,11 +31,17 @@ const std::vector<ShelfGame>& Shelf() {
         {{"GameDrawLine", "draw_line/tile", kCoral}, GameDrawLine::WireScene, {"draw_line"}},
         {{"GameTileroll", "tileroll/tile", kGrape}, Tileroll::WireScene, {"tileroll"}},
         {{"Snack Run", "snack_run/tile", kSky}, Snackrun::WireScene, {}, {{"Tutorial", Snackrun::WireTutorial}}},
-        {{"GamePursuitRoad", "pursuit_road/tile", kGrass}, PursuitRoad::WireScene, {"pursuit_road"}},
-        {{"GameRoadCrossing", "road_crossing/tile", kSun},
+        {{"GamePursuitRoad", "pursuit_road/tile", kGrass},
+         PursuitRoad::WireScene,
+         {"pursuit_road"},
+         {},
+         {{"PursuitRoadGrid", PursuitRoad::WireGridTest}}},
+        {{"GameRoadCrossing", "road_crossing/tile", kPink},
          RoadCrossing::WireScene,
          {"road_crossing"},
          {{"RoadCrossingRun", RoadCrossing::WireRun, {"road_crossing"}}}},
+        {{"GameBalloon", "balloon/tile", kCoral}, Floatwise::WireScene, {"balloon"}},
+        {{"GameBubble", "bubble/tile", kSky}, BubbleShooter::WireScene, {}},
         {{"GameRope", "rope/tile", kSun}, Rope::WireScene, {"rope"}},
         // New games above this line.
     };

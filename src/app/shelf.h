@@ -13,6 +13,8 @@ struct ShelfGame {
     std::vector<std::string> models;
     /// The game's other scenes, such as a first-run lesson, which only the game itself opens.
     std::vector<SceneDef> scenes = {};
+    /// Test scenes kept with the game: no button leads to them, and a developer opens them by name.
+    std::vector<SceneDef> benches = {};
 };
 
 /// The games of the hub, easiest first: the catalogue, the hub's tiles and the tests all read this list. A game is

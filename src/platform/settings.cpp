@@ -24,6 +24,7 @@ const std::map<std::string, std::map<std::string, Kind>> kSettings = {
     {"links", {{"privacy", Kind::Address}, {"store", Kind::Address}, {"like", Kind::Address}}},
     {"services",
      {{"more_apps", Kind::Address},
+      {"balloon_start_up", Kind::Address},
       {"cross_promotion", Kind::Address},
       {"pictures", Kind::Address},
       {"encyclopedia", Kind::Address},

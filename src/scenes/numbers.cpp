@@ -82,12 +82,60 @@ void AddMeadow(Node& scene) {
     AddMusic(scene, "numbers/tune");
 }
 
+/// The board's space for a count, below its number: the things counted alone fill it, centred, in even rows.
+constexpr Vec2 kCountMiddle{360, 665};
+constexpr Vec2 kCountArea{640, 450};
+/// A thing alone may grow to this many times its size, but no larger, so that one chick is still a chick.
+constexpr float kLargestThing = 2.4f;
+
+/// Where each of `count` things stands, and how large, for a count of things alone: one large in the middle, two side
+/// by side, and then rows of three or four, the last row centred.
+std::vector<std::pair<Vec2, float>> CountLayout(int count) {
+    const int columns = count <= 3 ? count : count == 4 ? 2 : count <= 9 ? 3 : 4;
+    const int rows = (count + columns - 1) / std::max(columns, 1);
+    const float cell = std::min(kCountArea.x / static_cast<float>(columns), kCountArea.y / static_cast<float>(rows));
+    const float scale = std::min(cell / kPixelsPerUnit * 0.8f, kLargestThing);
+    std::vector<std::pair<Vec2, float>> places;
+    for (int i = 0; i < count; ++i) {
+        const int row = i / columns, column = i % columns;
+        const int inRow = std::min(columns, count - row * columns);
+        const float x = (static_cast<float>(column) - static_cast<float>(inRow - 1) / 2) * cell;
+        const float y = (static_cast<float>(rows - 1) / 2 - static_cast<float>(row)) * cell;
+        places.push_back({kCountMiddle + Vec2(x, y), scale});
+    }
+    return places;
+}
+
+/// While things are counted alone, each new one makes room: those on the board slide to the count's layout.
+void ArrangeCount(Node& placed) {
+    std::vector<Node*> things;
+    for (Node* node : FindAllTagged(MathKnowledge::kTag))
+        if (node->Name == "Thing") things.push_back(node);
+    if (std::ranges::find(things, &placed) == things.end()) things.push_back(&placed);
+    const std::vector<std::pair<Vec2, float>> places = CountLayout(static_cast<int>(things.size()));
+    for (size_t i = 0; i < things.size(); ++i) {
+        Node& thing = *things[i];
+        const auto& [at, scale] = places[i];
+        if (&thing == &placed) {
+            thing.SetPosition(OnBoard(at));
+            thing.SetScale(0.2f * scale);
+        } else {
+            Tween::Move(thing, OnBoard(at), 0.3f).With(Ease::OutQuad);
+        }
+        Tween::Scale(thing, scale, 0.35f).With(Ease::OutBack);
+    }
+}
+
 /// Each placed thing pops in with a soft chime, and a digit with a sparkle.
 void AddPlacingLooks(MathKnowledge& lesson) {
-    lesson.Placed.Add([](Node& placed) {
+    lesson.Placed.Add([&lesson](Node& placed) {
         PlaySound("numbers/place", 0.8f, 0.9f + CosmeticRandom.Range(0, 0.3f));
-        placed.SetScale(0.2f);
-        Tween::Scale(placed, 1, 0.35f).With(Ease::OutBack);
+        if (placed.Name == "Thing" && lesson.CurrentLevel != MathKnowledge::LevelArithmetic) {
+            ArrangeCount(placed);
+        } else {
+            placed.SetScale(0.2f);
+            Tween::Scale(placed, 1, 0.35f).With(Ease::OutBack);
+        }
         if (placed.Name.starts_with("Digit")) Sparkle(placed.Position() + Vec3(0, 0, -0.6f), 1.2f);
     });
     lesson.TakenAway.Add([](Node& taken) {

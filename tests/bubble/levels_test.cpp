@@ -1,5 +1,6 @@
 #include "bubble/board/constants.h"
 #include "bubble/board/levels.h"
+#include "engine/base/assets.h"
 
 #include <gtest/gtest.h>
 
@@ -117,6 +118,9 @@ TEST(BubbleLevelRules, ASoundLevelPassesAndEachBrokenRuleIsNamed) {
         {"30\nType 4\nTarget 5", "1 2 3", "without its centre piece 53"},
         {"30\nType 7\nTarget 5", "1 2 53", "without its centre piece 50"},
         {"30\nType 2", "1", "at least 3"},
+        {"30\nType 2\nTarget 12", "1", "more than the 11 cells"},
+        {"30\nType 3\nTarget 2", "1 51", "only 1 to rescue"},
+        {"30\nType 6\nTarget 1", "1 51 1", "never goes"},
     };
     for (const auto& c : cases) {
         const std::vector<std::string> problems = ValidateLevel(3, c.header, c.board);
@@ -124,6 +128,16 @@ TEST(BubbleLevelRules, ASoundLevelPassesAndEachBrokenRuleIsNamed) {
         EXPECT_NE(problems[0].find(c.says), std::string::npos) << problems[0];
     }
     EXPECT_TRUE(ValidateLevel(3, "30\nType 7\nTarget 5", "1 2 50").empty());
+    EXPECT_EQ(ValidateLevel(1, "30\nType 2\nTarget 5", "1 2\n1 2\n1 2").size(), 1u) << "no guide colour low down";
+}
+
+TEST(BubbleLevelRules, EveryShippedLevelKeepsTheRules) {
+    for (int number = 1; number <= 20; ++number) {
+        ASSERT_TRUE(Assets::Exists(Levels::HeaderName(number)) && Assets::Exists(Levels::BoardName(number))) << number;
+        EXPECT_EQ(
+            ValidateLevel(number, Assets::Read(Levels::HeaderName(number)), Assets::Read(Levels::BoardName(number))),
+            std::vector<std::string>{});
+    }
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "engine/base/assets.h"
 #include "minigames/snack_run/game.h"
 #include "minigames/snack_run/leaderboards.h"
 #include "minigames/snack_run/services.h"
@@ -41,6 +42,15 @@ TEST(SnackRunRules, TheSettingsNameEveryAchievementAndChallengeOnce) {
     for (const Achievement& entry : data.achievements) EXPECT_TRUE(names.insert(entry.name).second) << entry.name;
     for (const Challenge& entry : data.challenges) EXPECT_TRUE(names.insert(entry.name).second) << entry.name;
     EXPECT_FALSE(data.active.leaderboard) << "the board stays off until a parent switches it on";
+    // Every badge is a picture of our own, and each achievement has its own.
+    std::set<std::string> pictures;
+    const auto baked = [](const std::string& picture) { return Assets::Exists(picture + ".png"); };
+    for (const Achievement& entry : data.achievements) {
+        EXPECT_TRUE(baked(entry.active) && baked(entry.completed)) << entry.name;
+        EXPECT_TRUE(pictures.insert(entry.completed).second) << entry.name;
+    }
+    for (const Challenge& entry : data.challenges) EXPECT_TRUE(baked(entry.image)) << entry.name;
+    for (const std::string& stars : data.sprites.achievementStars) EXPECT_TRUE(baked(stars)) << stars;
     EXPECT_THROW(Data::Parse("{\"achievements\": 3}"), std::exception);
 }
 

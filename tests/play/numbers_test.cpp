@@ -1,5 +1,6 @@
 #include "core/prefs/player_prefs_key.h"
 #include "engine/math/random.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "learning/math_knowledge.h"
 #include "learning/whack_mole.h"
@@ -85,6 +86,48 @@ TEST(Numbers, TestAnswersByCountingAndAWrongDigitLeavesTheExerciseOpen) {
     }
     EXPECT_EQ(CoinPaid(app, coins), 10);
     EXPECT_EQ(Prefs::GetInt("TestNumberLevel"), 2);
+}
+
+TEST(Numbers, TheThingsCountedFillTheBoardCentredInEvenRowsWhateverTheirNumber) {
+    Driver app({.ads = false, .scene = "MathMenu"});
+    app.Tap("GoMathScene:Two");
+    app.UntilScene("Math", 1);
+    app.Step(2);
+    Prefs::SetInt("TestNumberLevel", 9); // the lesson starts each visit at level 1, and this one goes on at 9
+    MathKnowledge& lesson = Lesson();
+    std::set<int> seen;
+    for (int exercise = 0; exercise < 5; ++exercise) {
+        ASSERT_TRUE(app.Until([&] { return lesson.IsTestNumberLoad; }, 8));
+        app.Wait(0.5f); // the last one has grown and the others have made room
+        std::vector<Vec2> at;
+        for (Node* node : FindAllTagged(MathKnowledge::kTag))
+            if (node->Name == "Thing") at.push_back(Vec2(Camera::Main()->ToScreen(node->Position())));
+        const int count = static_cast<int>(at.size());
+        seen.insert(count);
+        SCOPED_TRACE(count);
+        Vec2 sum;
+        for (const Vec2& point : at) sum += point;
+        EXPECT_NEAR(sum.x / static_cast<float>(count), 360, 12) << "centred across the board";
+        std::set<int> rows;
+        for (const Vec2& point : at) rows.insert(static_cast<int>(std::round(point.y / 20)));
+        EXPECT_LE(static_cast<int>(rows.size()), 3);
+        // Apart from each other, and spread over the board rather than in a corner of it.
+        float nearest = 1e9f, left = 1e9f, right = -1e9f;
+        for (int i = 0; i < count; ++i) {
+            left = std::min(left, at[i].x), right = std::max(right, at[i].x);
+            for (int j = i + 1; j < count; ++j) nearest = std::min(nearest, Length(at[i] - at[j]));
+        }
+        if (count > 1) {
+            EXPECT_GT(nearest, 120);
+        }
+        if (count > 2) {
+            EXPECT_GT(right - left, 280);
+        }
+        EXPECT_TRUE(left > 40 && right < 680);
+        app.Tap("ClickTestNumberList:" + std::to_string(count));
+        ASSERT_FALSE(lesson.IsTestNumberLoad);
+    }
+    EXPECT_GE(seen.size(), 3u) << "counts of more than one size";
 }
 
 TEST(Numbers, TheLastTestLevelTurnsToLearningWithoutACoin) {

@@ -1,10 +1,17 @@
 #include "ads/mobile_ads_manager.h"
 #include "minigames/pursuit_road/cars.h"
+#include "minigames/pursuit_road/grid_test.h"
 #include "minigames/pursuit_road/ground_controller.h"
 #include "minigames/pursuit_road/hazards.h"
 #include "minigames/pursuit_road/keepers.h"
 #include "minigames/pursuit_road/screens.h"
+#include "minigames/pursuit_road/sharing.h"
+#include "platform/advert.h"
+#include "platform/desktop.h"
+#include "platform/product.h"
 #include "tests/support/mini_games.h"
+
+#include <fmt/format.h>
 
 namespace chirpo::PursuitRoad {
 namespace {
@@ -214,6 +221,132 @@ TEST(PursuitRoad, TheChaserLimitGrowsWithTheLogarithmOfTheScore) {
     EXPECT_EQ(up, Vec3(5, 0, -5)) << "an edge straight up the screen";
     const Vec3 slant = GroundController::PointOnEdge({0, 0, 0}, {10, 0, 20}, 0.5f);
     EXPECT_EQ(slant, Vec3(5, 0, 10));
+}
+
+TEST(PursuitRoad, TheShowroomIsARingThatGoesRoundAndStopsWithACarInFront) {
+    GameDriver app("GamePursuitRoad");
+    app.Press("ShowCharacterSelectionScene");
+    app.Step(2);
+    const CharacterScroller& ring = *Find<CharacterScroller>();
+    ASSERT_EQ(ring.scrollerStyle, CharacterScroller::Style::Circle);
+    ASSERT_EQ(ring.listCharacter.size(), 8u);
+    // The car in front is the centred one: the nearest to the camera, and the largest.
+    const auto front = [&] {
+        const Node* nearest = nullptr;
+        for (const Ref<Node>& car : ring.listCharacter)
+            if (!nearest || car->LocalPosition().z < nearest->LocalPosition().z) nearest = car.Get();
+        return nearest;
+    };
+    const auto settled = [&](int index) {
+        EXPECT_EQ(ring.currentCharacterIndex, index);
+        EXPECT_EQ(TextOf("SelectionIndex"), fmt::format("{}/8", index + 1));
+        EXPECT_EQ(front(), ring.listCharacter[index].Get());
+        EXPECT_NEAR(front()->LocalPosition().x, ring.centerPoint.x, 0.05f);
+        for (const Ref<Node>& car : ring.listCharacter) EXPECT_LE(car->Scale().x, front()->Scale().x + 1e-4f);
+    };
+    settled(0);
+
+    app.Press("Step:-1");
+    app.Wait(0.8f);
+    settled(7); // back past the first is the last: a ring has no end
+    app.Press("Step:1");
+    app.Wait(0.8f);
+    settled(0);
+
+    // A swipe to the left turns the ring on, and it stops with a whole car in front.
+    app.Drag("520,700", "180,700", 0.3f);
+    app.Wait(1);
+    EXPECT_NE(ring.currentCharacterIndex, 0);
+    settled(ring.currentCharacterIndex);
+    EXPECT_TRUE(IsShown("UnlockCharacter") || IsShown("LockButton")) << "only the first car is free";
+}
+
+TEST(PursuitRoad, TheSharePanelSwitchesToAMovingPictureThatItDoesNotHaveAndTheSettingsRateTheApp) {
+    GameDriver app("GamePursuitRoad");
+    std::vector<std::string> opened;
+    const Object listener;
+    Desktop::Requested.Add(&listener, [&](const std::string& what) { opened.push_back(what); });
+    app.Press("ShowSettingsUI");
+    app.Press("RateApp");
+    ASSERT_EQ(opened, std::vector<std::string>{StoreLink(Product::PackageId())});
+    app.Press("HideSettingsUI");
+
+    Find<UIManager>()->ShowShareUI();
+    app.Step(2);
+    const ShareUIController& panel = *Find<ShareUIController>();
+    EXPECT_TRUE(IsShown("NoImage")) << "no wreck yet, so no picture";
+    // The two buttons are of one colour, but the format not showing is greyed.
+    const auto lit = [&](const Ref<Image>& face) { return face->Tint.r + face->Tint.g + face->Tint.b; };
+    EXPECT_GT(lit(panel.pngButton), 1.5f * lit(panel.gifButton));
+
+    app.Wait(0.5f);
+    // A press's click lands in the frame after its release.
+    const auto press = [&](const std::string& button) {
+        app.Press(button);
+        app.Step(1);
+    };
+    press("SwitchFormat:GIF");
+    EXPECT_EQ(panel.imageType, ShareUIController::ImageType::GIF);
+    EXPECT_TRUE(IsShown("ClipPlayer"));
+    EXPECT_FALSE(IsShown("NoClip")) << "its message comes a frame after the player";
+    app.Step(1);
+    EXPECT_TRUE(IsShown("NoClip"));
+    EXPECT_FALSE(IsShown("NoImage"));
+    EXPECT_GT(lit(panel.gifButton), 1.5f * lit(panel.pngButton));
+    press("SwitchFormat:GIF");
+    EXPECT_EQ(panel.imageType, ShareUIController::ImageType::GIF) << "its own button does not switch back";
+    press("Share");
+    EXPECT_EQ(opened.size(), 1u) << "a moving picture cannot be sent";
+
+    press("SwitchFormat:PNG");
+    EXPECT_EQ(panel.imageType, ShareUIController::ImageType::PNG);
+    EXPECT_FALSE(IsShown("ClipPlayer") || IsShown("NoClip"));
+    EXPECT_TRUE(IsShown("NoImage"));
+    EXPECT_GT(lit(panel.pngButton), 1.5f * lit(panel.gifButton));
+}
+
+TEST(PursuitRoad, OnTheGridTestTheGuideLaysAPathAndTheKeysWalkThePlayerWhoWipesIt) {
+    Driver app({.scene = "PursuitRoadGrid"});
+    app.Wait(3);
+    const BoardGame& board = *Find<BoardGame>();
+    int laid = 0;
+    for (int row = 0; row < board.rows; ++row)
+        for (int column = 0; column < board.columns; ++column)
+            laid += board.At(row, column)->pathInit != PathInit::NONE;
+    EXPECT_GE(laid, 3) << "the guide has gone ahead on its own";
+
+    Player& player = *Find<Player>();
+    EXPECT_EQ(player.row, 0);
+    EXPECT_EQ(board.At(0, player.column)->pathInit, PathInit::UP) << "the path starts under the player";
+    const int middle = player.column;
+    app.PressKey(Key::W);
+    EXPECT_EQ(player.row, 1);
+    EXPECT_EQ(board.At(0, middle)->pathInit, PathInit::NONE) << "the cell left behind is wiped";
+    EXPECT_FALSE(board.At(0, middle)->centre->Self().IsActive());
+    app.PressKey(Key::S);
+    app.PressKey(Key::A);
+    app.PressKey(Key::D);
+    app.PressKey(Key::D);
+    EXPECT_EQ(player.row, 2);
+    EXPECT_EQ(player.column, middle + 1);
+    for (int i = 0; i < board.columns; ++i) app.PressKey(Key::D);
+    EXPECT_EQ(player.column, board.columns - 1) << "the board's edge holds";
+
+    // A step into a hole says "die".
+    int deaths = 0;
+    const Object listener;
+    player.Died.Add(&listener, [&] { ++deaths; });
+    const Cell* hole = nullptr;
+    for (int row = player.row + 1; row < board.rows && !hole; ++row)
+        if (board.At(row, player.column)->Self().Tag == "DieCell") hole = board.At(row, player.column);
+    ASSERT_TRUE(hole) << "a column of the board without a hole";
+    while (player.row < hole->row) app.PressKey(Key::W);
+    EXPECT_EQ(deaths, 1);
+    app.Wait(0.3f);
+    EXPECT_EQ(player.Self().LocalPosition(), board.PlaceOf(hole->row, hole->column));
+
+    app.Tap("BackToChase");
+    app.UntilScene("GamePursuitRoad", 2);
 }
 
 } // namespace chirpo::PursuitRoad

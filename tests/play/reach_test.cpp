@@ -40,6 +40,12 @@ std::set<Spot> Controls(const Spots& spots) {
     return controls;
 }
 
+/// A developer's test scene, which no button opens.
+bool Unasked(const SceneDef& scene) {
+    const std::vector<std::string> benches = Benches();
+    return std::ranges::find(benches, scene.name) != benches.end();
+}
+
 /// Every scene, by taps alone from the first screen: each control and touchable thing of a scene reached so far is
 /// pressed in a fresh copy of that scene, and then, where a press opened something in place, each thing that it
 /// showed. A scene that nothing leads away from is a dead end.
@@ -78,8 +84,9 @@ protected:
 
     /// Once every scene is reached, a scene needs only to be left.
     bool Finished(const std::string& scene) const {
-        return left.contains(scene) &&
-               std::ranges::all_of(Catalogue(), [this](const SceneDef& each) { return reached.contains(each.name); });
+        return left.contains(scene) && std::ranges::all_of(Catalogue(), [this](const SceneDef& each) {
+                   return Unasked(each) || reached.contains(each.name);
+               });
     }
 
     /// The scene as it opens; nothing, for one that moves on by itself.
@@ -147,6 +154,10 @@ TEST_P(Reach, EverySceneIsReachedByTapsFromTheFirstScreenAndLeftAgain) {
         if (!Finished(scene)) Explore(scene);
     }
     for (const SceneDef& scene : Catalogue()) {
+        if (Unasked(scene)) {
+            EXPECT_FALSE(reached.contains(scene.name)) << scene.name << " is a developer's, but a child's tap opens it";
+            continue;
+        }
         EXPECT_TRUE(reached.contains(scene.name)) << scene.name << " is not reached by taps";
         EXPECT_TRUE(!reached.contains(scene.name) || left.contains(scene.name)) << scene.name << " is a dead end";
     }

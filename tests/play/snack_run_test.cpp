@@ -2,8 +2,12 @@
 #include "minigames/snack_run/leaderboards.h"
 #include "minigames/snack_run/player_controller.h"
 #include "minigames/snack_run/road.h"
+#include "minigames/snack_run/screens.h"
 #include "minigames/snack_run/services.h"
 #include "minigames/snack_run/wallet.h"
+#include "platform/advert.h"
+#include "platform/desktop.h"
+#include "platform/product.h"
 #include "tests/support/loopback.h"
 #include "tests/support/mini_games.h"
 
@@ -149,6 +153,14 @@ TEST(SnackRun, AFirstRunATutorialANewBestOnTheBoardACarAGiftAndAChallenge) {
     app.Load("Snack Run");
     app.Wait(1.5f);
     app.Tap("NextCar");
+    app.UntilReachable("Buy", 5);
+    // A held finger sinks the price a little deeper than the button's face, and letting go brings it back.
+    const Node& price = NodeNamed("Buy/Body/Price");
+    const Vec3 resting = price.LocalPosition();
+    app.Down("Buy");
+    EXPECT_LT(price.LocalPosition().y, resting.y);
+    app.Up();
+    EXPECT_EQ(price.LocalPosition(), resting);
     TapWhenReachable(app, "Buy");
     EXPECT_EQ(Prefs::GetInt("PlayerVehicle1Purchased"), 0) << "60 coins do not buy a car that costs 60";
     Prefs::SetInt("Wallet", 61);
@@ -190,6 +202,79 @@ TEST(SnackRun, AFirstRunATutorialANewBestOnTheBoardACarAGiftAndAChallenge) {
     app.Wait(1);
     EXPECT_EQ(Prefs::GetInt("Wallet"), before + 20) << "the row pays its own challenge";
     EXPECT_EQ(Prefs::GetInt("You Better Jump!Reward"), 1);
+}
+
+TEST(SnackRun, TheWayOutAsksOnceForARatingAndOnlyAGoodOneGoesToTheStore) {
+    struct Case {
+        const char* press;
+        bool toStore;
+    };
+    // Four or five stars go to the store page with the rate reward; fewer, or "no", go straight to the way out.
+    for (const Case& test :
+         {Case{"Pressed:4", true}, Case{"Pressed:3", true}, Case{"Pressed:1", false}, Case{"DeclineRate", false}}) {
+        SCOPED_TRACE(test.press);
+        Driver app({.scene = "SmallGamesScene"});
+        std::vector<std::string> opened;
+        const Object listener;
+        Desktop::Requested.Add(&listener, [&](const std::string& what) { opened.push_back(what); });
+        app.Tap("LoadSmallGames:Snack Run");
+        app.UntilScene("Snack Run", 2);
+        TapWhenReachable(app, "Reward");
+        TapWhenReachable(app, "GetReward");
+        ASSERT_TRUE(app.Until([] { return Prefs::GetInt("Wallet") == 10; }, 3));
+
+        app.PressKey(Key::Back);
+        app.UntilReachable("RateGame", 2);
+        app.Wait(0.4f);
+        if (std::string(test.press) == "Pressed:4") Shoot(app, "rate");
+        app.Tap(test.press);
+        if (std::string(test.press) != "DeclineRate") app.Tap("RateGame");
+        if (test.toStore) {
+            ASSERT_EQ(opened.size(), 1u);
+            EXPECT_EQ(opened[0], StoreLink(Product::PackageId()));
+            TapWhenReachable(app, "GetReward");
+            EXPECT_TRUE(app.Until([] { return Prefs::GetInt("Wallet") == 30; }, 3)) << "the rate reward is 20";
+            app.Wait(0.5f);
+        } else {
+            EXPECT_TRUE(opened.empty());
+            app.UntilReachable("ExitPanel/Card/Stay", 2);
+            app.Tap("Stay");
+            app.Wait(0.5f);
+        }
+        EXPECT_EQ(Prefs::GetInt("RateGame"), 1);
+
+        // Asked once: the next back key goes straight to the way out, and "yes" leaves for the hub unpaid.
+        app.PressKey(Key::Back);
+        app.UntilReachable("ExitPanel/Card/Exit", 2);
+        EXPECT_FALSE(IsReachable("RateGame"));
+        const int coins = Prefs::GetInt("GameCoins", 200);
+        app.Tap("Exit");
+        app.UntilScene("SmallGamesScene", 3);
+        EXPECT_EQ(Prefs::GetInt("GameCoins", 200), coins);
+    }
+}
+
+TEST(SnackRun, TheResultsCameraTakesThePictureAndSaysItCannotBeSent) {
+    Driver app({.scene = "SmallGamesScene"});
+    app.Tap("LoadSmallGames:Snack Run");
+    app.UntilScene("Snack Run", 2);
+    TapWhenReachable(app, "Reward");
+    TapWhenReachable(app, "GetReward");
+    Prefs::SetString("Username", "Mia");
+    TapWhenReachable(app, "Play");
+    Crash(app);
+    if (app.Until([] { return IsReachable("DeclineContinue"); }, 3)) app.Tap("DeclineContinue");
+    if (app.Until([] { return IsReachable("DeclineBonus"); }, 3)) app.Tap("DeclineBonus");
+    TapPastAds(app, "ShareScreenshot");
+    app.UntilReachable("NotSupported/Card/CloseMenu", 2);
+    const ShareButton* share = Find<ShareButton>();
+    ASSERT_TRUE(share && share->screenshot);
+    EXPECT_EQ(share->screenshot->width, 360) << "half the screen's width";
+    app.Wait(0.4f);
+    Shoot(app, "not_supported");
+    app.Tap("NotSupported/Card/CloseMenu");
+    app.Wait(0.4f);
+    EXPECT_TRUE(IsReachable("ToMenuAnim")) << "the result is still there to leave from";
 }
 
 } // namespace chirpo::Snackrun

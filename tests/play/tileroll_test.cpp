@@ -77,4 +77,29 @@ TEST(Tileroll, ABotPaintsTwoFloorsBySwipesAWallRefusesARollAndTheLevelGoesOn) {
     EXPECT_EQ(Prefs::GetInt("level", 1), 1);
 }
 
+TEST(Tileroll, EveryThirdRetryShowsAnAdWhenOneIsReadyAndOtherwiseTriesAgainNextTime) {
+    for (const bool ads : {true, false}) {
+        SCOPED_TRACE(ads ? "with ads" : "without ads");
+        GameDriver app("GameTileroll", ads);
+        app.Wait(3); // for the ads to load
+        for (int retry = 1; retry <= 2; ++retry) {
+            app.Tap("retry2");
+            app.Step(3);
+            EXPECT_FALSE(IsShown("CloseAd"));
+            EXPECT_EQ(GameManager::instance->AdsNumber, retry);
+        }
+        app.Tap("retry2");
+        app.Step(3);
+        if (ads) {
+            EXPECT_EQ(GameManager::instance->AdsNumber, 0) << "an ad was shown, and the count begins again";
+            app.UntilReachable("CloseAd", 5);
+            app.Tap("CloseAd");
+            app.UntilReachable("retry2", 5); // the level is loaded again after the ad
+        } else {
+            EXPECT_EQ(GameManager::instance->AdsNumber, 3) << "no ad was ready, so the next retry tries again";
+            EXPECT_TRUE(IsReachable("retry2"));
+        }
+    }
+}
+
 } // namespace chirpo::Tileroll

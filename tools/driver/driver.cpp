@@ -186,7 +186,8 @@ std::vector<std::string> Driver::Monkey(float seconds) {
         if (choice < 0.7f) Tap(somewhere());
         else if (const Vec2 from = somewhere(); choice < 0.92f) Drag(from, anywhere(), length);
         else if (TextField::Focused()) Type("Momo");
-        else PressKey(static_cast<Key>(dice.Int(0, static_cast<int>(Key::Count))), length);
+        // A child's keys only: the letters belong to the desktop's test screens.
+        else PressKey(static_cast<Key>(dice.Int(0, static_cast<int>(Key::A))), length);
     }
     return visited;
 }

@@ -151,11 +151,14 @@ Mesh Snow() {
 
 Mesh Stage() {
     Mesh stage = Cylinder(30, 0.4f, 0.1f, 48).Paint(kCream).At(0, -0.2f, 0);
-    stage += Cylinder(9, 0.5f, 0.1f, 40).Paint(kPink).At(0, 0, 4);
+    // The turntable that the cars stand round, with a rim of bulbs.
+    stage += Cylinder(9.5f, 0.5f, 0.1f, 48).Paint(kPink).At(0, 0, 7);
+    stage += Cylinder(2.5f, 0.9f, 0.2f, 32).Paint(kSun).At(0, 0.2f, 7);
+    stage += Ball(0.3f, 8).Paint(kSun.Lighter(0.5f)).Unlit().At(0, 0.35f, 9.3f).Around(24).At(0, 0, 7);
     stage += Box({80, 40, 1}, 0.1f).Paint(kSky.Lighter(0.2f)).At(0, 10, 22);
     stage += Bunting(40, 14).At(-20, 5, 21);
     for (int i = 0; i < 3; ++i) stage += Cloud(i + 2).Scale(3).At(-18 + i * 18.f, 12 + (i % 2) * 2.f, 21);
-    for (float x : {-16.f, 16.f}) stage += Tree(static_cast<int>(x) + 40, kLeaf, 500).Scale(3).At(x, 0, 14);
+    for (float x : {-20.f, 20.f}) stage += Tree(static_cast<int>(x) + 40, kLeaf, 500).Scale(3).At(x, 0, 14);
     return stage;
 }
 

@@ -71,14 +71,46 @@ Mesh BallModel() {
         .Glossy(0.6f);
 }
 
-/// 1 across, white so that the game tints it; a sleepy smile on its face.
+/// 1 across, white so that the game tints it; its face is one of the three below, on its front at z = -0.5.
 Mesh Cube() {
     Mesh cube = Box({0.96f, 0.96f, 0.96f}, 0.16f, 3).Paint(kWhite);
-    const Mesh eye = Ball({0.07f, 0.09f, 0.04f}, 10).Paint(kInk).At(0.18f, 0.1f, -0.49f);
-    const Mesh smile = Sweep(Curve({{-0.16f, -0.1f, -0.5f}, {0, -0.2f, -0.51f}, {0.16f, -0.1f, -0.5f}}), 0.03f, 0.03f);
-    cube += eye + eye.Mirrored() + smile.Paint(kInk);
     cube += Box({0.7f, 0.7f, 0.02f}, 0.1f).Paint(kWhite.Darker(0.06f)).At(0, 0, 0.49f);
     return cube;
+}
+
+Mesh CubeCheeks() {
+    const Mesh cheek = Ball({0.09f, 0.06f, 0.02f}, 10).Paint(kPink.Lighter(0.2f)).At(0.3f, -0.08f, -0.49f);
+    return cheek + cheek.Mirrored();
+}
+
+/// A sleepy smile, while nothing is near.
+Mesh CubeCalm() {
+    const Mesh eye = Ball({0.07f, 0.09f, 0.04f}, 10).Paint(kInk).At(0.18f, 0.1f, -0.49f);
+    const Mesh smile = Sweep(Curve({{-0.16f, -0.1f, -0.5f}, {0, -0.2f, -0.51f}, {0.16f, -0.1f, -0.5f}}), 0.03f, 0.03f);
+    return eye + eye.Mirrored() + smile.Paint(kInk) + CubeCheeks();
+}
+
+/// Wide eyes and a round mouth, as the ball comes.
+Mesh CubeWow() {
+    const Mesh white = Ball({0.12f, 0.13f, 0.03f}, 14).Paint(kWhite).At(0.19f, 0.12f, -0.49f);
+    const Mesh pupil = Ball({0.06f, 0.07f, 0.03f}, 10).Paint(kInk).At(0.18f, 0.1f, -0.51f);
+    const Mesh brow =
+        Sweep(Curve({{0.1f, 0.3f, -0.5f}, {0.19f, 0.34f, -0.5f}, {0.28f, 0.3f, -0.5f}}), 0.02f, 0.02f).Paint(kInk);
+    const Mesh mouth = Ball({0.08f, 0.1f, 0.03f}, 12).Paint(kInk.Lighter(0.1f)).At(0, -0.17f, -0.5f);
+    return white + white.Mirrored() + pupil + pupil.Mirrored() + brow + brow.Mirrored() + mouth;
+}
+
+/// Happy arcs for eyes and a wide open smile with a tongue, once hit.
+Mesh CubeGlad() {
+    const Mesh eye =
+        Sweep(Curve({{0.1f, 0.08f, -0.5f}, {0.18f, 0.17f, -0.5f}, {0.26f, 0.08f, -0.5f}}), 0.03f, 0.03f).Paint(kInk);
+    Mesh mouth =
+        Extrude(Rounded({{-0.2f, -0.06f}, {0.2f, -0.06f}, {0.12f, -0.22f}, {0, -0.26f}, {-0.12f, -0.22f}}, 0.04f),
+                0.02f)
+            .Paint(kInk.Lighter(0.1f))
+            .At(0, 0, -0.5f);
+    mouth += Ball({0.08f, 0.05f, 0.02f}, 10).Paint(kCoral).At(0, -0.2f, -0.52f);
+    return eye + eye.Mirrored() + mouth + CubeCheeks();
 }
 
 Mesh DynamiteModel() {
@@ -182,6 +214,46 @@ Mesh Frame() {
     return frame;
 }
 
+/// Far behind the level, calm enough to keep the pieces readable: a sun with its halo, hazy hills along the foot and
+/// soft clouds at the sides. Scaled with the view, which is 18 high at most.
+Mesh Far() {
+    // The sun peeps in at the left edge, clear of where the levels' anchors hang.
+    const Vec3 sun{-4.3f, 4.9f, 0};
+    Mesh far = Ball({0.8f, 0.8f, 0.2f}, 40).Paint(kSun.Lighter(0.2f)).Unlit().At(sun);
+    far += Ball({1.1f, 1.1f, 0.1f}, 40).Paint(kSun.Lighter(0.55f)).Unlit().At(sun + Vec3(0, 0, 0.4f));
+    far += Ball({1.45f, 1.45f, 0.05f}, 40).Paint(kSun.Lighter(0.8f)).Unlit().At(sun + Vec3(0, 0, 0.6f));
+    const Color haze = Color(0xA8D8C8);
+    far += Ball({3.4f, 1.9f, 0.6f}, 48).Paint(haze).At(-3.4f, -7.4f, 1);
+    far += Ball({3, 2.3f, 0.6f}, 48).Paint(haze.Darker(0.06f)).At(1.2f, -7.6f, 1.2f);
+    far += Ball({3.2f, 1.7f, 0.6f}, 48).Paint(haze.Lighter(0.1f)).At(4.6f, -7.2f, 1.1f);
+    for (const auto& [x, y, size] :
+         {std::array<float, 3>{-3.7f, 3.9f, 0.7f}, {4.1f, 2.2f, 0.55f}, {-4.2f, -0.6f, 0.5f}, {4.3f, -3.2f, 0.6f}})
+        far += Cloud().Paint(kWhite.Lighter(0.5f)).Scale(size).At(x, y, 0.2f);
+    return far;
+}
+
+/// A rope's three strands twisting about each other, as a repeating tile round a tube and along it.
+Picture RopeTwist() {
+    const Color base = 0xD9A66B;
+    return Picture(64, 64).Paint([base](Vec2 p) {
+        const float u = (p.x + 1) / 2, v = (p.y + 1) / 2;
+        const float band = 3 * u + v - std::floor(3 * u + v);
+        const float light = 0.62f + 0.5f * std::sin(kPi * band);
+        return band < 0.06f ? base.Darker(0.45f)
+                            : base.Darker(std::max(0.f, 1 - light)).Lighter(std::max(0.f, light - 1));
+    });
+}
+
+/// Wood grain running along a rod.
+Picture RodGrain() {
+    const Color base = 0xA8733F;
+    return Picture(64, 64).Paint([base](Vec2 p) {
+        const float u = (p.x + 1) / 2, v = (p.y + 1) / 2;
+        const float grain = std::sin(2 * kPi * (5 * u + 0.15f * std::sin(2 * kPi * v)));
+        return grain > 0.75f ? base.Darker(0.18f) : base.Lighter(0.06f * grain);
+    });
+}
+
 Picture Tile() {
     Picture tile(256, 256);
     tile.Fill(Slab({1.99f, 1.99f}, 0.34f), kSun.Lighter(0.45f), kSun);
@@ -208,6 +280,9 @@ const Recipes kRope([](Book& book) {
     }
     book.AddModel("rope/ball", BallModel);
     book.AddModel("rope/cube", Cube);
+    book.AddModel("rope/cube_calm", CubeCalm);
+    book.AddModel("rope/cube_wow", CubeWow);
+    book.AddModel("rope/cube_glad", CubeGlad);
     book.AddModel("rope/dynamite", DynamiteModel);
     book.AddModel("rope/spark", Spark);
     book.AddModel("rope/blast", Blast);
@@ -219,6 +294,9 @@ const Recipes kRope([](Book& book) {
     book.AddModel("rope/plank_balance", BalancePlank);
     book.AddModel("rope/scissors", ScissorsModel);
     book.AddModel("rope/frame", Frame);
+    book.AddModel("rope/far", Far);
+    book.AddPicture("tiles/rope_twist", RopeTwist);
+    book.AddPicture("tiles/rope_grain", RodGrain);
     book.AddSound("rope/cut", [] {
         return Hiss({.hz = {2500, 6000}, .seconds = 0.16f, .sharpness = 2}).Quieter(0.45f);
     });

@@ -184,6 +184,229 @@ Picture Smoke() {
     return smoke;
 }
 
+// Badges: a rosette for each tier and a toy for each achievement, photographed as the cars are.
+
+constexpr Color kGoldPaint = 0xFFC93A;
+
+/// A car of the road with its wheels on, as a toy on a shelf.
+Mesh CarToy(const CarLook& car, bool crashed) {
+    Mesh toy = CarBody(car, crashed);
+    for (const float x : {-car.length * 0.32f, car.length * 0.32f})
+        for (const float z : {-0.48f, 0.48f})
+            toy += Cylinder(0.22f, 0.14f, 0.04f, 16).Turn(90, 0, 0).Paint(0x3A3A44).At(x, 0.22f, z) +
+                   Cylinder(0.1f, 0.16f, 0.02f, 12).Turn(90, 0, 0).Paint(kWhite).At(x, 0.22f, z);
+    return toy;
+}
+
+/// A rosette with ribbon tails: bronze, silver or gold, with one to three stars.
+Picture Rosette(int stars) {
+    const Color faces[][2] = {{0xF2B27A, 0xC06A32}, {0xF4F7FA, 0xA9B6C4}, {0xFFE68A, 0xE3A21C}};
+    const Color ribbons[] = {kCoral, kSky, kGrape};
+    const Color* face = faces[std::clamp(stars, 1, 3) - 1];
+    const Color ribbon = ribbons[std::clamp(stars, 1, 3) - 1];
+    Picture rosette(192, 192);
+    for (const float side : {-1.f, 1.f})
+        rosette.Fill(Polygon({{side * 0.12f, -0.1f},
+                              {side * 0.52f, -0.96f},
+                              {side * 0.32f, -0.84f},
+                              {side * 0.22f, -0.98f},
+                              {side * -0.12f, -0.2f}}),
+                     ribbon, ribbon.Darker(0.25f));
+    rosette.Fill(Disc(0.66f) + Disc(0.12f).At(0, 0.66f).Around(14), face[0].Darker(0.12f), face[1].Darker(0.1f));
+    rosette.Fill(Disc(0.56f), face[0], face[1]);
+    rosette.Fill(Disc(0.48f).Outlined(0.03f), kWhite.WithAlpha(0.6f));
+    for (int i = 0; i < stars; ++i) {
+        const float x = (static_cast<float>(i) - (static_cast<float>(stars) - 1) / 2) * 0.3f;
+        // Above the middle, where the toy or the lock stands.
+        rosette.Fill(Polygon(StarOutline(0.12f, 5, 0.45f)).At(x * 0.85f, stars == 3 && i == 1 ? 0.4f : 0.34f),
+                     kWhite.WithAlpha(0.95f));
+    }
+    return rosette;
+}
+
+Mesh Padlock() {
+    return Torus(0.28f, 0.08f, 20, 8).Turn(90, 0, 0).Paint(0xB8C2CC).Glossy().At(0, 0.55f, 0) +
+           Box({0.9f, 0.7f, 0.4f}, 0.14f, 2).Paint(kSun).Glossy(0.5f).At(0, 0.15f, 0) +
+           Ball({0.09f, 0.09f, 0.03f}).Paint(kInk).At(0, 0.22f, -0.2f) +
+           Box({0.06f, 0.2f, 0.04f}, 0.02f).Paint(kInk).At(0, 0.08f, -0.2f);
+}
+
+Mesh CoinToy() {
+    return Cylinder(0.5f, 0.14f, 0.04f, 24).Paint(kGoldPaint).Glossy() +
+           Extrude(StarOutline(0.26f, 5, 0.45f), 0.04f, 0.01f).Turn(90, 0, 0).Paint(0xFFE9A0).At(0, 0.15f, 0);
+}
+
+Mesh CoinsStack(int count) {
+    Mesh stack;
+    for (int i = 0; i < count; ++i)
+        stack += CoinToy().Turn(0, static_cast<float>(i) * 23, 0).At(0.03f * static_cast<float>(i % 2), 0.16f * i, 0);
+    return stack;
+}
+
+Mesh Chest() {
+    Mesh chest = Box({1.4f, 0.7f, 0.9f}, 0.08f).Paint(kWood).At(0, 0.35f, 0) +
+                 Box({1.44f, 0.12f, 0.94f}, 0.03f).Paint(kGoldPaint).At(0, 0.6f, 0) +
+                 Box({0.2f, 0.26f, 0.06f}, 0.03f).Paint(kGoldPaint).At(0, 0.5f, -0.47f);
+    for (int i = 0; i < 7; ++i)
+        chest += CoinToy()
+                     .Scale(0.45f)
+                     .Turn(static_cast<float>(i) * 17 - 40, static_cast<float>(i) * 40, 0)
+                     .At(-0.45f + 0.15f * i, 0.75f + 0.08f * static_cast<float>(i % 3), -0.1f + 0.07f * (i % 2));
+    return chest + Ball({0.18f, 0.16f, 0.18f}).Paint(0x6FD3F7).Glossy().At(0.1f, 0.95f, -0.05f);
+}
+
+Mesh Bolt(Color color) {
+    return Extrude(
+               {{0.12f, 0.78f}, {-0.42f, -0.06f}, {-0.02f, -0.06f}, {-0.16f, -0.78f}, {0.44f, 0.12f}, {0.04f, 0.12f}},
+               0.2f, 0.04f)
+        .Paint(color)
+        .Glossy(0.6f);
+}
+
+Mesh Rocket() {
+    const Mesh body =
+        Lathe(Rounded({{0, -0.7f}, {0.3f, -0.6f}, {0.34f, 0.1f}, {0.2f, 0.55f}, {0, 0.75f}}, 0.05f, false), 18)
+            .Paint(kWhite);
+    const Mesh fin = Extrude({{0.2f, -0.2f}, {0.55f, -0.75f}, {0.25f, -0.6f}}, 0.08f, 0.02f).Paint(kCoral);
+    return body + Ball({0.14f, 0.14f, 0.06f}).Paint(kSky).Glossy().At(0, 0.1f, -0.3f) + fin.Around(3) +
+           Cone(0.22f, 0.45f, 0.05f).Turn(180, 0, 0).Paint(kSun).At(0, -0.7f, 0);
+}
+
+Mesh ShootingStar() {
+    Mesh star = Extrude(StarOutline(0.5f, 5, 0.48f), 0.24f, 0.06f).Paint(kGoldPaint).Glossy(0.6f);
+    for (int i = 0; i < 3; ++i) {
+        const float y = -0.18f + 0.18f * i;
+        star += Sweep(Curve({{-0.4f, y, 0.1f}, {-0.9f, y - 0.12f, 0.1f}, {-1.4f, y - 0.3f, 0.1f}}), 0.07f, 0.02f, 8)
+                    .Paint(i == 1 ? kPink : kSky);
+    }
+    return star;
+}
+
+Mesh Globe() {
+    Mesh globe = Ball(Vec3(0.7f), 24).Paint(0x4FB8EE).Glossy(0.4f);
+    for (const Vec3& at : {Vec3{0.3f, 0.4f, -0.45f},
+                           {-0.35f, 0.05f, -0.58f},
+                           {0.45f, -0.3f, -0.45f},
+                           {-0.1f, 0.62f, -0.3f},
+                           {-0.5f, -0.4f, -0.3f}})
+        globe += Ball({0.26f, 0.2f, 0.12f}).Paint(kGrass).At(at);
+    return globe + CarToy(kPlayerCars[0], false).Scale(0.32f).At(0, 0.66f, 0);
+}
+
+Mesh Hop(const Mesh& jumper, float height) {
+    Mesh hop = TrafficCone().Scale(0.8f) + jumper.At(0, height, 0);
+    for (int i = 0; i < 3; ++i) hop += Ball(Vec3(0.05f)).Paint(kWhite).At(-0.7f + 0.2f * i, 0.5f + 0.25f * i, 0);
+    return hop;
+}
+
+Mesh Bunny() {
+    Mesh bunny = Ball({0.42f, 0.38f, 0.36f}).Paint(kWhite).At(0, 0.38f, 0) +
+                 Ball(Vec3(0.3f)).Paint(kWhite).At(0.28f, 0.82f, 0) +
+                 Ball(Vec3(0.12f)).Paint(kPink.Lighter(0.3f)).At(-0.42f, 0.42f, 0);
+    for (const float z : {-0.1f, 0.1f})
+        bunny += Ball({0.08f, 0.34f, 0.06f}).Turn(0, 0, -15).Paint(kWhite).At(0.2f, 1.22f, z) +
+                 Ball({0.045f, 0.26f, 0.03f}).Turn(0, 0, -15).Paint(kPink).At(0.2f, 1.22f, z - 0.04f);
+    bunny += Ball({0.05f, 0.07f, 0.03f}).Paint(kInk).At(0.42f, 0.9f, -0.2f);
+    return bunny + Ball(Vec3(0.05f)).Paint(kPink).At(0.58f, 0.8f, -0.08f);
+}
+
+Mesh BouncyBall() {
+    return Ball(Vec3(0.32f), 20).Paint(kCoral).Glossy() + Torus(0.32f, 0.04f, 24, 6).Paint(kWhite).Turn(20, 0, 70);
+}
+
+Mesh Gift(Color paper, Color ribbon) {
+    Mesh gift = Box({0.9f, 0.7f, 0.9f}, 0.06f).Paint(paper).At(0, 0.35f, 0) +
+                Box({0.98f, 0.14f, 0.98f}, 0.04f).Paint(paper.Lighter(0.15f)).At(0, 0.74f, 0) +
+                Box({0.16f, 0.72f, 0.92f}, 0.02f).Paint(ribbon).At(0, 0.36f, 0) +
+                Box({0.92f, 0.72f, 0.16f}, 0.02f).Paint(ribbon).At(0, 0.36f, 0);
+    for (const float side : {-1.f, 1.f})
+        gift += Torus(0.13f, 0.05f, 14, 6).Turn(90, 0, side * 30).Paint(ribbon).At(side * 0.13f, 0.92f, 0);
+    return gift;
+}
+
+Mesh Cake() {
+    Mesh cake = Cylinder(0.6f, 0.4f, 0.06f, 24).Paint(kPink).At(0, 0.2f, 0) +
+                Cylinder(0.44f, 0.32f, 0.06f, 24).Paint(kCream).At(0, 0.56f, 0) +
+                Torus(0.6f, 0.05f, 24, 6).Paint(kWhite).At(0, 0.4f, 0);
+    for (int i = 0; i < 3; ++i) {
+        const float x = -0.22f + 0.22f * i;
+        cake += Cylinder(0.04f, 0.26f, 0.01f, 8).Paint(i == 1 ? kSky : kGrape).At(x, 0.84f, 0) +
+                Ball({0.05f, 0.08f, 0.05f}).Paint(kSun).Unlit().At(x, 1.02f, 0);
+    }
+    return cake;
+}
+
+Mesh CrownToy() {
+    const Mesh point =
+        Extrude({{-0.16f, 0}, {0.16f, 0}, {0, 0.34f}}, 0.05f, 0.01f) + Ball(Vec3(0.06f), 8).At(0, 0.34f, 0);
+    return (Cylinder(0.5f, 0.3f, 0.03f, 24) + point.Turn(10, 0, 0).At(0, 0.26f, 0.46f).Around(5))
+               .Paint(kGoldPaint)
+               .Glossy() +
+           Ball(Vec3(0.07f), 10).Paint(kCoral).Glossy().At(0, 0.15f, 0.5f).Around(5);
+}
+
+Mesh Cup() {
+    const Mesh cup = Lathe(Rounded({{0, 0},
+                                    {0.32f, 0},
+                                    {0.32f, 0.1f},
+                                    {0.1f, 0.18f},
+                                    {0.08f, 0.46f},
+                                    {0.36f, 0.68f},
+                                    {0.4f, 1.05f},
+                                    {0.33f, 1.05f},
+                                    {0, 0.76f}},
+                                   0.04f, false),
+                           16)
+                         .Paint(0xDDE4EC)
+                         .Glossy(0.9f);
+    const Mesh handle = Torus(0.16f, 0.04f, 12, 6).Turn(90, 0, 0).At(0.4f, 0.84f, 0).Paint(0xDDE4EC).Glossy(0.9f);
+    return cup + handle + handle.Mirrored();
+}
+
+Mesh Podium() {
+    return Box({0.6f, 0.9f, 0.6f}, 0.06f).Paint(kSun).At(0, 0.45f, 0) +
+           Box({0.6f, 0.6f, 0.6f}, 0.06f).Paint(kSky).At(-0.62f, 0.3f, 0) +
+           Box({0.6f, 0.4f, 0.6f}, 0.06f).Paint(kCoral).At(0.62f, 0.2f, 0) +
+           Extrude(StarOutline(0.2f, 5, 0.45f), 0.06f, 0.01f).Paint(kWhite).At(0, 0.5f, -0.33f);
+}
+
+Mesh Tumbled(const CarLook& car, float roll) { return CarToy(car, true).Turn(0, 0, roll); }
+
+/// The picture of each achievement, named as the settings name it.
+std::vector<std::pair<std::string, std::function<Mesh()>>> BadgeToys() {
+    return {
+        {"first_ride", [] { return CarToy(kPlayerCars[0], false); }},
+        {"more_and_more",
+         [] {
+             return CarToy(kPlayerCars[1], false).At(-0.6f, 0, 1.2f) + CarToy(kPlayerCars[0], false).At(0.6f, 0, 0);
+         }},
+        {"around_the_world", Globe},
+        {"my_first_earnings", [] { return CoinToy().Turn(-75, 0, 0); }},
+        {"getting_richer", [] { return CoinsStack(5); }},
+        {"im_rich", Chest},
+        {"my_first_boost", [] { return Bolt(kGoldPaint); }},
+        {"gotta_go_fast", [] { return Rocket().Turn(0, 0, -35); }},
+        {"faster_than_light", ShootingStar},
+        {"watch_out", [] { return Tumbled(kTraffic[2], 25); }},
+        {"driving_like_a_maniac",
+         [] { return Tumbled(kTraffic[2], 25).At(0.5f, 0.3f, 0) + Tumbled(kTraffic[4], -20).At(-0.9f, 0, 0.8f); }},
+        {"terminator",
+         [] {
+             return Tumbled(kTraffic[1], 10).At(0, 0, 0.6f) + Tumbled(kTraffic[2], 160).At(0.2f, 1.3f, 0.4f) +
+                    Tumbled(kTraffic[4], -30).At(-1.2f, 0.2f, -0.2f);
+         }},
+        {"avoid_problems", [] { return Hop(CarToy(kPlayerCars[0], false).Scale(0.5f), 1.1f); }},
+        {"bouncy_bouncy", [] { return Hop(BouncyBall(), 1.3f); }},
+        {"like_a_bunny", Bunny},
+        {"gift_time", [] { return Gift(kCoral, kSun); }},
+        {"because_you_are_special", [] { return Gift(kGrape, kPink).At(0, 0.98f, 0) + Gift(kSky, kSun).Scale(1.2f); }},
+        {"every_day_like_my_birthday", Cake},
+        {"best_of_the_best", CrownToy},
+        {"one_of_the_best", Cup},
+        {"out_of_noob_league", Podium},
+    };
+}
+
 // The roadside.
 
 Mesh Tree() {
@@ -333,6 +556,12 @@ const Recipes kSnackRun([](Book& book) {
     book.AddPicture("snack_run/boost", Boost);
     for (int i = 0; i < 3; ++i) book.AddPicture("snack_run/gust" + std::to_string(i), [i] { return Gust(i); });
     book.AddPicture("snack_run/smoke", Smoke);
+    for (int stars = 1; stars <= 3; ++stars)
+        book.AddPicture("snack_run/badges/rosette" + std::to_string(stars), [stars] { return Rosette(stars); });
+    book.AddPicture("snack_run/badges/locked",
+                    [] { return Photo(Padlock(), {.width = 160, .height = 160, .yaw = 20}); });
+    for (const auto& [name, make] : BadgeToys())
+        book.AddPicture("snack_run/badges/" + name, [make] { return Photo(make(), {.yaw = -25, .pitch = 15}); });
     const std::pair<const char*, Mesh (*)()> props[] = {{"tree", Tree},       {"pine", Pine}, {"bush", Bush},
                                                         {"flowers", Flowers}, {"lamp", Lamp}, {"fence", Fence},
                                                         {"house", House},     {"barn", Barn}};

@@ -222,7 +222,9 @@ std::vector<std::string> ValidateLevel(int number, std::string_view headerText, 
         problem(fmt::format("{}: {} rows, the board holds {}", boardName, lines.size(), rows));
     int lowest = -1;
     std::vector<bool> held(lines.size(), false);
-    bool centre = false;
+    bool centre = false, guideLow = false;
+    int rescues = 0;
+    const bool clearsBoard = header.gameType == 1 || header.gameType == 6;
     for (size_t row = 0; row < lines.size(); ++row) {
         const std::vector<std::string> tokens = TokensOf(lines[row]);
         const int width = row % 2 == 0 ? G::cols : G::cols - 1;
@@ -240,6 +242,18 @@ std::vector<std::string> ValidateLevel(int number, std::string_view headerText, 
             if (int(col) >= width)
                 problem(fmt::format("{} line {}: a bubble in column {}, beyond the row's {} cells", boardName, row + 1,
                                     col, width));
+            if (code == Codes::Animal || code == 55 || code == 56) ++rescues;
+            if (number == 1 && int(row) >= int(lines.size()) - 2 && (code == 3 || code == 83)) guideLow = true;
+            // A board that is won only once it is empty cannot keep a piece in its top row that no chain takes.
+            const bool matches = Codes::IsColour(code) || (code >= 81 && code <= 88) || (code >= 21 && code <= 28) ||
+                                 (code >= 61 && code <= 68);
+            if (row == 0 && clearsBoard && !matches)
+                problem(fmt::format("{} line 1: {} in the top row of a level won by clearing the board never goes",
+                                    boardName, code));
+            // The pot levels keep their monsters off the grid: they hold no row up.
+            const bool offGrid = (header.gameType == 5 || header.gameType == 51 || header.gameType == 52) &&
+                                 (code == 54 || code == 59 || code == 60);
+            if (offGrid) continue;
             held[row] = true;
             lowest = int(row);
             if (code == (header.gameType == 4 ? Codes::TypeFourCentre : Codes::TypeSevenCentre)) centre = true;
@@ -249,6 +263,15 @@ std::vector<std::string> ValidateLevel(int number, std::string_view headerText, 
         if (!held[size_t(row)])
             problem(fmt::format("{} line {}: an empty row above the lowest bubble", boardName, row + 1));
     if (lowest < 0 && !lines.empty()) problem(boardName + ": no bubble on the board");
+    // What the target counts must be there to count.
+    if (header.gameType == 2 && header.target > G::cols)
+        problem(
+            fmt::format("{}: target {} is more than the {} cells of the top row", headerName, header.target, G::cols));
+    if ((header.gameType == 3 || header.gameType == 5 || header.gameType == 51 || header.gameType == 52) &&
+        rescues < header.target)
+        problem(fmt::format("{}: target {} with only {} to rescue", headerName, header.target, rescues));
+    // The first level's first shot is the guide colour 3, which must find its match low on the board.
+    if (number == 1 && !guideLow) problem(boardName + ": no colour 3 in the lowest two rows for the first shot");
     if (round && !centre)
         problem(fmt::format("{}: a round board without its centre piece {}", boardName,
                             header.gameType == 4 ? Codes::TypeFourCentre : Codes::TypeSevenCentre));

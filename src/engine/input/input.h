@@ -7,7 +7,8 @@
 
 namespace chirpo {
 
-enum class Key { Back, Left, Right, Up, Down, Space, Enter, Backspace, Count };
+/// The letters are for a desktop's test screens, which move a piece by A, D, W and S.
+enum class Key { Back, Left, Right, Up, Down, Space, Enter, Backspace, A, D, S, W, Count };
 
 /// One finger, in logical pixels. The mouse is finger 0.
 struct Touch {

@@ -106,11 +106,20 @@ Vec2 ToLogical(Vec2 point) {
 }
 
 void OnKey(const SDL_KeyboardEvent& event) {
-    static const std::map<SDL_Keycode, Key> kKeys{{SDLK_ESCAPE, Key::Back},    {SDLK_AC_BACK, Key::Back},
-                                                  {SDLK_LEFT, Key::Left},      {SDLK_RIGHT, Key::Right},
-                                                  {SDLK_UP, Key::Up},          {SDLK_DOWN, Key::Down},
-                                                  {SDLK_SPACE, Key::Space},    {SDLK_RETURN, Key::Enter},
-                                                  {SDLK_KP_ENTER, Key::Enter}, {SDLK_BACKSPACE, Key::Backspace}};
+    static const std::map<SDL_Keycode, Key> kKeys{{SDLK_ESCAPE, Key::Back},
+                                                  {SDLK_AC_BACK, Key::Back},
+                                                  {SDLK_LEFT, Key::Left},
+                                                  {SDLK_RIGHT, Key::Right},
+                                                  {SDLK_UP, Key::Up},
+                                                  {SDLK_DOWN, Key::Down},
+                                                  {SDLK_SPACE, Key::Space},
+                                                  {SDLK_RETURN, Key::Enter},
+                                                  {SDLK_KP_ENTER, Key::Enter},
+                                                  {SDLK_BACKSPACE, Key::Backspace},
+                                                  {SDLK_a, Key::A},
+                                                  {SDLK_d, Key::D},
+                                                  {SDLK_s, Key::S},
+                                                  {SDLK_w, Key::W}};
     const auto key = kKeys.find(event.keysym.sym);
     if (key == kKeys.end() || (event.repeat && key->second != Key::Backspace)) return;
     if (event.repeat) Input::QueueKey(key->second, false);

@@ -46,7 +46,10 @@ void Tube::Submit(std::vector<DrawItem>& items, Quat) {
     // Each ring's frame is carried along from the last, so that the tube never twists.
     Vec3 normal = Across(curve[1] - curve[0]);
     std::vector<std::vector<Vertex>> rings;
+    float travelled = 0;
     for (size_t i = 0; i < curve.size(); ++i) {
+        if (i > 0) travelled += Distance(curve[i], curve[i - 1]);
+        const float v = TextureLength > 0 ? travelled / TextureLength : static_cast<float>(i);
         const Vec3 along = Normalized(curve[std::min(i + 1, curve.size() - 1)] - curve[i > 0 ? i - 1 : 0]);
         normal = Normalized(normal - along * Dot(normal, along));
         const Vec3 side = Cross(along, normal);
@@ -54,9 +57,8 @@ void Tube::Submit(std::vector<DrawItem>& items, Quat) {
         for (int j = 0; j <= Sides; ++j) {
             const float angle = 2 * kPi * static_cast<float>(j) / static_cast<float>(Sides);
             const Vec3 out = normal * std::cos(angle) + side * std::sin(angle);
-            ring.push_back({.position = curve[i] + out * Radius,
-                            .normal = out,
-                            .uv = {static_cast<float>(j) / Sides, static_cast<float>(i)}});
+            ring.push_back(
+                {.position = curve[i] + out * Radius, .normal = out, .uv = {static_cast<float>(j) / Sides, v}});
         }
     }
     for (size_t i = 0; i + 1 < rings.size(); ++i)

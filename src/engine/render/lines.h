@@ -19,6 +19,9 @@ public:
     int Sides = 8;
     /// Pieces between two points, on a curve through them all.
     int Smoothness = 4;
+    /// Above zero, a texture's height repeats once every this much of the tube's length, so that a pattern keeps its
+    /// size however the tube stretches; else once a piece.
+    float TextureLength = 0;
     Material Look;
 
     Bounds WorldBounds() const override;

@@ -1,6 +1,9 @@
 #include "learning/wordgame/scene.h"
 
 #include "engine/base/assets.h"
+#include "engine/render/camera.h"
+#include "engine/render/model.h"
+#include "engine/render/screen.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scenes.h"
 #include "engine/time/tween.h"
@@ -70,41 +73,20 @@ Node& AddDoneMark(Node& parent, Vec2 at, float size) {
     return mark;
 }
 
-// The meadow behind every screen.
+// The garden behind every screen.
 
-void AddCloud(Node& parent, Vec2 at, float size, float drift) {
-    Node& cloud = AddGroup(parent, "Cloud", at);
-    for (const auto& [offset, scale] :
-         {std::pair{Vec2(-0.55f, -0.1f), 0.7f}, {Vec2(0, 0.15f), 1.f}, {Vec2(0.55f, -0.1f), 0.75f}})
-        AddBox(cloud, {.at = offset * size, .size = Vec2(size * scale), .color = kWhite.WithAlpha(0.92f)});
-    AddBox(cloud, {.at = {0, -size * 0.28f}, .size = {size * 1.7f, size * 0.45f}, .color = kWhite.WithAlpha(0.92f)});
-    Sway(cloud, {drift, 0, 0}, 9 + size / 40);
-}
+/// Seen level from so far that the garden's front, at z = 0, shows 100 pixels to the unit, as the counting board is.
+constexpr float kFov = 40, kPixelsPerUnit = 100;
 
-void AddMeadow(Node& canvas) {
-    Node& meadow = AddGroup(canvas, "Meadow");
-    AddBox(meadow, {.at = {360, 640},
-                    .size = {720, 1280},
-                    .color = 0x8FDDF7,
-                    .radius = 0,
-                    .below = Color(0xE4F7FD),
-                    .name = "Sky"});
-    AddBox(meadow, {.at = {600, 1150}, .size = {150, 150}, .color = kSun, .softness = 30, .name = "Sun"});
-    AddCloud(meadow, {150, 1110}, 90, 30);
-    AddCloud(meadow, {560, 980}, 70, -24);
-    AddCloud(meadow, {300, 900}, 50, 18);
-    AddBox(meadow, {.at = {120, 80}, .size = {1000, 560}, .color = 0x9ADB6A, .name = "FarHill"});
-    AddBox(meadow, {.at = {700, 40}, .size = {900, 520}, .color = 0x86CF57, .name = "NearHill"});
-    AddBox(meadow, {.at = {360, -160}, .size = {1300, 600}, .color = kGrass, .radius = 300, .name = "Field"});
-    for (const auto& [at, icon, size] : {std::tuple{Vec2(44, 330), "🌳", 120.f},
-                                         {Vec2(680, 300), "🌲", 110.f},
-                                         {Vec2(40, 150), "🌼", 56.f},
-                                         {Vec2(690, 140), "🌷", 56.f},
-                                         {Vec2(620, 70), "🍄", 48.f},
-                                         {Vec2(96, 60), "🌸", 44.f}}) {
-        Image& thing = AddIcon(meadow, icon, at, size);
-        Sway(thing.Self(), {0, 0, 3}, 2.5f + size / 60);
-    }
+void AddGarden(Node& scene) {
+    Environment& light = scene.Add<Environment>();
+    light.SkyTop = 0x7FD3F5;
+    light.SkyHorizon = 0xE4F7FD;
+    light.ShadowRadius = 10;
+    const float distance = Screen::kPortrait.y / 2 / kPixelsPerUnit / std::tan(Radians(kFov / 2));
+    AddCamera(scene, {.at = {0, 0, -distance}, .lookAt = {0, 0, 0}, .fov = kFov});
+    AddModel(scene, "word_game/garden", {.at = {0, -7.5f, 2}, .still = true});
+    Sway(AddModel(scene, "word_game/sky", {.castsShadow = false}), {1.2f, 0.4f, 0}, 11);
 }
 
 // The five screens.
@@ -382,8 +364,8 @@ void AddEffects(Node& scene, GameManager& game) {
 } // namespace
 
 void WireScene(Node& scene) {
+    AddGarden(scene);
     Node& canvas = AddCanvas(scene);
-    AddMeadow(canvas);
 
     const std::string home = Scenes::Exists(kEnglishHub) ? kEnglishHub : PreviousScene();
     Round& round = AddRound(scene, {.first = RoundPhase::Menu,

@@ -15,13 +15,23 @@ void HideBanners() { chirpo::HideBanners(); }
 void ChangeScene(const std::string& scene) { LoadSceneAfterAd(scene); }
 
 void AfterInterstitial(const Object& owner, Callback next) {
+    if (!ShowInterstitialOrVideo(owner, next)) next();
+}
+
+bool ShowInterstitialOrVideo(const Object& owner, Callback next, std::optional<Listening<VideoAdsShowListener>> video) {
     MobileAdsManager* ads = MobileAdsManager::Instance;
-    if (!ads || !ads->IsInterstitialReady()) return next();
-    ads->InterstitialClosed.Add(&owner, [ads, &owner, next] {
-        ads->InterstitialClosed.Remove(&owner);
-        next();
-    });
-    ads->ShowInterstitial();
+    if (!ads) return false;
+    if (ads->IsInterstitialReady()) {
+        ads->InterstitialClosed.Add(&owner, [ads, &owner, next] {
+            ads->InterstitialClosed.Remove(&owner);
+            next();
+        });
+        ads->ShowInterstitial();
+        return true;
+    }
+    if (!video || !ads->IsVideoReady()) return false;
+    VideoNetwork::Show(ads->VideoPlacement, *video);
+    return true;
 }
 
 void ShowGameOverVideo() {

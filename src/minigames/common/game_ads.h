@@ -2,7 +2,9 @@
 
 #include "engine/base/signal.h"
 #include "kit/round.h"
+#include "platform/ad_networks.h"
 
+#include <optional>
 #include <string>
 
 namespace chirpo {
@@ -19,6 +21,11 @@ void HideBanners();
 void ChangeScene(const std::string& scene);
 /// Calls `next` when a ready interstitial has been shown and closed, or at once if none is ready.
 void AfterInterstitial(const Object& owner, Callback next);
+/// Shows a ready interstitial and calls `next` when it has closed; failing that, given a listener, a ready
+/// non-rewarded video, whose end (complete or failed) only the listener hears. False, with nothing shown and nothing
+/// called, when no ad was ready, so that a game that counts its ads can try again next time.
+bool ShowInterstitialOrVideo(const Object& owner, Callback next,
+                             std::optional<Listening<VideoAdsShowListener>> video = std::nullopt);
 /// The game-over ad that a game shows beside its result: a non-rewarded video, when one is ready.
 void ShowGameOverVideo();
 

@@ -166,6 +166,34 @@ std::vector<CharacterInfo> Characters() {
     return list;
 }
 
+/// What the start screen shows: the child's car low and near, the chasers lined up behind it, and the roadside round
+/// them, seen by a camera of its own until the round begins.
+void AddStartSet(Node& scene, GameManager& game, UIManager& ui) {
+    Node& set = scene.AddChild("StartSet", game.startPlayerPosition);
+    struct Piece {
+        const char* model;
+        Vec3 at;
+        float turn;
+    };
+    constexpr Piece kChasers[] = {{"pursuit_road/police", {-6, 0, -13}, 12},
+                                  {"pursuit_road/truck", {5, 0, -18}, -8},
+                                  {"pursuit_road/buggy", {13, 0, -9}, -30}};
+    for (const Piece& chaser : kChasers) {
+        Node& car = CarModel(set, chaser.model, "Chaser");
+        car.SetLocalPosition(chaser.at);
+        car.SetLocalEuler({0, chaser.turn, 0});
+    }
+    constexpr Piece kProps[] = {{"pursuit_road/cone", {-8, 0, 2}, 0},       {"pursuit_road/cone", {-10, 0, -2}, 20},
+                                {"pursuit_road/cone", {9, 0, 3}, 0},        {"pursuit_road/crate", {-14, 0, -4}, 25},
+                                {"pursuit_road/crate", {-15, 0, -7.5f}, 5}, {"pursuit_road/barrel", {15, 0, 2}, 0},
+                                {"pursuit_road/rock", {-11, 0, 12}, 40},    {"pursuit_road/rock", {18, 0, -20}, 10},
+                                {"pursuit_road/barrel", {-20, 0, -24}, 0},  {"pursuit_road/crate", {22, 0, -30}, 30}};
+    for (const Piece& prop : kProps) AddModel(set, prop.model, {.at = prop.at, .turn = {0, prop.turn, 0}});
+    Camera& camera = AddCamera(set, {.at = {7, 9, 27}, .lookAt = {0, -4, -6}, .fov = 40, .name = "StartCamera"});
+    ui.startCamera = camera.Self();
+    ui.startSet = set;
+}
+
 void AddWorld(Node& scene, GameManager& game, UIManager& ui) {
     Environment& light = scene.Add<Environment>();
     light.SkyTop = 0x7FD8FA;
@@ -177,6 +205,7 @@ void AddWorld(Node& scene, GameManager& game, UIManager& ui) {
     Camera& camera = AddCamera(rig, {.at = {}, .lookAt = kCameraAims - kCameraOffset, .fov = 44});
     rig.Add<CameraController>().offset = kCameraOffset;
     ui.mainCamera = rig;
+    AddStartSet(scene, game, ui);
 
     // The box that obstacles leave to go: the car may come within `padding` of its edge, and the spawn zone reaches
     // less than that from the car, so the zone always lies inside it.
@@ -250,9 +279,10 @@ void AddStartScreen(Node& screen, UIManager& ui, Round& round) {
     round.MenuPanel = start;
     ui.mainCanvas = start;
     ui.menuCoinText = AddPill(start, "Coins", "pursuit_road/coin_icon", {560, 1204}, 230);
-    Node& card = AddCard(start, {.at = {360, 860}, .size = {520, 420}, .color = kCream, .radius = 80, .name = "Title"});
-    AddIcon(card, "pursuit_road/tile", {0, 30}, 300);
-    AddLabel(card, "Car Chase", {.at = {0, -165}, .size = {440, 70}, .fontSize = 56, .color = kCoral});
+    Node& title = AddGroup(start, "Title", {360, 1030});
+    AddLabel(title, "Car Chase",
+             {.size = {560, 120}, .fontSize = 100, .color = kWhite, .outline = kCoral.Darker(0.3f)});
+    Sway(title, {0, 10, 0}, 2.4f);
     Beckon(AddButton(start, "StartGame", {.at = {360, 470}, .icon = Icons::kPlay, .color = kGrass, .size = 200},
                      Bind(ui, &UIManager::StartGame))
                .Self());
@@ -312,6 +342,9 @@ void AddPanels(Node& scene, UIManager& ui) {
                               Bind(ui, &UIManager::ToggleMusic));
     ui.musicOnBtn = AddIcon(music.Self(), "🎵", {}, 80).Self();
     ui.musicOffBtn = AddIcon(music.Self(), "🔇", {}, 80).Self();
+    // For a parent: the app's page in the store, under the switches.
+    AddButton(settings.card, "RateApp", {.at = {0, -150}, .icon = "💛", .color = kSun, .size = 100},
+              Bind(ui, &UIManager::RateApp));
     AddCloseButton(settings, "HideSettingsUI", Bind(ui, &UIManager::HideSettingsUI));
     ui.settingsUI = settings.root;
 
@@ -336,12 +369,32 @@ void AddSharing(Node& scene, UIManager& ui, Round& round) {
     const Panel share = AddPanel(scene, "ShareUI", {.size = {560, 640}, .icon = "📷"});
     ShareUIController& panel = share.root.Add<ShareUIController>();
     panel.sharer = sharer;
-    panel.staticImage = AddIcon(share.card, "pursuit_road/car_icon", {0, 40}, 300);
+    panel.staticImage = AddIcon(share.card, "pursuit_road/car_icon", {0, -10}, 300);
     panel.width = 260;
-    Node& none = AddGroup(share.card, "NoImage", {0, 40});
+    Node& none = AddGroup(share.card, "NoImage", {0, -10});
     AddIcon(none, "pursuit_road/car_icon", {0, 40}, 200);
     AddLabel(none, "No picture yet", {.at = {0, -110}, .size = {420, 50}, .fontSize = 36});
     panel.noImageMsg = none;
+    // The moving picture's player: a strip of film, which has no clip to play.
+    Node& film = AddGroup(share.card, "ClipPlayer", {0, 10});
+    AddBox(film, {.size = {300, 220}, .color = 0x4A3A5A, .radius = 24, .below = Color(0x2E2438), .name = "Film"});
+    for (int i = 0; i < 6; ++i)
+        for (const float y : {-92.f, 92.f})
+            AddBox(film, {.at = {-125.f + 50 * i, y}, .size = {26, 18}, .color = kCream, .radius = 6, .name = "Hole"});
+    AddIcon(film, "🎞️", {0, 6}, 110);
+    panel.clipPlayer = film;
+    Node& noClip = AddGroup(share.card, "NoClip", {0, -150});
+    AddLabel(noClip, "No moving picture yet", {.size = {440, 50}, .fontSize = 34});
+    panel.noClipMsg = noClip;
+    film.SetActive(false);
+    noClip.SetActive(false);
+    const auto format = [&](const char* name, const char* icon, float x, ShareUIController::ImageType type) {
+        Button& button = AddButton(share.card, name, {.at = {x, 195}, .icon = icon, .color = kSky, .size = 100},
+                                   [&panel, type] { panel.Choose(type); });
+        return Ref<Image>(button.Self().Child("Body/Face").Get<Image>());
+    };
+    panel.pngButton = format("SwitchFormat:PNG", "📷", -80, ShareUIController::ImageType::PNG);
+    panel.gifButton = format("SwitchFormat:GIF", "🎞️", 80, ShareUIController::ImageType::GIF);
     AddButton(share.card, "Share", {.at = {0, -265}, .icon = "📤", .color = kGrass, .size = 110},
               Bind(panel, &ShareUIController::Share));
     AddCloseButton(share, "HideShareUI", Bind(ui, &UIManager::HideShareUI));
@@ -356,10 +409,13 @@ void AddShowroom(Node& scene, Node& canvasParent, UIManager& ui) {
     Node& room = scene.AddChild("Showroom", kShowroomAt);
     AddModel(room, "pursuit_road/stage", {.at = {0, -0.2f, -4}, .still = true});
     Node& eye = room.AddChild("ShowroomCamera");
-    Camera& camera = AddCamera(eye, {.at = {0, 9, -34}, .lookAt = {0, 0.2f, -4}, .fov = 28});
+    Camera& camera = AddCamera(eye, {.at = {0, 18, -42}, .lookAt = {0, -1, 3}, .fov = 30});
     CharacterScroller& scroller = room.Add<CharacterScroller>();
     scroller.characterScrollerCamera = camera;
-    scroller.centerPoint = {0, 0, -4};
+    // A ring round the turntable, its front car nearest the camera.
+    scroller.scrollerStyle = CharacterScroller::Style::Circle;
+    scroller.characterScrollerRadius = 7;
+    scroller.centerPoint = {0, 0, 3};
     scroller.characterSpace = 8;
     scroller.moveForwardAmount = 3;
     scroller.minScale = 0.7f;

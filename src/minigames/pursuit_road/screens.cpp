@@ -13,7 +13,9 @@
 #include "minigames/pursuit_road/hazards.h"
 #include "minigames/pursuit_road/keepers.h"
 #include "minigames/pursuit_road/sharing.h"
+#include "platform/advert.h"
 #include "platform/prefs.h"
+#include "platform/product.h"
 
 #include <fmt/format.h>
 
@@ -23,6 +25,8 @@ namespace {
 constexpr const char *kMusicKey = "MusicPreference", *kSoundKey = "SoundPreference";
 /// The revive offer, and the game-over screen when no interstitial is due, come this long after the wreck.
 constexpr float kScreenDelay = 2;
+/// The ring's snap ends this close to its car, in radians.
+constexpr float kRingClose = 0.01f;
 
 void ShowIf(Node* node, bool shown) {
     if (node) node->SetActive(shown);
@@ -155,17 +159,19 @@ void CharacterScroller::OnCreate() {
     CharacterManager* characters = CharacterManager::Instance;
     if (!characters) return;
     const int count = static_cast<int>(characters->characters.size());
-    currentCharacterIndex = characters->CurrentCharacterIndex();
+    currentCharacterIndex = count > 0 ? Clamp(characters->CurrentCharacterIndex(), 0, count - 1) : 0;
+    characterAngleSpace = count > 0 ? 2 * kPi / static_cast<float>(count) : 0;
+    currentAngle = characterAngleSpace * static_cast<float>(currentCharacterIndex);
+    if (characterScrollerCamera) characterScrollerCamera->Orthographic = scrollerStyle == Style::Line;
     for (int i = 0; i < count; ++i) {
         Node& slot = Self().AddChild("Preview" + std::to_string(i), centerPoint);
         Node& preview = characters->Build(i, slot);
         preview.SetParent(&Self());
         slot.DestroyNow();
-        preview.SetLocalPosition(centerPoint +
-                                 Vec3(characterSpace * static_cast<float>(i - currentCharacterIndex), 0, 0));
         preview.SetLocalEuler(originalRotation);
         preview.SetScale(originalScale);
         listCharacter.push_back(preview);
+        Place(preview, i);
         Rescale(preview);
     }
     if (count > 0) currentCharacter = listCharacter[currentCharacterIndex];
@@ -191,7 +197,33 @@ void CharacterScroller::StopTurning() {
     Tween::RotateLocal(*currentCharacter, originalRotation, seconds);
 }
 
+void CharacterScroller::Place(Node& preview, int index) const {
+    if (scrollerStyle == Style::Line)
+        return preview.SetLocalPosition(centerPoint +
+                                        Vec3(characterSpace * static_cast<float>(index - currentCharacterIndex), 0, 0));
+    const float a = characterAngleSpace * static_cast<float>(index) - currentAngle;
+    preview.SetLocalPosition(centerPoint +
+                             Vec3(characterScrollerRadius * std::sin(a), 0, -characterScrollerRadius * std::cos(a)));
+}
+
+void CharacterScroller::Turn(float by) {
+    currentAngle = std::fmod(currentAngle + by, 2 * kPi);
+    if (currentAngle < 0) currentAngle += 2 * kPi;
+    for (size_t i = 0; i < listCharacter.size(); ++i) {
+        Place(*listCharacter[i], static_cast<int>(i));
+        Rescale(*listCharacter[i]);
+    }
+}
+
 void CharacterScroller::Rescale(Node& preview) const {
+    if (scrollerStyle == Style::Circle) {
+        // The one at the front, nearest the camera, stands largest.
+        const Vec3 out = preview.LocalPosition() - centerPoint;
+        const float theta = std::acos(Clamp(-out.z / std::max(Length(out), 1e-6f), -1.f, 1.f));
+        const float half = characterAngleSpace / 2;
+        const float f = theta < half ? 1 - theta / half : 0;
+        return preview.SetScale(originalScale * (minScale + f * (maxScale - minScale)));
+    }
     const float d = std::abs(preview.LocalPosition().x - centerPoint.x);
     const float f = d < characterSpace / 2 ? 1 - d / (characterSpace / 2) : 0;
     preview.SetScale(originalScale * (minScale + f * (maxScale - minScale)));
@@ -219,10 +251,12 @@ void CharacterScroller::OnFrame() {
                 StopTurning();
                 const float v = std::abs(dx) / std::max(endTime - startTime, 1e-3f);
                 const float step = (dx < 0 ? -1.f : 1.f) * v / 10 * scrollSpeedFactor * Time::UnscaledDelta();
-                for (const Ref<Node>& preview : listCharacter) {
-                    preview->SetLocalPosition(preview->LocalPosition() + Vec3(step * 0.05f, 0, 0));
-                    Rescale(*preview);
-                }
+                if (scrollerStyle == Style::Circle) Turn(-step * characterAngleSpace / 5);
+                else
+                    for (const Ref<Node>& preview : listCharacter) {
+                        preview->SetLocalPosition(preview->LocalPosition() + Vec3(step * 0.05f, 0, 0));
+                        Rescale(*preview);
+                    }
                 startPos = endPos;
                 startTime = endTime;
             }
@@ -238,6 +272,15 @@ void CharacterScroller::OnFrame() {
 void CharacterScroller::ReleaseDrag() {
     if (listCharacter.empty()) return;
     lastCurrentCharacter = currentCharacter;
+    if (scrollerStyle == Style::Circle) {
+        const int count = static_cast<int>(listCharacter.size());
+        int k = static_cast<int>(std::nearbyint(currentAngle / characterAngleSpace)); // halves to even
+        if (k >= count) k = 0;
+        currentCharacter = listCharacter[k];
+        currentCharacterIndex = currentCharacter->Need<Character>().characterSequenceNumber;
+        Run(SnapRing(k));
+        return;
+    }
     Ref<Node> nearest = listCharacter[0];
     for (const Ref<Node>& preview : listCharacter)
         if (std::abs(preview->LocalPosition().x - centerPoint.x) < std::abs(nearest->LocalPosition().x - centerPoint.x))
@@ -250,12 +293,18 @@ void CharacterScroller::ReleaseDrag() {
 void CharacterScroller::Step(int direction) {
     const int count = static_cast<int>(listCharacter.size());
     if (snapping || count == 0) return;
-    const int next = Clamp(currentCharacterIndex + direction, 0, count - 1);
+    // A ring goes round; a row stops at its ends.
+    const int next = scrollerStyle == Style::Circle ? (currentCharacterIndex + direction + count) % count
+                                                    : Clamp(currentCharacterIndex + direction, 0, count - 1);
     if (next == currentCharacterIndex) return;
     StopTurning();
     lastCurrentCharacter = currentCharacter;
     currentCharacter = listCharacter[next];
     currentCharacterIndex = next;
+    if (scrollerStyle == Style::Circle) {
+        Run(SnapRing(next));
+        return;
+    }
     Run(Snap(centerPoint.x - currentCharacter->LocalPosition().x));
 }
 
@@ -273,6 +322,22 @@ Routine CharacterScroller::Snap(float offset) {
         }
         co_await NextFrame();
     }
+    snapping = false;
+    if (currentCharacter != lastCurrentCharacter || !isCurrentCharacterRotating) StartTurning();
+}
+
+Routine CharacterScroller::SnapRing(int target) {
+    snapping = true;
+    Play(&SoundManager::tick);
+    const float goal = characterAngleSpace * static_cast<float>(target);
+    // The short way round, so that the ring never spins back past the seam at a full turn.
+    const auto left = [&] { return std::remainder(goal - currentAngle, 2 * kPi); };
+    while (std::abs(left()) > kRingClose) {
+        const float by = Time::UnscaledDelta() * left() / snapTime * 10 * characterAngleSpace;
+        Turn(std::abs(by) > std::abs(left()) ? left() : by);
+        co_await NextFrame();
+    }
+    Turn(left());
     snapping = false;
     if (currentCharacter != lastCurrentCharacter || !isCurrentCharacterRotating) StartTurning();
 }
@@ -419,6 +484,8 @@ void UIManager::OnFrame() {
 
 void UIManager::OnGameState(GameState state, GameState) {
     if (state == GameState::Playing) {
+        ShowIf(startCamera, false);
+        ShowIf(startSet, false);
         const int count = GameManager::Instance && GameManager::Instance->playerController
                               ? GameManager::Instance->playerController->playerHealth()
                               : static_cast<int>(hearts.size());
@@ -506,6 +573,7 @@ void UIManager::ShowCharacterSelectionScene() {
     ShowIf(mainCanvas, false);
     if (GameManager::Instance) GameManager::Instance->HidePlayer();
     ShowIf(mainCamera, false);
+    if (startSet && startSet->IsActive()) ShowIf(startCamera, false);
     ShowIf(showroom, true);
     ShowIf(characterSelectionUI, true);
 }
@@ -514,6 +582,8 @@ void UIManager::CloseCharacterSelectionScene() {
     ShowIf(characterSelectionUI, false);
     ShowIf(showroom, false);
     ShowIf(mainCamera, true);
+    // Back on the start screen, its own view comes back in front of the world's.
+    if (startSet && startSet->IsActive()) ShowIf(startCamera, true);
     if (GameManager::Instance) GameManager::Instance->ShowPlayer();
     ShowIf(mainCanvas, true);
 }
@@ -608,6 +678,11 @@ void UIManager::OnVideoAdsShowFailure(const std::string& placementId, const std:
 
 void UIManager::ToggleSound() {
     if (SoundManager::Instance) SoundManager::Instance->ToggleSound();
+}
+
+void UIManager::RateApp() {
+    Play(&SoundManager::button);
+    OpenStorePage(Product::PackageId());
 }
 
 void UIManager::ToggleMusic() {

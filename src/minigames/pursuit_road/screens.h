@@ -69,8 +69,12 @@ private:
 class CharacterScroller : public Component {
 public:
     static inline Signal<int> ChangeCharacter;
+    /// A row that slides sideways, seen flat, or a ring that turns, seen in depth.
+    enum class Style { Line, Circle };
 
     Ref<Camera> characterScrollerCamera;
+    Style scrollerStyle = Style::Line;
+    float characterScrollerRadius = 100;
     float minScale = 1, maxScale = 1.5f, characterSpace = 3, moveForwardAmount = 2;
     float swipeThresholdX = 5, rotateSpeed = 30, snapTime = 0.3f, resetRotateSpeed = 180;
     float scrollSpeedFactor = 0.25f;
@@ -81,6 +85,8 @@ public:
     std::vector<Ref<Node>> listCharacter;
     Ref<Node> currentCharacter, lastCurrentCharacter;
     int currentCharacterIndex = 0;
+    /// The ring's turn from one car to the next, and how far it stands turned, in radians.
+    float characterAngleSpace = 0, currentAngle = 0;
 
     void SelectCharacter();
     void UnlockCharacter();
@@ -93,8 +99,12 @@ private:
     void OnFrame() override;
 
     void Rescale(Node& preview) const;
+    /// Puts a preview where the ring's turn has it.
+    void Place(Node& preview, int index) const;
+    void Turn(float by);
     void ReleaseDrag();
     Routine Snap(float offset);
+    Routine SnapRing(int target);
     void StartTurning();
     void StopTurning();
     void RefreshButtons();
@@ -133,6 +143,8 @@ public:
     Ref<Node> soundOnBtn, soundOffBtn, musicOnBtn, musicOffBtn;
     /// The world's camera, and the showroom that takes its place while the cars are chosen.
     Ref<Node> mainCamera, showroom;
+    /// The start screen's own view of the car and the chasers lined up behind it, which the round's start puts away.
+    Ref<Node> startCamera, startSet;
     std::vector<Ref<Node>> hearts;
     Ref<RewardUIController> rewardPanel;
     Ref<class ShareUIController> shareUIController;
@@ -159,6 +171,8 @@ public:
     void WatchRewardedAdToRecover();
     void ToggleSound();
     void ToggleMusic();
+    /// The app's page in the store.
+    void RateApp();
     /// Credits the coins still on the road, then destroys what the chase kept; the round goes on to the hub.
     void SmallGames();
     /// The video network's answers.

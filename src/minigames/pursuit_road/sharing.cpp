@@ -53,6 +53,30 @@ void ShareUIController::SwitchFormat() {
     Refresh();
 }
 
+void ShareUIController::Choose(ImageType type) {
+    if (type != imageType) SwitchFormat();
+}
+
+void ShareUIController::OnCreate() {
+    if (gifButton) gifFace = gifButton->Tint, gifBelow = gifButton->TintBelow;
+    if (pngButton) pngFace = pngButton->Tint, pngBelow = pngButton->TintBelow;
+}
+
+void ShareUIController::OnFrame() {
+    const auto tint = [](Image* face, Color colour, std::optional<Color> below, Color by) {
+        if (!face) return;
+        face->Tint = colour * by;
+        if (below) face->TintBelow = *below * by;
+    };
+    tint(gifButton.Get(), gifFace, gifBelow, imageType == ImageType::GIF ? buttonEnableColor : buttonDisableColor);
+    tint(pngButton.Get(), pngFace, pngBelow, imageType == ImageType::PNG ? buttonEnableColor : buttonDisableColor);
+}
+
+Routine ShareUIController::ShowNoClipLater() {
+    co_await NextFrame();
+    if (noClipMsg && imageType == ImageType::GIF) noClipMsg->SetActive(true);
+}
+
 void ShareUIController::Refresh() {
     const bool png = imageType == ImageType::PNG;
     const std::optional<Bitmap>& picture = *ScreenshotSharer::CapturedScreenshot;
@@ -66,7 +90,8 @@ void ShareUIController::Refresh() {
     }
     if (noImageMsg) noImageMsg->SetActive(png && !picture);
     if (clipPlayer) clipPlayer->SetActive(!png);
-    if (noClipMsg) noClipMsg->SetActive(!png);
+    if (noClipMsg) noClipMsg->SetActive(false);
+    if (!png) Run(ShowNoClipLater());
 }
 
 void ShareUIController::Share() {

@@ -28,14 +28,17 @@ private:
     Routine CaptureAtFrameEnd();
 };
 
-/// The share panel: the picture, fitted to its box, and the share button. Only still pictures are made here, so the
-/// scene offers no switch to the moving-picture format.
+/// The share panel: the picture, fitted to its box, and the share button, with a switch between the still picture
+/// and the moving one. Only still pictures are made here, so the moving one's player says that it has no clip.
 class ShareUIController : public Component {
 public:
     enum class ImageType { GIF, PNG };
 
     Ref<Image> staticImage;
     Ref<Node> noImageMsg, noClipMsg, clipPlayer;
+    /// The faces of the two formats' buttons: the current one shows in full colour, the other greyed.
+    Ref<Image> gifButton, pngButton;
+    Color buttonEnableColor = kWhite, buttonDisableColor{0.5f, 0.5f, 0.5f, 1};
     Ref<ScreenshotSharer> sharer;
     /// The box's width, which the picture fills.
     float width = 420;
@@ -43,10 +46,19 @@ public:
 
     void Show();
     void SwitchFormat();
+    /// A format's own button: it switches only to a format that is not showing.
+    void Choose(ImageType type);
     void Share();
 
 private:
+    /// The faces' own colours, which the tints darken.
+    Color gifFace, pngFace;
+    std::optional<Color> gifBelow, pngBelow;
+
+    void OnCreate() override;
+    void OnFrame() override;
     void Refresh();
+    Routine ShowNoClipLater();
 };
 
 } // namespace chirpo::PursuitRoad

@@ -3,9 +3,11 @@
 #include "engine/render/camera.h"
 #include "engine/render/model.h"
 #include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 #include "engine/time/tween.h"
 #include "kit/effects.h"
 #include "kit/theme.h"
+#include "kit/widgets.h"
 #include "minigames/rope/pieces.h"
 #include "minigames/rope/ropes.h"
 
@@ -16,9 +18,25 @@ constexpr float kDynamiteRadius = 0.45f;
 /// The play area's edges: leaving past them fails the level.
 constexpr float kBorderX = 8, kBorderBottom = -12, kBorderTop = 18;
 const std::array<Color, 4> kCubeColours{kSky, kPink, kGrape, kGrass};
-const Color kRopeColour = 0xD9A66B, kRodColour = 0x9C6B3F;
 
 Vec3 At(Vec2 point) { return {point.x, point.y, 0}; }
+
+/// A cube's face: sleepy while nothing is near, surprised as the ball comes close, glad once it is hit.
+class CubeFace : public Component {
+public:
+    Ref<Cube> cube;
+    Ref<Node> ball, calm, wow, glad;
+    float nearBy = 2.4f;
+
+private:
+    void OnFrame() override {
+        if (!cube || !calm || !wow || !glad) return;
+        const bool near = ball && Distance(ball->Position(), Self().Position()) < nearBy;
+        calm->SetActive(!cube->hit && !near);
+        wow->SetActive(!cube->hit && near);
+        glad->SetActive(cube->hit);
+    }
+};
 
 Body2D& AddBall(Node& level, const LevelPlan& plan, const LevelSounds& sounds) {
     Node& ball = level.AddChild("Ball", At(plan.ball));
@@ -71,8 +89,11 @@ void AddRope(Node& level, const RopePlan& plan, Body2D* held, PlayerController& 
     Joint2D& joint = node.Add<Joint2D>(plan.kind == RopeKind::Rod ? Joint2D::Rod : Joint2D::Rope);
     anchor.joint = joint;
     Tube& tube = node.Add<Tube>();
-    tube.Radius = plan.kind == RopeKind::Rod ? 0.13f : 0.07f;
-    tube.Look.tint = plan.kind == RopeKind::Rod ? kRodColour : kRopeColour;
+    const bool rod = plan.kind == RopeKind::Rod;
+    tube.Radius = rod ? 0.17f : 0.12f;
+    tube.Sides = 12;
+    tube.TextureLength = rod ? 1.2f : 0.45f;
+    tube.Look = {.texture = LoadTexture(rod ? "tiles/rope_grain" : "tiles/rope_twist"), .gloss = rod ? 0.35f : 0.f};
     RopeLine& line = node.Add<RopeLine>();
     line.tube = tube;
     anchor.rope = line;
@@ -107,7 +128,7 @@ void AddRope(Node& level, const RopePlan& plan, Body2D* held, PlayerController& 
     if (plan.holds < 0 && !player.currentAnchor) player.currentAnchor = anchor;
 }
 
-void AddCube(Node& level, Vec2 at, Color colour) {
+void AddCube(Node& level, Vec2 at, Color colour, Node& ball) {
     Node& node = level.AddChild("Cube", At(at));
     node.Tag = kCubeTag;
     node.Add<BoxCollider2D>(Vec2(kCubeSide)).Friction = 0.5f;
@@ -115,6 +136,12 @@ void AddCube(Node& level, Vec2 at, Color colour) {
     Cube& cube = node.Add<Cube>();
     cube.rig = body;
     cube.renderer = AddModel(node, "rope/cube", {.name = "Look"});
+    CubeFace& face = node.Add<CubeFace>();
+    face.cube = cube;
+    face.ball = ball;
+    face.calm = AddModel(*cube.renderer, "rope/cube_calm", {.name = "Calm"});
+    face.wow = StartHidden(AddModel(*cube.renderer, "rope/cube_wow", {.name = "Wow"}));
+    face.glad = StartHidden(AddModel(*cube.renderer, "rope/cube_glad", {.name = "Glad"}));
     Tint(*cube.renderer, colour);
     cube.WasHit.Add(&cube, [&node, &cube] {
         if (!cube.renderer) return;
@@ -206,7 +233,8 @@ Node& BuildLevel(Node& parent, const LevelPlan& plan, const LevelSounds& sounds)
     }
     if (root.playerController->currentAnchor) root.initialJoint = root.playerController->currentAnchor->Self();
     int cube = 0;
-    for (Vec2 at : plan.cubes) AddCube(level, at, kCubeColours[static_cast<size_t>(cube++) % kCubeColours.size()]);
+    for (Vec2 at : plan.cubes)
+        AddCube(level, at, kCubeColours[static_cast<size_t>(cube++) % kCubeColours.size()], ball.Self());
     for (const SpringPlan& spring : plan.springs) AddSpring(level, spring, sounds);
     for (const PiecePlan& piece : plan.pieces) AddPiece(level, piece);
     AddBorder(level);

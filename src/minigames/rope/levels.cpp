@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <map>
 #include <optional>
@@ -148,6 +149,38 @@ std::vector<LevelPlan> ParseLevels(std::string_view text, std::string& error) {
             fail(begun, fmt::format("level {}: {}", levels.back().name, why));
     if (error.empty() && levels.empty()) error = "no levels";
     return levels;
+}
+
+Framing FrameLevel(const LevelPlan& plan, float screen) {
+    // Room round each thing for its own size, and for a ball that swings out from under its anchor.
+    constexpr float kMargin = 0.65f, kMost = 9, kLeast = 5.5f;
+    // The shares of the screen's height under the top row and over the banner, and of its width clear of the top
+    // row's corner buttons.
+    constexpr float kTopRow = 0.125f, kBanner = 0.085f, kClearAcross = 0.8f;
+    constexpr float kClear = 1 - kTopRow - kBanner;
+    Vec2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
+    const auto take = [&](Vec2 at, float reach) {
+        low = {std::min(low.x, at.x - reach), std::min(low.y, at.y - reach)};
+        high = {std::max(high.x, at.x + reach), std::max(high.y, at.y + reach)};
+    };
+    take(plan.ball, kMargin);
+    for (const RopePlan& rope : plan.ropes) take(rope.anchor, std::max(0.4f, rope.catchRadius * 0.6f));
+    for (Vec2 cube : plan.cubes) take(cube, kMargin);
+    for (const DynamitePlan& each : plan.dynamite) take(each.at, kMargin);
+    for (const SpringPlan& spring : plan.springs) take(spring.at, kMargin + 0.4f);
+    for (const PiecePlan& piece : plan.pieces) {
+        const float reach = piece.kind == PieceKind::Shelf || piece.kind == PieceKind::Moving
+                                ? std::max(piece.size.x, piece.size.y) / 2
+                                : Length(piece.size) / 2;
+        take(piece.at + piece.sway, reach + kMargin / 2);
+        take(piece.at - piece.sway, reach + kMargin / 2);
+    }
+    const Vec2 size = high - low;
+    const float half =
+        std::clamp(std::max(size.y / 2 / kClear, size.x / 2 / kClearAcross / std::max(screen, 0.1f)), kLeast, kMost);
+    // The level's middle goes to the middle of the clear part, which lies a little below the screen's.
+    const Vec2 middle = (low + high) / 2.f;
+    return {.centre = {middle.x, middle.y + (kTopRow - kBanner) * half}, .halfHeight = half};
 }
 
 } // namespace chirpo::Rope

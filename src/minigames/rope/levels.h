@@ -70,6 +70,17 @@ struct LevelPlan {
     std::vector<CutPlan> cuts;
 };
 
+/// Where the camera looks and how much it takes in, so that a level's pieces fill the play area.
+struct Framing {
+    Vec2 centre;
+    float halfHeight = 9;
+};
+
+/// The view of a level: everything it starts with, the reach of its moving pieces and a margin round them, inside the
+/// part of a `screen` (width over height) left clear by the top row and the banner, and never wider than the view
+/// that the levels are laid out in.
+Framing FrameLevel(const LevelPlan& plan, float screen);
+
 /// Reads the levels file: each level opens with "level NAME", followed by one line a thing; '#' starts a comment. What
 /// does not fit is named in `error`, with its line, and the levels read so far are kept.
 std::vector<LevelPlan> ParseLevels(std::string_view text, std::string& error);

@@ -5,6 +5,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/model.h"
+#include "engine/render/screen.h"
 #include "engine/render/texture.h"
 #include "engine/time/tween.h"
 #include "kit/effects.h"
@@ -98,7 +99,9 @@ Node& AddWorld(Node& scene, BackgroundManager*& background) {
     background->renderer = renderer;
     background->colors = kGradients;
     background->Show(kGradients.front());
-    AddModel(scene, "rope/frame", {.at = {0, 0, 6}, .still = true});
+    // Far off, the sun and the hills; round the play area, the near hills, flowers and clouds.
+    AddModel(scene, "rope/far", {.at = {0, 0, 10}, .name = "Far"});
+    AddModel(scene, "rope/frame", {.at = {0, 0, 6}, .name = "Frame"});
     // The pointer's rays meet this wall, just behind the level's plane.
     Node& wall = scene.AddChild("ClickWall", {0, 0, 1});
     wall.Layer = LayerNamed("ClickWall");
@@ -120,6 +123,24 @@ void AddScissors(Node& scene, Node& camera, const Sounds& sounds) {
     scissors.cutLine = line;
     scissors.scissors =
         StartHidden(AddModel(node, "rope/scissors", {.at = {0, 0, -1}, .scale = 1.7f, .name = "ScissorsLook"}));
+}
+
+/// Brings the view and its backdrop round the level, so that its pieces fill the play area.
+void FrameView(Node& scene, Camera& view, const LevelPlan& plan) {
+    const Framing framing = FrameLevel(plan, Screen::Size().x / std::max(Screen::Size().y, 1.f));
+    const float scale = framing.halfHeight / kViewHalfHeight;
+    const Vec2 at = framing.centre;
+    view.OrthoSize = framing.halfHeight;
+    view.Self().SetPosition({at.x, at.y, -20});
+    if (Node* glow = scene.FindChild("Background")) {
+        glow->SetPosition({at.x, at.y + 0.5f * scale, 12});
+        glow->SetScale(1.6f * scale);
+    }
+    for (const char* name : {"Far", "Frame"})
+        if (Node* backdrop = scene.FindChild(name)) {
+            backdrop->SetPosition({at.x, at.y, backdrop->Position().z});
+            backdrop->SetScale(scale);
+        }
 }
 
 void DressBall(Node& level, const std::string& look) {
@@ -267,11 +288,13 @@ void WireScene(Node& scene) {
     // Behind the menu, a hand shows the level's first cut.
     Ref<Node> menu = round.MenuPanel;
     Ref<Camera> view = camera.Get<Camera>();
-    levels.Spawned.Add(&levels, [&shop, plans, menu, view](Node& level) {
+    levels.Spawned.Add(&levels, [&scene, &shop, plans, menu, view](Node& level) {
         DressBall(level, shop.ballMaterial);
         if (Node* old = menu->FindChild("Hand")) old->DestroyNow();
         const size_t index = static_cast<size_t>(LevelManager::lastLevel);
-        if (index >= plans->size() || (*plans)[index].cuts.empty() || !view) return;
+        if (index >= plans->size() || !view) return;
+        FrameView(scene, *view, (*plans)[index]);
+        if ((*plans)[index].cuts.empty()) return;
         const CutPlan& cut = (*plans)[index].cuts.front();
         const auto onMenu = [&](Vec2 at) { return Vec2(view->ToScreen({at.x, at.y, 0})) - Vec2(360, 640); };
         AddHandHint(*menu, onMenu(cut.from), onMenu(cut.to)).Name = "Hand";

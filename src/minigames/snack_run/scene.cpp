@@ -357,6 +357,17 @@ Road AddRoad(Node& canvas) {
 
 // The main menu.
 
+/// The words of a text button sink a little deeper than its face.
+void AddButtonText(Button& button) {
+    Node* label = button.Self().FindBelow("Label");
+    if (!label) label = button.Self().FindBelow("Price");
+    ButtonText& text = button.Self().Add<ButtonText>();
+    text.textRect = label;
+    text.pos = label ? label->LocalPosition() : Vec3();
+    button.Pressed.Add(&text, &ButtonText::Down);
+    button.Released.Add(&text, &ButtonText::Up);
+}
+
 Button& AddRoundButton(Node& parent, const std::string& name, const std::string& icon, Vec2 at, Color color,
                        Callback action, float size = 108) {
     return AddButton(parent, name, {.at = at, .icon = icon, .color = color, .size = size}, [action] {
@@ -422,6 +433,7 @@ Node& AddMainMenu(Node& canvas, MainMenu& garage, StartMenu& start, const MenuPa
     buy.Self().Child("Body/Label").Name = "Price";
     garage.buy = buy.Self();
     garage.price = buy.Self().FindBelow("Price")->Get<Label>();
+    AddButtonText(buy);
     buy.Self().SetActive(false);
 
     // The row of the game's other rooms.
@@ -870,6 +882,29 @@ void AddFlash(Node& scene) {
     white.Self().Add<Flash>();
 }
 
+/// The result's camera: it takes the picture with a flash, and then says that sending it is not here.
+void AddShare(Node& scene, Node& result) {
+    const Panel window =
+        AddGamePanel(scene, "NotSupported", {.size = {560, 500}, .icon = "📷", .title = "Not here yet", .accent = kSky});
+    AddIcon(window.card, "📷", {-70, -20}, 120);
+    AddIcon(window.card, "📤", {80, -30}, 84);
+    AddIcon(window.card, "🚫", {80, -30}, 120);
+    AddLabel(window.card, "Pictures cannot be sent from here.", {.at = {0, -160}, .size = {480, 60}, .fontSize = 30});
+    AddClose(window);
+    window.root.Add<NotSupported>();
+    NotSupported::window = &window.root;
+
+    // On the card's lower edge, below the ways on, where no other button stands.
+    Node& card = result.FindBelow("Card") ? *result.FindBelow("Card") : result;
+    Button& button = AddRoundButton(card, "ShareScreenshot", "📷", {0, -370}, kSun, [] {});
+    ShareButton& share = button.Self().Add<ShareButton>();
+    button.Clicked.Add(&share, &ShareButton::ShareScreenshot);
+    share.Captured.Add(&share, [] {
+        Flash::Show();
+        NotSupported::OpenWindow();
+    });
+}
+
 Panel AddNewCarPanel(Node& scene) {
     const Panel panel =
         AddGamePanel(scene, "NewCar", {.size = {620, 520}, .icon = "🔑", .title = "A new car!", .accent = kGood});
@@ -1079,6 +1114,7 @@ void WireScene(Node& scene) {
     (void)wallet;
     AddAchievementToast(scene);
     AddFlash(scene);
+    AddShare(scene, *round.ResultPanel);
     PlayerController::Crashed.Add(&canvas, [&canvas] {
         if (SettingsMenu::isVibration) Tween::Shake(canvas, {12, 8, 0}, 0.35f);
     });

@@ -2,6 +2,7 @@
 
 #include "core/prefs/player_prefs_key.h"
 #include "engine/input/input.h"
+#include "engine/render/screen.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scenes.h"
 #include "engine/time/time.h"
@@ -10,13 +11,10 @@
 #include "minigames/snack_run/player_controller.h"
 #include "minigames/snack_run/services.h"
 #include "minigames/snack_run/wallet.h"
+#include "platform/advert.h"
 #include "platform/desktop.h"
-#include "platform/http.h"
 #include "platform/prefs.h"
 #include "platform/product.h"
-#include "platform/settings.h"
-
-#include <fmt/core.h>
 
 namespace chirpo::Snackrun {
 namespace {
@@ -199,10 +197,8 @@ void ExitMenu::RateGame() {
     MenuState::Close(rateMenu.Get());
     Prefs::SetInt("RateGame", 1);
     if (stars < Config().rateGame.minStars - 1) return MenuState::Open(exitMenu.Get());
-    const std::string package = Http::Encode(Product::PackageId());
-    const std::string store = chirpo::Settings::Get("links.store");
-    Desktop::OpenLink(store.empty() ? "market://details?id=" + package
-                                    : fmt::format(fmt::runtime(store), fmt::arg("pkg", package)));
+    // The app's own store page: a desktop opens only web addresses, so the store's app link would go nowhere.
+    OpenStorePage(Product::PackageId());
     if (Config().rateGame.getRateReward) Rewards::ShowReward(Config().rateGame.rateRewardAmount);
     if (mark) mark->SetActive(false);
 }
@@ -301,6 +297,27 @@ void Mark::OpenMark() {
 
 void Mark::CloseMark() {
     if (markAnimation) markAnimation->Play("MarkShrink");
+}
+
+void ButtonText::OnCreate() {
+    if (textRect) pos = textRect->LocalPosition();
+}
+
+void ButtonText::Down() {
+    if (textRect) textRect->SetLocalPosition(pos + Vec3(static_cast<float>(offsetX), -static_cast<float>(offsetY), 0));
+}
+
+void ButtonText::Up() {
+    if (textRect) textRect->SetLocalPosition(pos);
+}
+
+void ShareButton::ShareScreenshot() { Run(CaptureAtFrameEnd()); }
+
+Routine ShareButton::CaptureAtFrameEnd() {
+    co_await EndOfFrame();
+    // Half the logical size is plenty for a picture that only stays in memory.
+    screenshot = Screen::Capture(0.5f, false);
+    Captured.Raise();
 }
 
 void NotSupported::OpenWindow() { MenuState::Open(window.Get()); }

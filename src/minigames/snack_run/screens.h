@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/base/per_run.h"
+#include "engine/base/signal.h"
 #include "engine/math/math.h"
+#include "engine/render/bitmap.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -180,6 +182,33 @@ public:
 private:
     void OnStart() override;
     std::string Key() const;
+};
+
+/// Sinks a button's words a little further than its face while a finger holds it.
+class ButtonText : public Component {
+public:
+    int offsetX = 0, offsetY = 4;
+    Ref<Node> textRect;
+    Vec3 pos;
+
+    void Down();
+    void Up();
+
+private:
+    void OnCreate() override;
+};
+
+/// Takes a picture of the screen as it stands at the end of the frame. Nothing sends it anywhere.
+class ShareButton : public Component {
+public:
+    std::optional<Bitmap> screenshot;
+    /// Raised once the picture is taken.
+    Signal<> Captured;
+
+    void ShareScreenshot();
+
+private:
+    Routine CaptureAtFrameEnd();
 };
 
 /// Shows the "not supported" window.

@@ -5,6 +5,7 @@
 #include "engine/math/random.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
+#include "minigames/common/game_ads.h"
 #include "minigames/tileroll/player_move.h"
 #include "platform/advert.h"
 #include "platform/prefs.h"
@@ -18,22 +19,9 @@ namespace {
 constexpr float kPanelAfter = 3;
 constexpr int kAdsEvery = 2, kRateEvery = 14;
 
-/// Shows a ready interstitial, then calls `closed`; else a ready video, with `listener` told when it is over. False,
-/// and nothing shown, when neither is ready.
+/// The games' one interstitial-or-video step, with `listener` told when a video is over.
 template <class Listener> bool ShowAd(Listener& listener, Callback closed) {
-    MobileAdsManager* ads = MobileAdsManager::Instance;
-    if (!ads) return false;
-    if (ads->IsInterstitialReady()) {
-        ads->InterstitialClosed.Add(&listener, [ads, &listener, closed] {
-            ads->InterstitialClosed.Remove(&listener);
-            closed();
-        });
-        ads->ShowInterstitial();
-        return true;
-    }
-    if (!ads->IsVideoReady()) return false;
-    VideoNetwork::Show(ads->VideoPlacement, listener);
-    return true;
+    return GameAds::ShowInterstitialOrVideo(listener, std::move(closed), Listening<VideoAdsShowListener>(listener));
 }
 
 void ReloadVideo(const std::string& placementId) {

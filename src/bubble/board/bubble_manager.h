@@ -1,0 +1,223 @@
+#pragma once
+
+#include "bubble/board/bubble_grid.h"
+#include "bubble/board/grid.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "kit/round.h"
+
+#include <functional>
+
+/// The bubble shooter's controller: it builds each level from its files, aims the launcher at the finger with a dotted
+/// line, flies the shot in steps of 22 board units per physics step with bounces off the walls, parks it in the hex
+/// grid, takes chains of three or more and the bubbles that no longer hang from the top, scores, scrolls the board and
+/// decides each game type's win and loss.
+///
+/// It works in board units (a bubble's radius is 21) on the node `Board`, which the scene scales onto the screen. The
+/// scene gives it its templates and labels, and hears what to show and play through the signals:
+///
+///     BubbleManager& game = controller.Add<BubbleManager>();
+///     game.ball = MakeBubble;                 // a bubble's look for a code, a child of its parent
+///     game.Board = board; game.ball_parent = board.AddChild("ball_parent");
+///     game.round = AddGameRound(scene, def);  // Started builds the level of `level_number`
+///
+/// The specials of the next pieces are called after each parked shot through `CheckShootBull`, `CheckFixedBull` and
+/// `CheckFixedSpecialBull`; each takes what it handles and answers false for what it does not.
+namespace chirpo::BubbleShooter {
+
+class BubbleManager : public Component {
+public:
+    enum class RemoveType { ChainRemoval, UnlinkRemoval, lightning, OtherRemoval };
+
+    // Scene data.
+    Ref<Round> round;
+    /// The board's node, in board units, and the parent of the bubbles, which moves as the board scrolls.
+    Ref<Node> Board, ball_parent;
+    /// The round board of game types 4 and 7, which turns about its centre cell (4, 5), and the parent of its
+    /// bubbles on it.
+    Ref<Node> Meshes, Ball;
+    /// Where the next bubble waits, and the launcher.
+    Ref<Node> bullbegin, bullend;
+    /// The launcher's turret, which turns with the aim, and the parent of the aim dots.
+    Ref<Node> ShootPort, lineMesh;
+    Ref<Label> levelScore, ShootBallNumber, n_change;
+    Ref<Image> p_change;
+    /// Builds a bubble's node for a code under a parent: its look, and a `Bubble` named after the template ("ball").
+    std::function<Bubble&(Node& parent, int code)> ball;
+    /// One aim dot.
+    std::function<Node&(Node& parent)> LineQiu;
+    /// Where the reward ball starts its flight to the launcher, in board units.
+    Vec3 rewardFrom{0, 300, 0};
+
+    // Engine state.
+    Ref<BubbleGrid> _grid;
+    LBRect _boundRect;
+    Ref<Bubble> _shooter, _next, reward_ball;
+    bool _fired = false, _firedJudge = false, ball_is_fire = false, ball_is_move = false;
+    float _shootingAngle = 90, _dx = 0, _dy = 0;
+    float collisionEpsilon = 0.82f;
+    int show_rows = 8;
+    int current_max_rows = 0, last_row_count = 0;
+    bool is_first_loader = false, iswinorlose = false, gamecanstar = false;
+    float timewinUpdate = 0;
+    float Target_current_time = 0;
+    int Target_current_number = 0, Target_quantity = 0;
+    float type_5_wait_time = 0;
+    bool haveBounce = false, haveScheme = false, shouldPark = false, Bounce = false;
+    Vec3 BouncePosition, PositionOfCollider;
+    Ref<Bubble> collider_ball;
+    bool costCoin = false;
+    bool reward_is_special_ball = false;
+    int linepoint_numner = 20;
+    bool isLineTouch = false, isCancleTouch = false, isFingerTouch = false, isCanTouch = false, isGuide = false;
+    Index HitIndex;
+    Index park_index;
+    /// The round board's squares, one for each cell, and its turn now and the turn it moves to, in degrees.
+    std::vector<Ref<Node>> squares;
+    float angle = 0, targetAngle = 0;
+    /// The monsters of the pot levels, kept off the grid; they fall into the pots once the board has risen.
+    std::vector<Ref<Bubble>> ball_monster_list;
+    /// The launcher's colour kept while a bought booster sits there.
+    int bubble_tag = 0;
+    /// Seconds that a shot may fly before it counts as lost: a bounce that leaves it level would fly for ever.
+    static constexpr float kLongestFlight = 10;
+
+    /// A pop at a board point, with the bubble's code; a fall; the shot stuck without a chain; a chain of more than
+    /// seven; a wall bounce; the score, the target or the shots changed; the win's steps; a lost level.
+    Signal<Vec3, int> Popped, Fell;
+    Signal<Vec3> Stuck, Perfect, WallHit, Fired;
+    /// A booster went off where it parked, with its code.
+    Signal<Vec3, int> Boosted;
+    /// A chain of a combo of two or more, where it popped.
+    Signal<Vec3, int> Combo;
+    Signal<> Changed, LevelBuilt, Won, WinPanel, Lost;
+    /// What a lost level offers before the lose panel; without it, the lose panel at once.
+    std::function<void()> OnLose;
+    /// A sound of the game's, by its clip's name (see `AudioManager`).
+    Signal<std::string> Sound;
+
+    /// Builds level `level_number`.
+    void LoadNextLevel();
+    void LoadShooterBubble();
+    /// A touch at a screen point, as the frame's polling gives it (also the bot's way in).
+    void HandleTouchBegan(Vec2 screen);
+    void HandleTouchMoved(Vec2 screen);
+    void HandleTouchEnded(Vec2 screen);
+    void StartFire();
+    /// Swaps the launcher and the next bubble.
+    void ExchangeBull();
+    /// Puts a bought booster (11 clean, 12 colour) on the launcher, or takes it back.
+    void ExchangeShootBull(int tag);
+    void ChangeCleanBallNum(int num, int price);
+    void ChangeClourBallNum(int num, int price);
+    /// Sets the reward flight of a booster onto the launcher at the next scroll's end.
+    void RewardSpecialBall() { reward_is_special_ball = true; }
+    void CancerPlayBuy();
+    void resetbuyTimeData();
+    void resetbuyBallData();
+
+    void RemoveBubbles(const std::vector<Index>& bubbles, RemoveType type);
+    void ChangeFraction(float Add_score);
+    void setTargetCurNum(int num);
+    void OnUnlink();
+    std::vector<Index> GetChain(Index startIndex);
+    bool InNewChain(Index next, int type);
+    bool IsIndexValid(Index index) const;
+
+    // Called after each parked shot; the specials of the next pieces fill them in.
+    bool CheckShootBull(Index index, Vec3 position);
+    void CheckFixedBull(Index index);
+    void CheckFixedSpecialBull(Index index);
+    void CheckbundleBull(Index index);
+    std::vector<Index> GetRange(Index start) const;
+    /// The boosters' reaches: the column above a clean ball, the groups beside a colour ball, four radii round a
+    /// bomb, the row of a lightning.
+    std::vector<Index> GetClearobstacles(Index start) const;
+    std::vector<Index> GetWithChain(Index start);
+    void GetWithball(Index start);
+    std::vector<Index> GetDoubleRange(Index start) const;
+    std::vector<Index> Gethorizontal(Index start) const;
+
+    // The round board.
+    Node* GetSquare(int row, int col) const;
+    /// Where a cell's square stands now, in board units.
+    Vec3 SquarePosition(Index cell) const;
+    /// The free cell beside the bubble that the shot touched that lies nearest the shot.
+    Index PositionToRotalIndex2(const Bubble* collider, Vec2 position) const;
+    /// Gives the board the turn of an impact at `ballPos` by a shot from `dir`.
+    void Rotate(Vec2 dir, Vec2 ballPos);
+    std::vector<Index> GetUnlinkedRotate();
+
+    // Board geometry, for the scene and the bot.
+    Vec2 ScreenToBoard(Vec2 screen) const;
+    Vec2 BoardToScreen(Vec2 board) const;
+    Vec3 GetNextPosition() const;
+    Vec3 GetShooterPosition() const;
+    /// Where a board bubble stands now, in board units.
+    Vec3 BoardPositionOf(const Bubble& bubble) const;
+    /// The aim's trace: the points the dots follow, ending where the shot would stop.
+    const std::vector<Vec2>& AimPath() const { return aimPath; }
+    /// The angle in degrees that a touch at a screen point aims at, clamped to the limits.
+    float AngleFor(Vec2 screen) const;
+    bool IsBusy() const { return _fired || !ball_is_move || !_shooter; }
+
+private:
+    void OnCreate() override;
+    void OnFrame() override;
+    void OnPhysicsStep() override;
+
+    void initData();
+    Node& BubbleParent() const;
+    Node& Unturned(Node& node) const;
+    void StepRoundBoard();
+    void resetLayer(float wait_time);
+    void GetMoveDistance();
+    void GetMax_Cross();
+    void playSpcialBallAnimation(float seconds);
+    void RewardBallComplete(int booster);
+    void LoadShoottype_one();
+    void LoadShoottype_two();
+    void MoveNextToLauncher();
+    Bubble& GetShooterBubbleAtPosition(Vec3 position, int type);
+    Bubble& GetOneBubbleAtPosition(Vec3 position, int type);
+    int GetBubbleTypes() const;
+    void RemoveShooter(Ref<Bubble>& which);
+
+    void UpdateTouch();
+    bool getLineofsightPoint(float speed, float epsilon, Vec2& at, Vec2& dir, int& leftPoint, int& rightPoint,
+                             bool& leftHit, bool& rightHit);
+    void TraceAim();
+    void ShowDots(bool shown);
+    void StepDots();
+
+    ParkingStateInfo IsFinalParkingIndex(float speed, float epsilon, float x, float y, float dx, float dy);
+    bool IsCollidingOthers(float x, float y, float epsilon, bool plain);
+    void ParkBubble(float x, float y);
+    void LoseShot();
+    void OnChain(Index index);
+    std::vector<Index> GetUnlinked();
+    /// Every bubble that a walk over neighbours from the seeds does not reach.
+    std::vector<Index> UnlinkedFrom(const std::vector<Index>& seeds, bool markSeeds) const;
+    void BullShake(Index index);
+    void updataWinNumber(const std::vector<Index>& bubbles);
+
+    void WinOrLose(float time);
+    bool NoShotsLeft() const;
+    void LoseAfter(float wait);
+    void winCallback();
+    void loseCallback();
+    void Manipulationdata();
+    void DropAllBull();
+    void shooterAllBull();
+
+    std::vector<Vec2> aimPath;
+    std::vector<Ref<Node>> dots;
+    float dotPhase = 0;
+    float flightSeconds = 0;
+    bool touchOverWidget = false;
+    /// Names of the timers that a level's load cancels: the scroll, the launcher and the win.
+    static constexpr std::string_view kLevelTimers[] = {"resetLayer", "checkMove", "Shoot_begin", "showNext0",
+                                                        "showNext1",  "showNext2", "showNext3",   "loseCallback"};
+};
+
+} // namespace chirpo::BubbleShooter
