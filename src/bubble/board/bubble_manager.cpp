@@ -305,9 +305,10 @@ void BubbleManager::StepRoundBoard() {
             if (p.x <= _boundRect.right() - r && p.x >= _boundRect.left + r && p.y <= _boundRect.top() &&
                 p.y >= -_boundRect.top())
                 continue;
-            // Turned out past the walls: it pops.
+            // Turned out past the walls: it pops, a laser with its beam.
             Popped.Raise(p, b->type);
-            b->Self().Destroy();
+            if (Codes::IsLaser(b->type)) RemoveLaser(*b, row, col, false);
+            else b->Self().Destroy();
             _grid->Remove(row, col);
             removed = true;
         }
@@ -919,34 +920,82 @@ void BubbleManager::RemoveBubbles(const std::vector<Index>& bubbles, RemoveType 
                        : bubbles.size() <= 6 ? "boom1"
                        : bubbles.size() <= 8 ? "boom2"
                                              : "boom3";
+    const bool drop = type == RemoveType::UnlinkRemoval;
     for (size_t i = 0; i < bubbles.size(); ++i) {
-        Bubble* b = _grid->Get(bubbles[i]);
+        const Index cell = bubbles[i];
+        Bubble* b = _grid->Get(cell);
         if (!b) continue;
-        const Vec3 at = BoardPositionOf(*b);
-        if (b->type == Codes::Animal) {
-            setTargetCurNum(1);
-            Sound.Raise("savedog");
-            Popped.Raise(at, b->type);
-            b->Self().Destroy();
-            _grid->Remove(bubbles[i]);
+        const int code = b->type;
+        // A splash or a bomb that a removal reaches goes off; it takes its own cell with it.
+        if (code == Codes::Splash && !b->isRanged) {
+            b->isRanged = true;
+            RangeSplash(cell, 1, true);
             continue;
         }
-        if (type != RemoveType::UnlinkRemoval) {
+        if ((code == Codes::RangeBomb || code == Codes::RowBomb) && !b->isRanged) {
+            b->isRanged = true;
+            CheckEffectByMoveBall3(cell);
+            continue;
+        }
+        const Vec3 at = BoardPositionOf(*b);
+        if (code == Codes::Animal) {
+            setTargetCurNum(1);
+            Sound.Raise("savedog");
+            Popped.Raise(at, code);
+            SaveAnimalFriend(b, true, 1);
+            b->Self().Destroy();
+            _grid->Remove(cell);
+            continue;
+        }
+        if (!drop) {
+            // A piece of several cells goes as one.
+            if (code == 48 || code == 49 || (code >= 201 && code <= 205)) RemoveWindMill(cell);
+            else if (code == 55 || code == 58) RemoveMiddleFriend(cell);
+            else if (code == 56 || code == 57) RemoveBigFriend(cell);
+            else if (code >= 69 && code <= 72) RemoveBounce(cell);
+            else if (code >= 73 && code <= 78) RemoveEnergyTrack(cell);
+            else if (code >= 97 && code <= 99) RemoveCreateBomb(cell);
+            b = _grid->Get(cell);
+            if (!b) continue;
             const float delay = type == RemoveType::lightning ? 0.7f + 0.04f * float(i) : 0.05f * float(i);
             b->isRanged = true;
             Node& node = b->Self();
-            const int code = b->type;
             Tween::Scale(node, 1.25f, std::max(delay, 0.01f)).Then([this, &node, at, code, clip] {
                 Popped.Raise(at, code);
                 Sound.Raise(clip);
                 node.Destroy();
             });
-        } else {
-            Fell.Raise(at, b->type);
-            const float angle = i == 0 ? 15.0f : i + 1 == bubbles.size() ? 165.0f : float(Random.Int(15, 175));
-            Fall(Unturned(b->Self()), angle, float(Random.Int(100, 500)));
+            _grid->Remove(cell);
+            continue;
         }
-        _grid->Remove(bubbles[i]);
+        // A drop: the hidden and the bare pieces go at once, a friend is rescued, the rest falls.
+        constexpr int kGoAtOnce[] = {49, 70, 72, 73, 75, 76, 78, 97, 98, 99};
+        if (std::ranges::find(kGoAtOnce, code) != std::end(kGoAtOnce)) {
+            Popped.Raise(at, code);
+            b->Self().Destroy();
+            _grid->Remove(cell);
+            continue;
+        }
+        if ((code == 55 || code == 56) && !b->isRanged) {
+            b->isRanged = true;
+            setTargetCurNum(1);
+            Sound.Raise("savedog");
+            SaveAnimalFriend(b, false, code == 55 ? 3 : 7);
+            b->Self().Destroy();
+            _grid->Remove(cell);
+            continue;
+        }
+        Node& node = b->Self();
+        if (Image* look = node.Get<Image>(); look && (code == 57 || code == 58)) look->SetEnabled(true);
+        if (Node* beam = node.FindChild("schemeLight"); beam && Codes::IsLaser(code)) beam->Destroy();
+        if (code == 54) {
+            _grid->Remove(cell);
+            continue;
+        }
+        Fell.Raise(at, code);
+        const float angle = i == 0 ? 15.0f : i + 1 == bubbles.size() ? 165.0f : float(Random.Int(15, 175));
+        Fall(Unturned(node), angle, float(Random.Int(100, 500)));
+        _grid->Remove(cell);
     }
 }
 
@@ -1117,9 +1166,6 @@ bool BubbleManager::CheckShootBull(Index index, Vec3 position) {
     RemoveBubbles(list, RemoveType::OtherRemoval);
     return !list.empty();
 }
-void BubbleManager::CheckFixedBull(Index) {}
-void BubbleManager::CheckFixedSpecialBull(Index) {}
-void BubbleManager::CheckbundleBull(Index) {}
 
 void BubbleManager::ExchangeBull() {
     if (ball_is_fire || _fired || !_shooter || !_next || Codes::IsBooster(_shooter->type)) return;

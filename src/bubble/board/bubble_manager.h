@@ -7,6 +7,7 @@
 #include "kit/round.h"
 
 #include <functional>
+#include <optional>
 
 /// The bubble shooter's controller: it builds each level from its files, aims the launcher at the finger with a dotted
 /// line, flies the shot in steps of 22 board units per physics step with bounces off the walls, parks it in the hex
@@ -46,6 +47,15 @@ public:
     std::function<Bubble&(Node& parent, int code)> ball;
     /// One aim dot.
     std::function<Node&(Node& parent)> LineQiu;
+    /// Shows a bubble's look for its code and hits left (snow hit once shows its crack), keeping its children.
+    std::function<void(Bubble&)> Repaint;
+    /// The picture of a rescue of a kind (1, 3 or 7), under a parent.
+    std::function<Node&(Node& parent, int kind)> RescuePicture;
+    /// Where rescue pictures fly to, a node under `Board`.
+    Ref<Node> SavaAnimationEndPos;
+    /// The board's specials at a board point: a splash (`G::effect_ball_30`) or a create-bomb piece's blast
+    /// (`G::effect_ball_98`); a cold eruption's arrows, with its code; a shot count's +3 or -3.
+    Signal<Vec3, int> EffectAt, Erupted, ShotsPop;
     /// Where the reward ball starts its flight to the launcher, in board units.
     Vec3 rewardFrom{0, 300, 0};
 
@@ -127,7 +137,7 @@ public:
     // Called after each parked shot; the specials of the next pieces fill them in.
     bool CheckShootBull(Index index, Vec3 position);
     void CheckFixedBull(Index index);
-    void CheckFixedSpecialBull(Index index);
+    bool CheckFixedSpecialBull(Index index);
     void CheckbundleBull(Index index);
     std::vector<Index> GetRange(Index start) const;
     /// The boosters' reaches: the column above a clean ball, the groups beside a colour ball, four radii round a
@@ -137,6 +147,46 @@ public:
     void GetWithball(Index start);
     std::vector<Index> GetDoubleRange(Index start) const;
     std::vector<Index> Gethorizontal(Index start) const;
+
+    // The board's specials: the single-cell handlers, the splash and the cold eruptions.
+    void ChangeColors(Index cell);
+    void RainBow(Index shot);
+    void RangeBoom(Index bomb);
+    void HorizontalBoom(Index bomb);
+    void IceBlock(Index ice, Index shot);
+    void SnowBlock(Index snow, Index shot);
+    void AddShooterBall(Index cell, Index shot);
+    void ReduceShooterBall(Index cell, Index shot);
+    bool AddBull(Index startIndex);
+    void CheckEffectByMoveBall3(Index cell);
+    void CheckEffectByIndex(Index cell);
+    void RangeSplash(Index startIndex, float time, bool remove);
+    std::vector<Index> GetDoubleRangeSplash(Index startIndex) const;
+    void createEffectByTag(int tag, Vec3 point);
+    void ColdEruptionLeft(Index startIndex);
+    void ColdEruptionRight(Index startIndex);
+    void ColdEruptionCenter(Index startIndex);
+    void ColdEruptionLeftOblique(Index startIndex);
+    void ColdEruptionRightOblique(Index startIndex);
+    void EditBubbleColdType(Bubble& bubble);
+    void CreateNewColdBubble(int line_x, int line_y);
+    /// The pop of a code at a board point: its effect and its sound.
+    void AddBullBoomEffect(Vec3 at, int code);
+
+    // The multi-cell pieces and the rescues.
+    void RemoveWindMill(Index indexOfb);
+    void RemoveMiddleFriend(Index indexOfb);
+    void RemoveBigFriend(Index indexOfb);
+    void RemoveBounce(Index indexOfb);
+    void RemoveEnergyTrack(Index indexOfb);
+    void RemoveCreateBomb(Index indexOfb);
+    std::vector<Index> GetRangeOfMiddleFriend(Index startIndex, bool isMiddle);
+    std::vector<Index> GetRangeOfCreateBomb(Index startIndex, int ballNumber);
+    void RemoveLaser(Bubble& b, int row, int col, bool fall);
+    /// Flies a rescue's picture from the bubble to `SavaAnimationEndPos`: kind 1 the chick, 3 the three-cell friend,
+    /// 7 the seven-cell friend.
+    void SaveAnimalFriend(Bubble* b, bool isScale, int type);
+    void BallComeplete(Node& picture);
 
     // The round board.
     Node* GetSquare(int row, int col) const;
@@ -182,6 +232,20 @@ private:
     Bubble& GetOneBubbleAtPosition(Vec3 position, int type);
     int GetBubbleTypes() const;
     void RemoveShooter(Ref<Bubble>& which);
+
+    // The specials' helpers.
+    /// Where a cell's bubble stands, on the plain or the round board.
+    Vec3 CellPosition(Index cell) const;
+    /// A new bubble of a code in an empty cell, stored in the grid.
+    Bubble& NewBubbleAt(Index cell, int type);
+    /// Takes a cell's bubble away at once, with its pop.
+    void DestroyCell(Index cell);
+    /// One cell of a cold eruption's line; a bomb not yet fired is remembered instead.
+    bool FreezeCell(Index cell, int eruption, std::optional<Index>& bomb);
+    void Erupt(Index start, int eruption);
+    /// A friend's rescue: its sound, its picture from a point, one more on the target, and the piece gone.
+    void RescueFriend(Index cell, int kind, Vec3 from);
+    void FlyRescue(Vec3 from, int kind);
 
     void UpdateTouch();
     bool getLineofsightPoint(float speed, float epsilon, Vec2& at, Vec2& dir, int& leftPoint, int& rightPoint,
