@@ -8,6 +8,7 @@
 #include "bubble/board/game_data_manager.h"
 #include "bubble/board/hud.h"
 #include "bubble/board/main_layer_manager.h"
+#include "bubble/specials/looks.h"
 #include "engine/time/time.h"
 #include "engine/time/tween.h"
 #include "kit/effects.h"
@@ -28,16 +29,6 @@ constexpr Vec3 kLauncher{0, -190, 0}, kNextAt{-122, -238, 0};
 /// The sparkle of each colour's pop, as bright as its bubble.
 constexpr Color kSparkles[] = {0xF0553F, 0xFFC94A, 0x3E9BF0, 0x3FB838, 0xB78CFF, 0xFF8C1A, 0xFF6FB5, 0x2EC4C4};
 
-std::string PictureOf(int code) {
-    if (Codes::IsColour(code) || Codes::IsBooster(code) || code == Codes::Animal || (code >= 81 && code <= 88) ||
-        Codes::IsMonster(code) || (code >= 73 && code <= 78))
-        return "bubble/ball_" + std::to_string(code);
-    // Specials whose own looks come with their handlers stand as the colour they carry, or as the first colour.
-    if (code >= 21 && code <= 28) return "bubble/ball_" + std::to_string(code - 20);
-    if (code >= 61 && code <= 68) return "bubble/ball_" + std::to_string(code - 60);
-    return "bubble/ball_1";
-}
-
 /// What a level asks, as a picture: beat the clock, clear the top row, free the chicks, or clear the board.
 std::string TargetPicture(int type) {
     switch (type) {
@@ -49,18 +40,6 @@ std::string TargetPicture(int type) {
     case 52: return "bubble/ball_51";
     default: return "bubble/target_clear";
     }
-}
-
-/// Copies keep their template's name, which the pots read: monsters, the animal, and the plain bubble.
-std::string TemplateName(int code) {
-    if (Codes::IsMonster(code)) return "Ball" + std::to_string(code);
-    return code == Codes::Animal ? "Ball_51" : "ball";
-}
-
-Bubble& MakeBubble(Node& parent, int code) {
-    Node& node = parent.AddChild(TemplateName(code));
-    node.Add<Image>(Vec2(2 * G::radius)).Show(PictureOf(code));
-    return node.Add<Bubble>();
 }
 
 Node& MakeDot(Node& parent) { return AddIcon(parent, "bubble/dot", {}, 12).Self(); }
@@ -460,7 +439,8 @@ void WireScene(Node& scene) {
     game.Meshes = meshes;
     game.Ball = meshes.AddChild("-Ball");
     game.lineMesh = board.AddChild("lineMesh");
-    game.ball = MakeBubble;
+    game.ball = MakeBoardBubble;
+    game.Repaint = RepaintBubble;
     game.LineQiu = MakeDot;
     AddLauncher(board, game);
     AddPots(board, game);
@@ -480,6 +460,7 @@ void WireScene(Node& scene) {
               {.at = {235, 120}, .icon = Icons::kSettings, .color = kSun, .size = 100}, [l = &layer] { l->gameset(); });
     AddPause(game, round);
     AddEffects(screen, game);
+    AddSpecialEffects(screen, game, {470, 1204});
     game.LevelBuilt.Add(&game, [&scene] { AudioManager::Instance().PlayMusic(scene, "bubble/gamebgclip1"); });
     game.Won.Add(&game, [&scene] { AudioManager::Instance().PlayMusic(scene, "bubble/win_end_bg"); });
 }

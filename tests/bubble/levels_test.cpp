@@ -121,6 +121,14 @@ TEST(BubbleLevelRules, ASoundLevelPassesAndEachBrokenRuleIsNamed) {
         {"30\nType 2\nTarget 12", "1", "more than the 11 cells"},
         {"30\nType 3\nTarget 2", "1 51", "only 1 to rescue"},
         {"30\nType 6\nTarget 1", "1 51 1", "never goes"},
+        {"30\nType 6\nTarget 1", "1 61 1", "61 in the top row"},
+        {"30\nType 7\nTarget 1", "1 36 50", "36 cannot turn"},
+        {"30\nType 4\nTarget 1", "1 44 53", "44 cannot turn"},
+        {"30\nType 3\nTarget 1", "1 51 41 1", "would freeze the rescue 51"},
+        {"30\nType 3\nTarget 1", "1 1 58 58 1\n1 1 55 1\n1 45 1", "would freeze the rescue 58"},
+        {"30\nType 2\nTarget 1", "1 1 58 1 1\n1 1 55 1", "lacks its 58 in line 1 column 3"},
+        {"30\nType 2\nTarget 1", "1 1 1 1 92", "lacks its 91"},
+        {"30\nType 2\nTarget 1", "1 1 1 1\n1 1 1 69", "lacks its 70"},
     };
     for (const auto& c : cases) {
         const std::vector<std::string> problems = ValidateLevel(3, c.header, c.board);
@@ -128,6 +136,8 @@ TEST(BubbleLevelRules, ASoundLevelPassesAndEachBrokenRuleIsNamed) {
         EXPECT_NE(problems[0].find(c.says), std::string::npos) << problems[0];
     }
     EXPECT_TRUE(ValidateLevel(3, "30\nType 7\nTarget 5", "1 2 50").empty());
+    EXPECT_TRUE(ValidateLevel(3, "30\nType 2\nTarget 5", "1 51 41 1").empty()) << "rescues are not counted here";
+    EXPECT_TRUE(ValidateLevel(3, "30\nType 3\nTarget 1", "1 51 1 1 1 42").empty()) << "its line runs away";
     EXPECT_EQ(ValidateLevel(1, "30\nType 2\nTarget 5", "1 2\n1 2\n1 2").size(), 1u) << "no guide colour low down";
 }
 

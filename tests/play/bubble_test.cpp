@@ -145,7 +145,7 @@ bool PlayLevel(Driver& app) {
         // The next shot loads once the shot's bubbles have popped and the board has moved.
         (void)app.Until([] { return Game().iswinorlose || Game()._shooter || Game()._grid->Count() == 0; }, 3);
     }
-    return CommonDataBubble::game_win_or_lose;
+    return Game().iswinorlose && CommonDataBubble::game_win_or_lose;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "bubble/board/bubble_manager.h"
 
 #include "bubble/board/board_props.h"
+#include "bubble/board/bounce_control.h"
 #include "bubble/board/constants.h"
 #include "bubble/board/game_data_manager.h"
 #include "bubble/board/levels.h"
@@ -182,6 +183,9 @@ Bubble& BubbleManager::GetOneBubbleAtPosition(Vec3 position, int type) {
     const BoardPiece piece = BoardPieceOf(type);
     haveBounce = haveBounce || piece.bounce;
     haveScheme = haveScheme || piece.scheme;
+    // The pieces that the shot does not stick to turn it away through their own colliders.
+    if ((type >= 47 && type <= 49) || (type >= 69 && type <= 72) || (type >= 201 && type <= 208))
+        bubble.Self().Add<BounceControl>().bullManager = this;
     return bubble;
 }
 
@@ -609,6 +613,7 @@ void BubbleManager::StartFire() {
     if (IsCounted(type) && !Codes::IsBooster(_shooter->type))
         CommonDataBubble::current_bull_number = std::max(0, *CommonDataBubble::current_bull_number - 1);
     _fired = _firedJudge = true;
+    _shooter->isShooter = true;
     Tween::KillAll(_shooter->Self());
     _shooter->Self().SetLocalPosition(GetShooterPosition());
     _dx = std::cos(_shootingAngle / kDegrees);
@@ -667,8 +672,11 @@ void BubbleManager::OnPhysicsStep() {
     _dx = s.dx;
     _dy = s.dy;
     if (s.final) return ParkBubble(s.x, s.y);
-    if (_shooter) _shooter->Self().SetLocalPosition({s.x, s.y, 0});
-    else LoadShooterBubble();
+    if (!_shooter) return LoadShooterBubble();
+    _shooter->Self().SetLocalPosition({s.x, s.y, 0});
+    // A bounce piece, a windmill or a scheme piece that it now touches turns it for the next step.
+    for (BounceControl* piece : BounceControl::All())
+        if (piece->Touch(*_shooter, {s.x, s.y, 0})) break;
 }
 
 ParkingStateInfo BubbleManager::IsFinalParkingIndex(float speed, float epsilon, float x, float y, float dx, float dy) {
@@ -987,6 +995,8 @@ void BubbleManager::RemoveBubbles(const std::vector<Index>& bubbles, RemoveType 
         }
         Node& node = b->Self();
         if (Image* look = node.Get<Image>(); look && (code == 57 || code == 58)) look->SetEnabled(true);
+        // What falls turns no shot away.
+        if (BounceControl* bounce = node.Get<BounceControl>()) bounce->SetEnabled(false);
         if (Node* beam = node.FindChild("schemeLight"); beam && Codes::IsLaser(code)) beam->Destroy();
         if (code == 54) {
             _grid->Remove(cell);

@@ -2,11 +2,14 @@
 #include "bubble/board/levels.h"
 
 #include "bubble/board/constants.h"
+#include "bubble/board/grid.h"
 #include "engine/base/assets.h"
 
 #include <algorithm>
 #include <charconv>
 #include <fmt/core.h>
+#include <map>
+#include <tuple>
 
 namespace chirpo::BubbleShooter {
 
@@ -196,6 +199,85 @@ std::vector<std::string> Levels::getLevelTypeList() {
     return LinesOf(Assets::Read("data/bubble/LevelType.txt"));
 }
 
+namespace {
+
+using Cells = std::map<std::pair<int, int>, int>;
+
+int CodeAt(const Cells& codes, int row, int col) {
+    const auto found = codes.find({row, col});
+    return found == codes.end() ? 0 : found->second;
+}
+
+/// The cells a cold eruption freezes, as far as they lie on a board of `rows` rows.
+std::vector<std::pair<int, int>> EruptionLine(int code, int r, int c, int rows) {
+    std::vector<std::pair<int, int>> line;
+    const bool odd = r % 2 != 0;
+    const auto add = [&](int row, int col) {
+        if (row >= 0 && row < rows && col >= 0 && col < (row % 2 == 0 ? G::cols : G::cols - 1))
+            line.push_back({row, col});
+    };
+    for (int k = 0; k < 4; ++k) {
+        if (code == 41) add(r, c - k);
+        if (code == 42 || code == 43) add(r, c + k);
+        if (code == 43 && k > 0) add(r, c - k);
+    }
+    if (code == 44) {
+        add(r, c);
+        add(r - 1, odd ? c : c - 1);
+        add(r - 2, c - 1);
+        add(r - 3, odd ? c - 1 : c - 2);
+    }
+    if (code == 45) {
+        add(r, c);
+        add(r - 1, odd ? c + 1 : c);
+        add(r - 2, c + 1);
+        add(r - 3, odd ? c + 2 : c + 1);
+    }
+    return line;
+}
+
+/// What a board's special pieces need: the cells of every piece of several cells, and, where rescues are counted,
+/// no cold eruption whose line would turn a rescue piece to snow.
+std::vector<std::string> PieceProblems(const Cells& codes, int gameType) {
+    std::vector<std::string> problems;
+    const bool rescues = gameType == 3 || gameType == 5 || gameType == 51 || gameType == 52;
+    for (const auto& [cell, code] : codes) {
+        const auto [r, c] = cell;
+        const bool odd = r % 2 != 0;
+        std::vector<std::tuple<int, int, int>> parts;
+        switch (code) {
+        case 55: parts = {{r - 1, odd ? c : c - 1, 58}, {r - 1, odd ? c + 1 : c, 58}}; break;
+        case 56:
+            for (const Index n : Misc::GetNeighbours({r, c})) parts.push_back({n.row, n.col, 57});
+            break;
+        case 69: parts = {{r - 1, odd ? c : c - 1, 70}}; break;
+        case 71: parts = {{r - 1, odd ? c + 1 : c, 72}}; break;
+        case 73: parts = {{r + 1, odd ? c : c - 1, 74}, {r + 2, c, 75}}; break;
+        case 76: parts = {{r + 1, odd ? c + 1 : c, 77}, {r + 2, c, 78}}; break;
+        case 98: parts = {{r + 1, odd ? c : c - 1, 97}, {r + 1, odd ? c + 1 : c, 99}}; break;
+        case 92: parts = {{r, c - 4, 91}}; break;
+        case 94: parts = {{r + 4, c - 2, 93}}; break;
+        case 96: parts = {{r + 4, c + 2, 95}}; break;
+        default: break;
+        }
+        for (const auto& [row, col, part] : parts)
+            if (CodeAt(codes, row, col) != part)
+                problems.push_back(fmt::format("the piece {} in line {} lacks its {} in line {} column {}", code, r + 1,
+                                               part, row + 1, col));
+        if (rescues && code >= 41 && code <= 45)
+            for (const auto& [row, col] : EruptionLine(code, r, c, G::rows)) {
+                const int reached = CodeAt(codes, row, col);
+                if (reached == Codes::Animal || (reached >= 55 && reached <= 58))
+                    problems.push_back(fmt::format("the cold eruption {} in line {} would freeze the rescue {} in "
+                                                   "line {}",
+                                                   code, r + 1, reached, row + 1));
+            }
+    }
+    return problems;
+}
+
+} // namespace
+
 std::vector<std::string> ValidateLevel(int number, std::string_view headerText, std::string_view boardText) {
     std::vector<std::string> problems;
     const std::string headerName = Levels::HeaderName(number), boardName = Levels::BoardName(number);
@@ -221,6 +303,7 @@ std::vector<std::string> ValidateLevel(int number, std::string_view headerText, 
     if (int(lines.size()) > rows)
         problem(fmt::format("{}: {} rows, the board holds {}", boardName, lines.size(), rows));
     int lowest = -1;
+    std::map<std::pair<int, int>, int> codes;
     std::vector<bool> held(lines.size(), false);
     bool centre = false, guideLow = false;
     int rescues = 0;
@@ -245,14 +328,18 @@ std::vector<std::string> ValidateLevel(int number, std::string_view headerText, 
             if (code == Codes::Animal || code == 55 || code == 56) ++rescues;
             if (number == 1 && int(row) >= int(lines.size()) - 2 && (code == 3 || code == 83)) guideLow = true;
             // A board that is won only once it is empty cannot keep a piece in its top row that no chain takes.
-            const bool matches = Codes::IsColour(code) || (code >= 81 && code <= 88) || (code >= 21 && code <= 28) ||
-                                 (code >= 61 && code <= 68);
+            // A covered colour matches once a group beside it pops; a cloud never lifts, so a clouded colour only
+            // ever drops.
+            const bool matches = Codes::IsColour(code) || (code >= 81 && code <= 88) || (code >= 21 && code <= 28);
             if (row == 0 && clearsBoard && !matches)
                 problem(fmt::format("{} line 1: {} in the top row of a level won by clearing the board never goes",
                                     boardName, code));
             // The pot levels keep their monsters off the grid: they hold no row up.
             const bool offGrid = (header.gameType == 5 || header.gameType == 51 || header.gameType == 52) &&
                                  (code == 54 || code == 59 || code == 60);
+            if (round && (code == Codes::Adder || (code >= 41 && code <= 45)))
+                problem(fmt::format("{} line {}: {} cannot turn with a round board", boardName, row + 1, code));
+            codes[{int(row), int(col)}] = code;
             if (offGrid) continue;
             held[row] = true;
             lowest = int(row);
@@ -272,6 +359,7 @@ std::vector<std::string> ValidateLevel(int number, std::string_view headerText, 
         problem(fmt::format("{}: target {} with only {} to rescue", headerName, header.target, rescues));
     // The first level's first shot is the guide colour 3, which must find its match low on the board.
     if (number == 1 && !guideLow) problem(boardName + ": no colour 3 in the lowest two rows for the first shot");
+    for (const std::string& text : PieceProblems(codes, header.gameType)) problem(boardName + ": " + text);
     if (round && !centre)
         problem(fmt::format("{}: a round board without its centre piece {}", boardName,
                             header.gameType == 4 ? Codes::TypeFourCentre : Codes::TypeSevenCentre));

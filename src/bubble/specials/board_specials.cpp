@@ -110,12 +110,8 @@ bool BubbleManager::AddBull(Index adder) {
     if (!_shooter) return false;
     const int r = adder.row, c = adder.col, type = _shooter->type;
     const bool odd = r % 2 != 0;
-    const Index around[] = {{r, c - 1},
-                            {r, c + 1},
-                            {r + 1, c},
-                            {r + 1, odd ? c + 1 : c - 1},
-                            {r - 1, odd ? c + 1 : c - 1},
-                            {r - 1, c}};
+    const Index around[] = {
+        {r, c - 1}, {r, c + 1}, {r + 1, c}, {r + 1, odd ? c + 1 : c - 1}, {r - 1, odd ? c + 1 : c - 1}, {r - 1, c}};
     bool made = false;
     for (Index cell : around) {
         if (!OnBoard(cell) || _grid->Get(cell)) continue;
@@ -578,8 +574,9 @@ void BubbleManager::RemoveLaser(Bubble& b, int row, int col, bool fall) {
         if (_grid->Get(row, col) == &b) _grid->Remove(row, col);
     };
     if (b.type == 92 || b.type == 94 || b.type == 96) {
-        const Index partner = b.type == 92 ? Index{row, col - 4} : b.type == 94 ? Index{row + 4, col - 2}
-                                                                                : Index{row + 4, col + 2};
+        const Index partner = b.type == 92   ? Index{row, col - 4}
+                              : b.type == 94 ? Index{row + 4, col - 2}
+                                             : Index{row + 4, col + 2};
         if (Bubble* other = _grid->Get(partner); other && other->type == b.type - 1)
             if (Node* beam = other->Self().FindChild("schemeLight")) collapse(*beam);
         if (!fall) destroyOwn();
