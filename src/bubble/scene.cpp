@@ -461,6 +461,7 @@ void WireScene(Node& scene) {
     AddPause(game, round);
     AddEffects(screen, game);
     AddSpecialEffects(screen, game, {470, 1204});
+    AddMovingCluster(board, game);
     game.LevelBuilt.Add(&game, [&scene] { AudioManager::Instance().PlayMusic(scene, "bubble/gamebgclip1"); });
     game.Won.Add(&game, [&scene] { AudioManager::Instance().PlayMusic(scene, "bubble/win_end_bg"); });
 }

@@ -138,12 +138,13 @@ Picture Eruption(int code) {
     Picture ball = Body(0x5FB8F0);
     ball.Fill(Polygon(StarOutline(0.45f, 6, 0.45f)), kWhite.WithAlpha(0.9f));
     const Color arrow = Color(0x1E3A8A);
+    const Figure one = Arrow(0.78f, 0.15f);
     switch (code) {
-    case 41: ball.Fill(Arrow(0.75f, 0.1f).Turn(180), arrow); break;
-    case 42: ball.Fill(Arrow(0.75f, 0.1f), arrow); break;
-    case 43: ball.Fill(Arrow(0.75f, 0.1f), arrow).Fill(Arrow(0.75f, 0.1f).Turn(180), arrow); break;
-    case 44: ball.Fill(Arrow(0.75f, 0.1f).Turn(120), arrow); break;
-    default: ball.Fill(Arrow(0.75f, 0.1f).Turn(60), arrow); break;
+    case 41: ball.Fill(one.Turn(180), arrow); break;
+    case 42: ball.Fill(one, arrow); break;
+    case 43: ball.Fill(Arrow(0.4f, 0.15f).At(0.38f, 0) + Arrow(0.4f, 0.15f).At(0.38f, 0).Turn(180), arrow); break;
+    case 44: ball.Fill(one.Turn(120), arrow); break;
+    default: ball.Fill(one.Turn(60), arrow); break;
     }
     return Shine(ball, 0.35f);
 }
@@ -316,6 +317,8 @@ void AddSounds(Book& book) {
     book.AddSound("bubble/laser_off", [] { return Tone({.hz = {1800, 200}, .seconds = 0.3f}).Quieter(0.35f); });
     book.AddSound("bubble/moveToPoint", [] { return Chimes("G6 C7", 0.06f, 0.3f).Quieter(0.7f); });
     book.AddSound("bubble/bounce", [] { return Tone({.hz = {300, 700}, .seconds = 0.12f, .decay = 6}).Quieter(0.5f); });
+    book.AddSound("bubble/cool", [] { return Chimes("E6 G6 C7", 0.06f, 0.3f).Quieter(0.6f); });
+    book.AddSound("bubble/good", [] { return Chimes("G6 B6 D7 G7", 0.05f, 0.3f).Quieter(0.6f); });
     book.AddSound("bubble/cluster_fall", [] { return Tone({.hz = {600, 120}, .seconds = 0.6f}).Quieter(0.4f); });
 }
 

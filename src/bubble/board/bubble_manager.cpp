@@ -7,6 +7,7 @@
 #include "bubble/board/constants.h"
 #include "bubble/board/game_data_manager.h"
 #include "bubble/board/levels.h"
+#include "bubble/specials/moving_cluster.h"
 #include "core/prefs/player_prefs_key.h"
 #include "engine/base/log.h"
 #include "engine/input/input.h"
@@ -161,6 +162,8 @@ void BubbleManager::LoadNextLevel() {
         LoadShooterBubble();
         ball_is_fire = false;
     });
+    // The moving cluster of this level, built once the header has told its kind.
+    if (moveMesh) moveMesh->startCreate();
     const int level = CommonDataBubble::level_number;
     const float extra = level < 10 ? -100.0f : (type == 1 ? 100.0f : -50.0f);
     CommonDataBubble::max_Fraction = (G::each_bull_fraction + extra) * float(built);
@@ -673,6 +676,7 @@ void BubbleManager::OnPhysicsStep() {
     _dy = s.dy;
     if (s.final) return ParkBubble(s.x, s.y);
     if (!_shooter) return LoadShooterBubble();
+    if (moveMesh && moveMesh->CatchShot(*_shooter, {s.x, s.y, 0})) return;
     _shooter->Self().SetLocalPosition({s.x, s.y, 0});
     // A bounce piece, a windmill or a scheme piece that it now touches turns it for the next step.
     for (BounceControl* piece : BounceControl::All())
@@ -1307,6 +1311,7 @@ void BubbleManager::winCallback() {
         CommonDataBubble::game_is_pause = true;
         CommonDataBubble::game_is_end = true;
         DropAllBull();
+        if (moveMesh) moveMesh->dropAllBox();
     });
     After("showNext1", delays[1], [this] { shooterAllBull(); });
     After("showNext2", delays[2], [this] { Sound.Raise("winhecai"); });

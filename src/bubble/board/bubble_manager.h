@@ -26,7 +26,11 @@
 /// `CheckFixedSpecialBull`; each takes what it handles and answers false for what it does not.
 namespace chirpo::BubbleShooter {
 
+class CreateMesh;
+
 class BubbleManager : public Component {
+    friend class CreateMesh;
+
 public:
     enum class RemoveType { ChainRemoval, UnlinkRemoval, lightning, OtherRemoval };
 
@@ -37,6 +41,8 @@ public:
     /// The round board of game types 4 and 7, which turns about its centre cell (4, 5), and the parent of its
     /// bubbles on it.
     Ref<Node> Meshes, Ball;
+    /// The moving cluster of the levels that have one: each level build rebuilds it, and a shot may stop on it.
+    Ref<CreateMesh> moveMesh;
     /// Where the next bubble waits, and the launcher.
     Ref<Node> bullbegin, bullend;
     /// The launcher's turret, which turns with the aim, and the parent of the aim dots.

@@ -1,6 +1,8 @@
 // The looks of the board's bubbles and the specials' effects.
 #include "bubble/specials/looks.h"
 
+#include "bubble/specials/moving_cluster.h"
+
 #include "bubble/board/constants.h"
 #include "engine/math/random.h"
 #include "engine/time/tween.h"
@@ -109,6 +111,13 @@ void AddSpecialEffects(Node& screen, BubbleManager& game, Vec2 rescueTo) {
     end.SetLocalPosition(board.ToLocal(screen.ToWorld({rescueTo.x, rescueTo.y, 0})));
     game.SavaAnimationEndPos = end;
     game.RescuePicture = MakeRescuePicture;
+    // A laser's beam lies over the bubbles between its pair: its emitter is drawn last.
+    game.LevelBuilt.Add(&game, [&game] {
+        for (Node* parent : {game.ball_parent.Get(), game.Ball.Get()})
+            if (parent)
+                for (Node* child : parent->Children())
+                    if (child->FindChild("schemeLight")) child->SetSiblingIndex(parent->ChildCount() - 1);
+    });
     const auto onScreen = [&game](Vec3 at) { return game.BoardToScreen(Vec2(at)); };
     game.EffectAt.Add(&game, [onScreen](Vec3 at, int tag) {
         const Color colours[] = {Color(0xF0553F), Color(0x3E9BF0), Color(0xFFC94A), Color(0x3FB838)};
@@ -142,6 +151,36 @@ void AddSpecialEffects(Node& screen, BubbleManager& game, Vec2 rescueTo) {
                                  .name = "popNumPrefab"});
         Tween::MoveLocal(label.Self(), label.Self().LocalPosition() + Vec3{0, 60, 0}, 0.8f);
         label.Self().Destroy(0.8f);
+    });
+}
+
+void AddMovingCluster(Node& board, BubbleManager& game) {
+    // The hinged cluster hangs from this point; the turning one turns about it.
+    constexpr Vec3 kHingedAt{0, 190, 0}, kTurningAt{0, 70, 0};
+    Node& hinge = board.AddChild("Hinge", kHingedAt);
+    AddBox(hinge, {.at = {0, 90}, .size = {8, 180}, .color = Color(0x8B5A2B), .radius = 4, .name = "Rope"});
+    AddBox(hinge, {.size = {22, 22}, .color = Color(0x8A96A8), .radius = 11, .below = Color(0x5A6474), .name = "Pin"});
+    hinge.SetActive(false);
+    Node& node = board.AddChild("MoveMesh");
+    node.SetActive(false);
+    node.Add<MoveBubbleGrid>();
+    CreateMesh& cluster = node.Add<CreateMesh>();
+    cluster.control = game.Self();
+    cluster.bullmanger = game;
+    cluster.BallOfContain = node.AddChild("BallOfContain");
+    cluster.boxPrefab = [](Node& parent) -> Node& { return parent.AddChild("box"); };
+    cluster.ColliderOne = board.AddChild("ColliderOne", {-70, 0, 0});
+    cluster.ColliderTwo = board.AddChild("ColliderTwo", {70, 0, 0});
+    cluster.SavaAnimationEndPos = game.SavaAnimationEndPos;
+    ClusterBody& body = node.Add<ClusterBody>();
+    body.cluster = cluster;
+    game.moveMesh = cluster;
+    game.LevelBuilt.Add(&game, [&node, &hinge, &cluster] {
+        const int kind = CommonDataBubble::current_game_addType;
+        node.SetLocalPosition(kind == 1 ? kTurningAt : kHingedAt);
+        cluster.hinges = {};
+        hinge.SetActive(kind == 2 && node.IsActiveSelf());
+        if (kind == 2) cluster.hinges.push_back(hinge);
     });
 }
 

@@ -25,4 +25,8 @@ Node& MakeRescuePicture(Node& parent, int kind);
 /// point that rescues fly to.
 void AddSpecialEffects(Node& screen, BubbleManager& game, Vec2 rescueTo);
 
+/// The moving cluster's object under the board: its squares, its body that turns or swings it, the side colliders it
+/// drifts between and the hinge it hangs from. Every level build rebuilds it from the level's cluster file.
+void AddMovingCluster(Node& board, BubbleManager& game);
+
 } // namespace chirpo::BubbleShooter
