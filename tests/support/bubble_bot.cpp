@@ -104,7 +104,7 @@ bool PathMeetsCluster(const BubbleManager& game) {
         const int steps = std::max(1, int(Length(b - a) / 10));
         for (int k = 0; k <= steps; ++k) {
             const Vec2 p = a + (b - a) * (float(k) / float(steps));
-            for (const Vec2 q : bubbles)
+            for (const Vec2& q : bubbles)
                 if (Length(p - q) < reach) return true;
         }
     }

@@ -8,6 +8,7 @@
 #include "bubble/board/game_data_manager.h"
 #include "bubble/board/levels.h"
 #include "bubble/specials/moving_cluster.h"
+#include "bubble/specials/rules.h"
 #include "core/prefs/player_prefs_key.h"
 #include "engine/base/log.h"
 #include "engine/input/input.h"
@@ -937,28 +938,9 @@ void BubbleManager::RemoveBubbles(const std::vector<Index>& bubbles, RemoveType 
         const Index cell = bubbles[i];
         Bubble* b = _grid->Get(cell);
         if (!b) continue;
+        if (Rules::GoesOff(*this, cell, *b)) continue;
         const int code = b->type;
-        // A splash or a bomb that a removal reaches goes off; it takes its own cell with it.
-        if (code == Codes::Splash && !b->isRanged) {
-            b->isRanged = true;
-            RangeSplash(cell, 1, true);
-            continue;
-        }
-        if ((code == Codes::RangeBomb || code == Codes::RowBomb) && !b->isRanged) {
-            b->isRanged = true;
-            CheckEffectByMoveBall3(cell);
-            continue;
-        }
         const Vec3 at = BoardPositionOf(*b);
-        if (code == Codes::Animal) {
-            setTargetCurNum(1);
-            Sound.Raise("savedog");
-            Popped.Raise(at, code);
-            SaveAnimalFriend(b, true, 1);
-            b->Self().Destroy();
-            _grid->Remove(cell);
-            continue;
-        }
         if (!drop) {
             // A piece of several cells goes as one.
             if (code == 48 || code == 49 || (code >= 201 && code <= 205)) RemoveWindMill(cell);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bubble/board/bubble_grid.h"
+#include "bubble/board/constants.h"
 #include "bubble/board/grid.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -194,6 +195,19 @@ public:
     void SaveAnimalFriend(Bubble* b, bool isScale, int type);
     void BallComeplete(Node& picture);
 
+    // What the rules shared with the moving cluster ask of a board.
+    Bubble* At(Index cell) const { return _grid->Get(cell); }
+    Vec3 PositionOf(const Bubble& bubble) const { return BoardPositionOf(bubble); }
+    int Rows() const { return G::rows; }
+    int MaxRow() const { return _grid->MaxRow(); }
+    BubbleManager& Game() { return *this; }
+    void ShotTaken() { _shooter = nullptr; }
+    void Empty(Index cell) { _grid->Remove(cell); }
+    /// A new bubble of a code in an empty cell, stored in the grid.
+    Bubble& NewBubbleAt(Index cell, int type);
+    /// Whether a cold eruption leaves a bubble of a code as it is.
+    bool EruptionSkips(int eruption, int code) const;
+
     // The round board.
     Node* GetSquare(int row, int col) const;
     /// Where a cell's square stands now, in board units.
@@ -242,12 +256,8 @@ private:
     // The specials' helpers.
     /// Where a cell's bubble stands, on the plain or the round board.
     Vec3 CellPosition(Index cell) const;
-    /// A new bubble of a code in an empty cell, stored in the grid.
-    Bubble& NewBubbleAt(Index cell, int type);
     /// Takes a cell's bubble away at once, with its pop.
     void DestroyCell(Index cell);
-    /// One cell of a cold eruption's line; a bomb not yet fired is remembered instead.
-    bool FreezeCell(Index cell, int eruption, std::optional<Index>& bomb);
     void Erupt(Index start, int eruption);
     /// A friend's rescue: its sound, its picture from a point, one more on the target, and the piece gone.
     void RescueFriend(Index cell, int kind, Vec3 from);

@@ -2,6 +2,7 @@
 // eruptions, the pieces of several cells that go as one, and the rescues' flight.
 #include "bubble/board/bubble_manager.h"
 #include "bubble/board/constants.h"
+#include "bubble/specials/rules.h"
 #include "engine/math/random.h"
 #include "engine/time/tween.h"
 
@@ -14,9 +15,8 @@ namespace {
 bool IsRound() { return CommonDataBubble::current_game_type == 4 || CommonDataBubble::current_game_type == 7; }
 bool IsBlade(int code) { return code == 48 || (code >= 201 && code <= 205); }
 /// Cells in a row: 11 in even rows, 10 in odd rows.
-int RowLength(int row) { return row % 2 == 0 ? G::cols : G::cols - 1; }
 bool OnBoard(Index cell) {
-    return cell.row >= 0 && cell.row < G::rows && cell.col >= 0 && cell.col < RowLength(cell.row);
+    return cell.row >= 0 && cell.row < G::rows && cell.col >= 0 && cell.col < Rules::RowLength(cell.row);
 }
 
 } // namespace
@@ -48,52 +48,7 @@ void BubbleManager::DestroyCell(Index cell) {
 
 // After parking.
 
-void BubbleManager::CheckFixedBull(Index shot) {
-    for (Index cell : GetRange(shot)) {
-        Bubble* b = _grid->Get(cell);
-        if (!b) break;
-        const Vec3 at = BoardPositionOf(*b);
-        // The ice and the snow go in their handlers: their pop reads what they were.
-        const int code = b->type;
-        switch (code) {
-        case Codes::Splash: RangeSplash(cell, 0, false); break;
-        case Codes::Rainbow:
-            AddBullBoomEffect(at, code);
-            RainBow(shot);
-            break;
-        case Codes::RangeBomb:
-            AddBullBoomEffect(at, code);
-            RangeBoom(cell);
-            break;
-        case Codes::RowBomb:
-            AddBullBoomEffect(at, code);
-            HorizontalBoom(cell);
-            break;
-        case Codes::Ice:
-            IceBlock(cell, shot);
-            AddBullBoomEffect(at, code);
-            break;
-        case Codes::Snow:
-            SnowBlock(cell, shot);
-            AddBullBoomEffect(at, code);
-            break;
-        case Codes::ShotsUp:
-            AddBullBoomEffect(at, code);
-            AddShooterBall(cell, shot);
-            break;
-        case Codes::ShotsDown:
-            AddBullBoomEffect(at, code);
-            ReduceShooterBall(cell, shot);
-            break;
-        case 41: ColdEruptionLeft(cell); break;
-        case 42: ColdEruptionRight(cell); break;
-        case 43: ColdEruptionCenter(cell); break;
-        case 44: ColdEruptionLeftOblique(cell); break;
-        case 45: ColdEruptionRightOblique(cell); break;
-        default: break;
-        }
-    }
-}
+void BubbleManager::CheckFixedBull(Index shot) { Rules::CheckFixed(*this, shot); }
 
 bool BubbleManager::CheckFixedSpecialBull(Index shot) {
     for (Index cell : GetRange(shot)) {
@@ -194,106 +149,16 @@ void BubbleManager::CheckEffectByIndex(Index cell) {
     OnUnlink();
 }
 
-void BubbleManager::IceBlock(Index ice, Index shot) {
-    std::vector<Index> list;
-    for (Index cell : {ice, shot})
-        if (_grid->Get(cell)) list.push_back(cell);
-    RemoveBubbles(list, RemoveType::OtherRemoval);
-    _shooter = nullptr;
-}
-
-void BubbleManager::SnowBlock(Index snow, Index shot) {
-    std::vector<Index> list;
-    if (Bubble* b = _grid->Get(snow)) {
-        b->current_level -= 1;
-        if (b->current_level <= 0) list.push_back(snow);
-        else if (Repaint) Repaint(*b);
-    }
-    if (_grid->Get(shot)) list.push_back(shot);
-    RemoveBubbles(list, RemoveType::OtherRemoval);
-    _shooter = nullptr;
-}
-
-void BubbleManager::AddShooterBall(Index cell, Index shot) {
-    std::vector<Index> list;
-    if (Bubble* b = _grid->Get(cell)) {
-        ShotsPop.Raise(BoardPositionOf(*b), 3);
-        list.push_back(cell);
-        CommonDataBubble::current_bull_number = *CommonDataBubble::current_bull_number + 3;
-    }
-    if (_grid->Get(shot)) list.push_back(shot);
-    RemoveBubbles(list, RemoveType::OtherRemoval);
-    _shooter = nullptr;
-    Changed.Raise();
-}
-
-void BubbleManager::ReduceShooterBall(Index cell, Index shot) {
-    std::vector<Index> list;
-    if (Bubble* b = _grid->Get(cell)) {
-        ShotsPop.Raise(BoardPositionOf(*b), -3);
-        list.push_back(cell);
-        CommonDataBubble::current_bull_number = std::max(0, *CommonDataBubble::current_bull_number - 3);
-    }
-    if (_grid->Get(shot)) list.push_back(shot);
-    RemoveBubbles(list, RemoveType::OtherRemoval);
-    _shooter = nullptr;
-    Changed.Raise();
-}
+void BubbleManager::IceBlock(Index ice, Index shot) { Rules::Ice(*this, ice, shot); }
+void BubbleManager::SnowBlock(Index snow, Index shot) { Rules::Snow(*this, snow, shot); }
+void BubbleManager::AddShooterBall(Index cell, Index shot) { Rules::ShotCounter(*this, cell, shot, +3); }
+void BubbleManager::ReduceShooterBall(Index cell, Index shot) { Rules::ShotCounter(*this, cell, shot, -3); }
 
 // The splash.
 
-std::vector<Index> BubbleManager::GetDoubleRangeSplash(Index start) const {
-    std::vector<Index> list{start};
-    const Bubble* splash = _grid->Get(start);
-    if (!splash) return list;
-    const Vec3 centre = BoardPositionOf(*splash);
-    const float reach = 4 * G::radius;
-    for (int row = start.row - 2; row <= start.row + 2; ++row) {
-        if (row < 0 || row >= G::rows) continue;
-        for (int col = 0; col < RowLength(row); ++col) {
-            if (Index{row, col} == start) continue;
-            const Bubble* b = _grid->Get(row, col);
-            if (!b || !(Codes::IsColour(b->type) || b->type == Codes::Splash)) continue;
-            const Vec3 p = BoardPositionOf(*b);
-            if ((p.x - centre.x) * (p.x - centre.x) + (p.y - centre.y) * (p.y - centre.y) <= reach * reach)
-                list.push_back({row, col});
-        }
-    }
-    return list;
-}
+std::vector<Index> BubbleManager::GetDoubleRangeSplash(Index start) const { return Rules::SplashReach(*this, start); }
 
-void BubbleManager::RangeSplash(Index start, float, bool remove) {
-    const std::vector<Index> list = GetDoubleRangeSplash(start);
-    const int n = Random.Int(1, 7);
-    // The next bubble's colour, while it is one; otherwise the draw of this call.
-    const auto paint = [&]() -> std::optional<int> {
-        if (_next && Codes::IsColour(_next->type)) return _next->type;
-        return std::nullopt;
-    };
-    for (size_t i = 0; i < list.size(); ++i) {
-        const Index cell = list[i];
-        Bubble* b = _grid->Get(cell);
-        if (!b) continue;
-        const std::optional<int> fromNext = paint();
-        const int colour = fromNext ? *fromNext : getBullType(n);
-        if (i == 0) {
-            const Vec3 at = BoardPositionOf(*b);
-            createEffectByTag(G::effect_ball_30, at);
-            Sound.Raise("boom_splash");
-            b->Self().Destroy();
-            _grid->Remove(cell);
-            if (!remove) NewBubbleAt(cell, colour);
-            continue;
-        }
-        if (b->type == Codes::Splash) {
-            RangeSplash(cell, 0, false);
-            continue;
-        }
-        if (fromNext && b->type == colour) continue;
-        b->type = colour;
-        if (Repaint) Repaint(*b);
-    }
-}
+void BubbleManager::RangeSplash(Index start, float, bool remove) { Rules::Splash(*this, start, remove, false); }
 
 void BubbleManager::createEffectByTag(int tag, Vec3 point) {
     if (tag == G::effect_ball_30) EffectAt.Raise(point, tag);
@@ -317,67 +182,12 @@ void BubbleManager::CreateNewColdBubble(int line_x, int line_y) {
     snow.current_level = 2;
 }
 
-bool BubbleManager::FreezeCell(Index cell, int eruption, std::optional<Index>& bomb) {
-    Bubble* b = _grid->Get(cell);
-    if (!b) {
-        CreateNewColdBubble(cell.row, cell.col);
-        return true;
-    }
-    const int code = b->type;
-    if ((code == Codes::RangeBomb || code == Codes::RowBomb) && !b->isRanged) {
-        bomb = cell;
-        return true;
-    }
-    const bool skipped = (eruption == 41 || eruption == 42)
-                             ? (code == 38 || code == 50 || code == 51 || code == 53)
-                             : eruption == 43 && (code == 50 || code == 51 || code == 53);
-    if (!skipped) EditBubbleColdType(*b);
-    return true;
+bool BubbleManager::EruptionSkips(int eruption, int code) const {
+    if (eruption == 41 || eruption == 42) return code == 38 || code == 50 || code == 51 || code == 53;
+    return eruption == 43 && (code == 50 || code == 51 || code == 53);
 }
 
-void BubbleManager::Erupt(Index start, int eruption) {
-    Bubble* own = _grid->Get(start);
-    if (own) Erupted.Raise(BoardPositionOf(*own), eruption);
-    Sound.Raise("boom_cold");
-    if (eruption != 43) _shooter = nullptr;
-    const int r = start.row, c = start.col;
-    std::optional<Index> bomb;
-    // The lines that meet the board's side end the whole eruption there.
-    const auto walk = [&](int from, int step) {
-        for (int k = 0; k < 4; ++k) {
-            const int col = from + k * step;
-            if (col < 0 || col >= RowLength(r)) return false;
-            FreezeCell({r, col}, eruption, bomb);
-        }
-        return true;
-    };
-    switch (eruption) {
-    case 41:
-        if (!walk(c, -1)) return;
-        break;
-    case 42:
-        if (!walk(c, +1)) return;
-        break;
-    case 43:
-        if (!walk(c, +1)) return;
-        for (int k = 1; k <= 3; ++k) {
-            if (c - k < 0) return;
-            FreezeCell({r, c - k}, eruption, bomb);
-        }
-        break;
-    default: {
-        const bool odd = r % 2 != 0, left = eruption == 44;
-        const Index line[] = {{r, c},
-                              {r - 1, left ? (odd ? c : c - 1) : (odd ? c + 1 : c)},
-                              {r - 2, left ? c - 1 : c + 1},
-                              {r - 3, left ? (odd ? c - 1 : c - 2) : (odd ? c + 2 : c + 1)}};
-        for (Index cell : line)
-            if (OnBoard(cell)) FreezeCell(cell, eruption, bomb);
-    }
-    }
-    if (bomb) CheckEffectByIndex(*bomb);
-    if (eruption == 43) _shooter = nullptr;
-}
+void BubbleManager::Erupt(Index start, int eruption) { Rules::Erupt(*this, start, eruption); }
 
 void BubbleManager::ColdEruptionLeft(Index startIndex) { Erupt(startIndex, 41); }
 void BubbleManager::ColdEruptionRight(Index startIndex) { Erupt(startIndex, 42); }
@@ -407,34 +217,7 @@ void BubbleManager::RemoveWindMill(Index cell) {
 }
 
 std::vector<Index> BubbleManager::GetRangeOfMiddleFriend(Index start, bool isMiddle) {
-    std::vector<Index> list;
-    const int r = start.row, c = start.col;
-    const bool odd = r % 2 != 0;
-    const auto collect = [&](Index cell, int type) {
-        Bubble* b = _grid->Get(cell);
-        if (!b || b->isRanged || b->type != type) return;
-        b->isRanged = true;
-        list.push_back(cell);
-    };
-    if (isMiddle) {
-        if (r - 1 < 0) return list;
-        if (odd) {
-            if (c >= 1) collect({r - 1, c}, 58);
-            if (c + 1 < G::cols) collect({r - 1, c + 1}, 58);
-        } else {
-            if (c - 1 >= 0) collect({r - 1, c - 1}, 58);
-            collect({r - 1, c}, 58);
-        }
-        return list;
-    }
-    if (c - 1 >= 0) collect({r, c - 1}, 58);
-    if (c + 1 < G::cols) collect({r, c + 1}, 58);
-    if (r + 1 < _grid->MaxRow()) {
-        collect({r + 1, c}, 55);
-        if (odd && c + 1 < G::cols) collect({r + 1, c + 1}, 55);
-        if (!odd && c - 1 >= 0) collect({r + 1, c - 1}, 55);
-    }
-    return list;
+    return Rules::MiddleFriend(*this, start, isMiddle);
 }
 
 void BubbleManager::RescueFriend(Index cell, int kind, Vec3 from) {
@@ -529,12 +312,7 @@ std::vector<Index> BubbleManager::GetRangeOfCreateBomb(Index start, int ballNumb
     std::vector<Index> list;
     const int r = start.row, c = start.col;
     const bool odd = r % 2 != 0;
-    const auto collect = [&](Index cell, int type) {
-        Bubble* b = _grid->Get(cell);
-        if (!b || b->isRanged || b->type != type) return;
-        b->isRanged = true;
-        list.push_back(cell);
-    };
+    const auto collect = [&](Index cell, int type) { Rules::Collect(*this, list, cell, type); };
     switch (ballNumber) {
     case 99:
         collect({r, c - 1}, 97);

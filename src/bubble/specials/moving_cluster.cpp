@@ -1,6 +1,7 @@
 // The moving cluster: its file, its grid and squares, its build and fall, and the resolution of a shot that stops
 // on it with the cluster's own copies of the board's rules.
 #include "bubble/specials/moving_cluster.h"
+#include "bubble/specials/rules.h"
 
 #include "bubble/board/board_props.h"
 #include "bubble/board/constants.h"
@@ -707,51 +708,7 @@ void CreateMesh::ChangeColors(Index cell) {
     bullmanger->AddBullBoomEffect(BoardPositionOf(*b), b->type);
 }
 
-void CreateMesh::CheckFixedBull(Index shot) {
-    for (Index cell : GetRange(shot)) {
-        Bubble* b = boxGrid->Get(cell);
-        if (!b) break;
-        const Vec3 at = BoardPositionOf(*b);
-        const int code = b->type;
-        switch (code) {
-        case Codes::Splash: RangeSplash(cell, 0, false); break;
-        case Codes::Rainbow:
-            bullmanger->AddBullBoomEffect(at, code);
-            RainBow(shot);
-            break;
-        case Codes::RangeBomb:
-            bullmanger->AddBullBoomEffect(at, code);
-            RangeBoom(cell);
-            break;
-        case Codes::RowBomb:
-            bullmanger->AddBullBoomEffect(at, code);
-            HorizontalBoom(cell);
-            break;
-        case Codes::Ice:
-            IceBlock(cell, shot);
-            bullmanger->AddBullBoomEffect(at, code);
-            break;
-        case Codes::Snow:
-            SnowBlock(cell, shot);
-            bullmanger->AddBullBoomEffect(at, code);
-            break;
-        case Codes::ShotsUp:
-            bullmanger->AddBullBoomEffect(at, code);
-            AddShooterBall(cell, shot);
-            break;
-        case Codes::ShotsDown:
-            bullmanger->AddBullBoomEffect(at, code);
-            ReduceShooterBall(cell, shot);
-            break;
-        case 41: ColdEruptionLeft(cell); break;
-        case 42: ColdEruptionRight(cell); break;
-        case 43: ColdEruptionCenter(cell); break;
-        case 44: ColdEruptionLeftOblique(cell); break;
-        case 45: ColdEruptionRightOblique(cell); break;
-        default: break;
-        }
-    }
-}
+void CreateMesh::CheckFixedBull(Index shot) { Rules::CheckFixed(*this, shot); }
 
 void CreateMesh::CheckFixedSpecialBull(Index shot) {
     // On the cluster every adder beside the shot is served.
@@ -778,7 +735,7 @@ void CreateMesh::AddBull(Index adder) {
     }
 }
 
-void CreateMesh::ClearShot() {
+void CreateMesh::ShotTaken() {
     bullmanger->_shooter = nullptr;
     bullmanger->_fired = bullmanger->_firedJudge = false;
 }
@@ -788,7 +745,7 @@ void CreateMesh::RainBow(Index shot) {
         b->Self().Destroy();
         boxGrid->Remove(shot);
     }
-    ClearShot();
+    ShotTaken();
 }
 
 void CreateMesh::RangeBoom(Index bomb) {
@@ -805,158 +762,28 @@ void CreateMesh::HorizontalBoom(Index bomb) {
     bullmanger->_shooter = nullptr;
 }
 
-void CreateMesh::IceBlock(Index ice, Index shot) {
-    std::vector<Index> list;
-    for (Index cell : {ice, shot})
-        if (boxGrid->Get(cell)) list.push_back(cell);
-    RemoveBubbles(list, RemoveType::OtherRemoval);
-    ClearShot();
-}
+void CreateMesh::IceBlock(Index ice, Index shot) { Rules::Ice(*this, ice, shot); }
+void CreateMesh::SnowBlock(Index snow, Index shot) { Rules::Snow(*this, snow, shot); }
+// As on the main board: a shot counter counts wherever it is hit.
+void CreateMesh::AddShooterBall(Index cell, Index shot) { Rules::ShotCounter(*this, cell, shot, +3); }
+void CreateMesh::ReduceShooterBall(Index cell, Index shot) { Rules::ShotCounter(*this, cell, shot, -3); }
 
-void CreateMesh::SnowBlock(Index snow, Index shot) {
-    std::vector<Index> list;
-    if (Bubble* b = boxGrid->Get(snow)) {
-        b->current_level -= 1;
-        if (b->current_level <= 0) list.push_back(snow);
-        else if (bullmanger->Repaint) bullmanger->Repaint(*b);
-    }
-    if (boxGrid->Get(shot)) list.push_back(shot);
-    RemoveBubbles(list, RemoveType::OtherRemoval);
-    ClearShot();
-}
+std::vector<Index> CreateMesh::GetDoubleRangeSplash(Index start) const { return Rules::SplashReach(*this, start); }
 
-void CreateMesh::AddShooterBall(Index cell, Index shot) {
-    std::vector<Index> list;
-    if (Bubble* b = boxGrid->Get(cell)) {
-        bullmanger->ShotsPop.Raise(BoardPositionOf(*b), 3);
-        list.push_back(cell);
-        // As on the main board: a shot counter counts wherever it is hit.
-        CommonDataBubble::current_bull_number = *CommonDataBubble::current_bull_number + 3;
-    }
-    if (boxGrid->Get(shot)) list.push_back(shot);
-    RemoveBubbles(list, RemoveType::OtherRemoval);
-    ClearShot();
-}
-
-void CreateMesh::ReduceShooterBall(Index cell, Index shot) {
-    std::vector<Index> list;
-    if (Bubble* b = boxGrid->Get(cell)) {
-        bullmanger->ShotsPop.Raise(BoardPositionOf(*b), -3);
-        list.push_back(cell);
-        CommonDataBubble::current_bull_number = std::max(0, *CommonDataBubble::current_bull_number - 3);
-    }
-    if (boxGrid->Get(shot)) list.push_back(shot);
-    RemoveBubbles(list, RemoveType::OtherRemoval);
-    ClearShot();
-}
-
-std::vector<Index> CreateMesh::GetDoubleRangeSplash(Index start) const {
-    std::vector<Index> list{start};
-    if (!boxGrid->Get(start)) return list;
-    const Vec3 centre = CellPosition(start);
-    const float reach = 4 * kR;
-    for (int row = start.row - 2; row <= start.row + 2; ++row) {
-        if (row < 0 || row >= G::moverows) continue;
-        for (int col = 0; col < RowLength(row); ++col) {
-            if (Index{row, col} == start) continue;
-            const Bubble* b = boxGrid->Get(row, col);
-            if (!b || !(Codes::IsColour(b->type) || b->type == Codes::Splash)) continue;
-            const Vec3 p = CellPosition({row, col});
-            if ((p.x - centre.x) * (p.x - centre.x) + (p.y - centre.y) * (p.y - centre.y) <= reach * reach)
-                list.push_back({row, col});
-        }
-    }
-    return list;
-}
-
-void CreateMesh::RangeSplash(Index start, float, bool remove) {
-    const std::vector<Index> list = GetDoubleRangeSplash(start);
-    for (size_t i = 0; i < list.size(); ++i) {
-        const Index cell = list[i];
-        Bubble* b = boxGrid->Get(cell);
-        if (!b) continue;
-        const Bubble* next = bullmanger->_next.Get();
-        const bool fromNext = next && Codes::IsColour(next->type);
-        // On the cluster each cell that needs a colour draws its own.
-        const int colour = fromNext ? next->type : getBullType(Random.Int(1, 7));
-        if (i == 0) {
-            bullmanger->createEffectByTag(G::effect_ball_30, BoardPositionOf(*b));
-            bullmanger->Sound.Raise("boom_splash");
-            b->Self().Destroy();
-            boxGrid->Remove(cell);
-            if (!remove) NewBubbleAt(cell, colour);
-            continue;
-        }
-        if (b->type == Codes::Splash) {
-            RangeSplash(cell, 0, false);
-            continue;
-        }
-        if (fromNext && b->type == colour) continue;
-        b->type = colour;
-        if (bullmanger->Repaint) bullmanger->Repaint(*b);
-    }
-}
+// On the cluster each cell that needs a colour draws its own.
+void CreateMesh::RangeSplash(Index start, float, bool remove) { Rules::Splash(*this, start, remove, true); }
 
 void CreateMesh::CreateNewColdBubble(int line_x, int line_y) {
     Bubble& snow = NewBubbleAt({line_x, line_y}, Codes::Snow);
     snow.current_level = 2;
 }
 
-void CreateMesh::Erupt(Index start, int eruption) {
-    if (Bubble* own = boxGrid->Get(start)) bullmanger->Erupted.Raise(BoardPositionOf(*own), eruption);
-    bullmanger->Sound.Raise("boom_cold");
-    if (eruption != 43) bullmanger->_shooter = nullptr;
-    const int r = start.row, c = start.col;
-    std::optional<Index> bomb;
-    const auto freeze = [&](Index cell) {
-        Bubble* b = boxGrid->Get(cell);
-        if (!b) return CreateNewColdBubble(cell.row, cell.col);
-        const int code = b->type;
-        if ((code == Codes::RangeBomb || code == Codes::RowBomb) && !b->isRanged) {
-            bomb = cell;
-            return;
-        }
-        const bool skipped = (eruption == 41 || eruption == 42) ? (code == 38 || code == 51 || code == 53)
-                                                                : eruption == 43 && (code == 51 || code == 53);
-        if (!skipped) bullmanger->EditBubbleColdType(*b);
-    };
-    const bool inside = r >= 0 && r < G::moverows;
-    const auto walk = [&](int step) {
-        for (int k = 0; k < 4; ++k) {
-            const int col = c + k * step;
-            if (!inside || col < 0 || col >= RowLength(r)) return false;
-            freeze({r, col});
-        }
-        return true;
-    };
-    switch (eruption) {
-    case 41:
-        if (!walk(-1)) return;
-        break;
-    case 42:
-        if (!walk(+1)) return;
-        break;
-    case 43:
-        if (!walk(+1)) return;
-        for (int k = 1; k <= 3; ++k) {
-            if (c - k < 0) return;
-            freeze({r, c - k});
-        }
-        break;
-    default: {
-        const bool odd = r % 2 != 0, left = eruption == 44;
-        const Index line[] = {{r, c},
-                              {r - 1, left ? (odd ? c : c - 1) : (odd ? c + 1 : c)},
-                              {r - 2, left ? c - 1 : c + 1},
-                              {r - 3, left ? (odd ? c - 1 : c - 2) : (odd ? c + 2 : c + 1)}};
-        for (Index cell : line)
-            if (cell.row >= 0 && cell.row < G::moverows && cell.col >= 0 && cell.col < RowLength(cell.row))
-                freeze(cell);
-    }
-    }
-    if (bomb) CheckEffectByIndex(*bomb);
-    if (eruption == 43) bullmanger->_shooter = nullptr;
+bool CreateMesh::EruptionSkips(int eruption, int code) const {
+    if (eruption == 41 || eruption == 42) return code == 38 || code == 51 || code == 53;
+    return eruption == 43 && (code == 51 || code == 53);
 }
+
+void CreateMesh::Erupt(Index start, int eruption) { Rules::Erupt(*this, start, eruption); }
 
 void CreateMesh::ColdEruptionLeft(Index start) { Erupt(start, 41); }
 void CreateMesh::ColdEruptionRight(Index start) { Erupt(start, 42); }
@@ -1015,25 +842,9 @@ void CreateMesh::RemoveBubbles(const std::vector<Index>& bubbles, RemoveType kin
             resetHinges();
             return;
         }
+        if (Rules::GoesOff(*this, cell, *b)) continue;
         const int code = b->type;
-        if (code == Codes::Splash && !b->isRanged) {
-            b->isRanged = true;
-            RangeSplash(cell, 0, true);
-            continue;
-        }
-        if ((code == Codes::RangeBomb || code == Codes::RowBomb) && !b->isRanged) {
-            b->isRanged = true;
-            CheckEffectByMoveBall3(cell);
-            continue;
-        }
         const Vec3 at = BoardPositionOf(*b);
-        if (code == Codes::Animal) {
-            bullmanger->setTargetCurNum(1);
-            Rescue(*b, 1);
-            b->Self().Destroy();
-            boxGrid->Remove(cell);
-            continue;
-        }
         if (!drop) {
             if (code == 56 || code == 57) RemoveBigFriend(cell);
             else if (code == 55 || code == 58) RemoveMiddleFriend(cell);
@@ -1114,28 +925,7 @@ void CreateMesh::OnUnlink() {
 }
 
 std::vector<Index> CreateMesh::GetRangeOfMiddleFriend(Index start, bool isMiddle) {
-    std::vector<Index> list;
-    const int r = start.row, c = start.col;
-    const bool odd = r % 2 != 0;
-    const auto collect = [&](Index cell, int type) {
-        Bubble* b = boxGrid->Get(cell);
-        if (!b || b->isRanged || b->type != type) return;
-        b->isRanged = true;
-        list.push_back(cell);
-    };
-    if (isMiddle) {
-        if (r - 1 < 0) return list;
-        collect({r - 1, odd ? c : c - 1}, 58);
-        collect({r - 1, odd ? c + 1 : c}, 58);
-        return list;
-    }
-    collect({r, c - 1}, 58);
-    collect({r, c + 1}, 58);
-    if (r + 1 < boxGrid->MaxRow()) {
-        collect({r + 1, c}, 55);
-        collect({r + 1, odd ? c + 1 : c - 1}, 55);
-    }
-    return list;
+    return Rules::MiddleFriend(*this, start, isMiddle);
 }
 
 void CreateMesh::RemoveMiddleFriend(Index cell) {

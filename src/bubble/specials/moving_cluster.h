@@ -170,14 +170,24 @@ public:
     std::vector<Index> GetRangeOfMiddleFriend(Index start, bool isMiddle);
     void RemoveBigFriend(Index cell);
 
+    // What the rules shared with the main board ask of a board.
+    Bubble* At(Index cell) const { return boxGrid->Get(cell); }
+    Vec3 PositionOf(const Bubble& bubble) const { return BoardPositionOf(bubble); }
+    int Rows() const { return G::moverows; }
+    int MaxRow() const { return boxGrid->MaxRow(); }
+    BubbleManager& Game() { return *bullmanger; }
+    /// Taking the shot on the cluster also ends its flight.
+    void ShotTaken();
+    void Empty(Index cell) { boxGrid->Remove(cell); }
+    Bubble& NewBubbleAt(Index cell, int type);
+    bool EruptionSkips(int eruption, int code) const;
+
 private:
     void OnCreate() override;
-    Bubble& NewBubbleAt(Index cell, int type);
     void DestroyCell(Index cell);
     void Rescue(Bubble& b, int kind);
     void Erupt(Index start, int eruption);
     std::vector<Index> UnlinkedFrom(Index anchor);
-    void ClearShot();
 };
 
 /// How the scene moves the cluster: the turning cluster spins about its centre and drifts between the side
