@@ -1,3 +1,4 @@
+#include "bubble/board/bounce_control.h"
 #include "bubble/board/bubble_manager.h"
 #include "bubble/board/constants.h"
 #include "bubble/board/levels.h"
@@ -308,6 +309,35 @@ TEST(BubbleSpecials, PiecesOfSeveralCellsGoAsOneAndAFriendIsRescuedOnce) {
         EXPECT_FALSE(beam) << "the beam is gone";
         EXPECT_EQ(board.Code({0, 0}), 91);
     }
+}
+
+TEST(BubbleSpecials, ABouncePieceTurnsTheFlyingShotOnceAndLetsBoostersThrough) {
+    Board board;
+    board.Fill("5 5 5 5 5 5 5 5 5 5 5\n5 5 5 70 5 5 5 5 5 5\n5 5 5 5 69 5 5 5 5 5 5\n");
+    Bubble& bumper = *board.game->_grid->Get(2, 4);
+    BounceControl& bounce = bumper.Self().Add<BounceControl>();
+    bounce.bullManager = board.game;
+    const Vec3 centre = board.game->BoardPositionOf(bumper);
+    Bubble& shot = board.Loose(3);
+    shot.isShooter = true;
+    // Straight up from below, a little to the right of the bumper's centre.
+    board.game->BouncePosition = centre + Vec3{10, -300, 0};
+    const Vec3 at = centre + Vec3{10, -30, 0};
+    EXPECT_TRUE(bounce.Touch(shot, at));
+    EXPECT_TRUE(shot.isCollision);
+    const Vec3 turned = board.game->PositionOfCollider;
+    EXPECT_LT(turned.y, 0) << "it goes back down";
+    EXPECT_GT(turned.x, 0) << "and off to the side it touched";
+    EXPECT_NEAR(Length(turned), Length(at - board.game->BouncePosition), 1e-3f);
+    shot.isCollision = false;
+    EXPECT_FALSE(bounce.Touch(shot, at + Vec3{0, 2, 0})) << "one contact turns it once";
+    EXPECT_FALSE(bounce.Touch(shot, centre + Vec3{0, -200, 0}));
+
+    Bubble& clean = board.Loose(Codes::Clean);
+    clean.isShooter = true;
+    EXPECT_FALSE(bounce.Touch(clean, at)) << "a clean ball goes through";
+    Bubble& resting = board.Loose(3);
+    EXPECT_FALSE(bounce.Touch(resting, at)) << "only the flying shot is turned";
 }
 
 } // namespace

@@ -161,6 +161,8 @@ void AddMovingCluster(Node& board, BubbleManager& game) {
     AddBox(hinge, {.at = {0, 90}, .size = {8, 180}, .color = Color(0x8B5A2B), .radius = 4, .name = "Rope"});
     AddBox(hinge, {.size = {22, 22}, .color = Color(0x8A96A8), .radius = 11, .below = Color(0x5A6474), .name = "Pin"});
     hinge.SetActive(false);
+    // The rope hangs behind the main board's bubbles.
+    if (game.ball_parent) hinge.SetSiblingIndex(game.ball_parent->SiblingIndex());
     Node& node = board.AddChild("MoveMesh");
     node.SetActive(false);
     node.Add<MoveBubbleGrid>();
