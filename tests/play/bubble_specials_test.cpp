@@ -83,23 +83,10 @@ struct Family {
     bool group = false;
 };
 
-/// The cluster bubble that the aim's trace meets first, if any.
+/// The cluster bubble where the aim's trace ends, if it ends on the cluster.
 const Bubble* FirstOnCluster(const BubbleManager& game) {
-    const CreateMesh& cluster = *game.moveMesh;
     const std::vector<Vec2>& path = game.AimPath();
-    for (size_t leg = 0; leg + 1 < path.size(); ++leg) {
-        const Vec2 a = path[leg], b = path[leg + 1];
-        const int steps = std::max(1, int(Length(b - a) / 8));
-        for (int k = 0; k <= steps; ++k) {
-            const Vec2 p = a + (b - a) * (float(k) / float(steps));
-            for (int row = 0; row < cluster.boxGrid->_rows; ++row)
-                for (int col = 0; col < cluster.boxGrid->_cols; ++col)
-                    if (const Bubble* bubble = cluster.boxGrid->Get(row, col);
-                        bubble && Length(Vec2(cluster.BoardPositionOf(*bubble)) - p) < 2 * G::radius)
-                        return bubble;
-        }
-    }
-    return nullptr;
+    return path.empty() ? nullptr : game.moveMesh->TouchedBy({path.back().x, path.back().y, 0});
 }
 
 /// A shot at the cluster: at a bubble of its own colour, as near the cell the cluster hangs from as may be.
@@ -252,6 +239,11 @@ TEST(BubbleSpecialsPlay, ABotWinsAClusterLevelOfEachKindAndItsShotsStopOnTheClus
         const int built = cluster.boxGrid->Count();
         ASSERT_GT(built, 10);
         EXPECT_TRUE(cluster.Self().IsActive());
+        // The aim's dots end where the cluster would stop the shot.
+        const std::optional<float> towards = AimAtCluster();
+        ASSERT_TRUE(towards);
+        Game().HandleTouchMoved(AimPoint(Game(), *towards));
+        EXPECT_TRUE(cluster.TouchedBy({Game().AimPath().back().x, Game().AimPath().back().y, 0}));
         bool stopped = false, dropped = false;
         Node& owner = Game().Self().AddChild("Watch");
         cluster.Dropped.Add(&owner, [&] { dropped = dropped || !Game().iswinorlose; });

@@ -538,6 +538,11 @@ bool BubbleManager::getLineofsightPoint(float speed, float epsilon, Vec2& at, Ve
         at = {x, _boundRect.top() - r};
         return false;
     }
+    // The aim stops where the moving cluster would stop the shot.
+    if (moveMesh && moveMesh->TouchedBy({x, y, 0})) {
+        at = {x, y};
+        return false;
+    }
     if (goesOn && !IsCollidingOthers(x, y, epsilon, true)) {
         at = {x, y};
         return true;

@@ -448,8 +448,8 @@ Index CreateMesh::PositionToRotalIndex3(const Bubble* collider, Vec2 p) const {
     return best;
 }
 
-bool CreateMesh::CatchShot(Bubble& shot, Vec3 at) {
-    if (!bullmanger || !boxGrid || boxGrid->Count() == 0 || !Self().IsActive()) return false;
+Bubble* CreateMesh::TouchedBy(Vec3 at) const {
+    if (!bullmanger || !boxGrid || boxGrid->Count() == 0 || !Self().IsActive()) return nullptr;
     const float reach = 2 * kR * bullmanger->collisionEpsilon;
     Bubble* touched = nullptr;
     float nearest = reach * reach;
@@ -463,6 +463,11 @@ bool CreateMesh::CatchShot(Bubble& shot, Vec3 at) {
                     touched = b;
                 }
             }
+    return touched;
+}
+
+bool CreateMesh::CatchShot(Bubble& shot, Vec3 at) {
+    Bubble* touched = TouchedBy(at);
     if (!touched) return false;
     // The shot's point in the cluster's own frame picks the free cell beside the bubble it touched.
     const Vec3 local = Self().ToLocal(bullmanger->Board->ToWorld(at));

@@ -120,6 +120,8 @@ public:
     /// The shot at a board point of its flight: when it touches a cluster bubble it is stored in the free cell
     /// nearest it and resolved (`StopBubble`). True when the cluster took it.
     bool CatchShot(Bubble& shot, Vec3 at);
+    /// The cluster bubble that a shot at a board point touches, the nearest if several.
+    Bubble* TouchedBy(Vec3 at) const;
     /// The free cluster cell beside the touched bubble that lies nearest a point of the cluster's frame.
     Index PositionToRotalIndex3(const Bubble* collider, Vec2 position) const;
     /// Where a cell stands in the cluster's frame.
