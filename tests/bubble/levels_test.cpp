@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace chirpo::BubbleShooter {
 namespace {
 
@@ -139,6 +141,23 @@ TEST(BubbleLevelRules, ASoundLevelPassesAndEachBrokenRuleIsNamed) {
     EXPECT_TRUE(ValidateLevel(3, "30\nType 2\nTarget 5", "1 51 41 1").empty()) << "rescues are not counted here";
     EXPECT_TRUE(ValidateLevel(3, "30\nType 3\nTarget 1", "1 51 1 1 1 42").empty()) << "its line runs away";
     EXPECT_EQ(ValidateLevel(1, "30\nType 2\nTarget 5", "1 2\n1 2\n1 2").size(), 1u) << "no guide colour low down";
+}
+
+TEST(BubbleLevelRules, TheTwentyLevelsShowEverySpecial) {
+    // On the main boards or in the moving clusters.
+    std::set<int> shown;
+    for (int number = 1; number <= 20; ++number)
+        for (const std::string& file :
+             {Levels::BoardName(number), "data/bubble/leveldataadd" + std::to_string(number) + ".txt"}) {
+            if (!Assets::Exists(file)) continue;
+            FastStringReader reader{std::string(Assets::Read(file))};
+            for (std::string line; reader.ReadLine(line);)
+                for (const std::string& token : TokensOf(line)) shown.insert(Codes::CharToType(token));
+        }
+    for (int code = 15; code <= 208; ++code) {
+        if (!Codes::IsKnown(code) || code == 80 || (code > 99 && code < 201)) continue;
+        EXPECT_TRUE(shown.contains(code)) << code << " is on no level";
+    }
 }
 
 TEST(BubbleLevelRules, EveryShippedLevelKeepsTheRules) {
