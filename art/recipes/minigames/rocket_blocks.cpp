@@ -162,10 +162,17 @@ const Recipes kRocketBlocks([](Book& book) {
     book.AddSound("rocket_blocks/tick",
                   [] { return Tone({.hz = 1320, .seconds = 0.05f, .decay = 30}).Quieter(0.35f); });
     book.AddSound("rocket_blocks/sky", [] { return Chimes("G5 C6 E6 G6", 0.06f, 0.6f).Quieter(0.5f).Echo(); });
-    book.AddTune("rocket_blocks/tune",
-                 {.beatsPerMinute = 132,
-                  .lines = {{Instrument::Marimba, "E5 G5 C6 G5 | F5 A5 C6 A5 | D5 G5 B5 G5 | C5 E5 G5 - |"},
-                            {Instrument::Pizzicato, "C3 - G2 - | F2 - C3 - | G2 - D3 - | C3 G2 C3 - |", 0.55f}}});
+    // A tune that keeps climbing a step at a time, and comes home at the top.
+    book.AddTune(
+        "rocket_blocks/tune",
+        {.beatsPerMinute = 126,
+         .lines = {{Instrument::Xylophone,
+                    "C5 E5 D5 F5 | E5 G5 F5 A5 | G5 C6 B5 G5 | A5 - G5 - | "
+                    "F5 A5 G5 E5 | D5 F5 E5 C5 | D5 G5 B5 D6 | C6 - - - |",
+                    0.8f},
+                   {Instrument::Pizzicato,
+                    "C3 - G2 - | C3 - F2 - | G2 - E3 - | F2 - C3 - | F2 - C3 - | G2 - A2 - | G2 - B2 - | C3 - G2 - |",
+                    0.6f}}});
 });
 
 } // namespace chirpo::art

@@ -22,6 +22,8 @@ constexpr int kHurrySeconds = 10;
 /// How much of the way to its sky the background moves each frame.
 constexpr float kSkyEase = 0.01f;
 constexpr Vec3 kBlockBox{1.9f, 1.2f, 1.9f};
+/// About when a new row, eased down from high above, reaches its place.
+constexpr float kLanding = 0.15f;
 
 Color Toward(Color from, Color to, float share) {
     return {from.r + (to.r - from.r) * share, from.g + (to.g - from.g) * share, from.b + (to.b - from.b) * share,
@@ -211,6 +213,8 @@ void BlockColumn::Sync() {
                                          PlaceOf(block));
             Node& graphics = made.AddChild("Graphics");
             if (makeBlock) makeBlock(graphics, block.canBeBroken, block.look);
+            // A new row drops in from the sky and lands with a squash.
+            if (!block.isInitial) Tween::Punch(graphics, {0.1f, -0.16f, 0.1f}, 0.25f).Delay(kLanding);
             if (!graphics.FindChild("BlockBase_00")) Log::Warn("{}: the block's look has no BlockBase_00", made.Path());
             made.Add<BoxCollider>(kBlockBox);
             BlockPiece& piece = made.Add<BlockPiece>();

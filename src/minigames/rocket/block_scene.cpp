@@ -136,7 +136,12 @@ void ShowBannerEnd(Node& scene, Round& round, BlockHud& hud, ShareTwitter& share
     AddShareButton(strip, {296, 0}, 96, share);
     PlaySound(wrong ? Sounds::kLose : Sounds::kWin);
     strip.SetPosition({360, -140, 0});
-    Tween::Move(strip, {360, 128, 0}, 0.45f).With(Ease::OutBack);
+    const bool newBest = hud.total > 0 && hud.total >= hud.best;
+    Tween::Move(strip, {360, 128, 0}, 0.45f).With(Ease::OutBack).Then([newBest] {
+        if (!newBest) return;
+        ThrowConfetti();
+        SparkleOnScreen({78, 80}, kSun);
+    });
     canvas.Destroy(kEndLife);
 }
 
