@@ -44,7 +44,7 @@ const std::vector<ShelfGame>& Shelf() {
         {{"GameBalloon", "balloon/tile", kCoral}, Floatwise::WireScene, {"balloon"}},
         {{"GameBubble", "bubble/tile", kSky}, BubbleShooter::WireScene, {}},
         {{"GameRope", "rope/tile", kSun}, Rope::WireScene, {"rope"}},
-        {{"GameRocketBlocks", "rocket_blocks/tile", kGrape}, Rocket::WireBlocksScene, {"rocket_blocks"}},
+        {{"GameRocketBlocks", "rocket_blocks/tile", kPink}, Rocket::WireBlocksScene, {"rocket_blocks"}},
         // New games above this line.
     };
     return games;

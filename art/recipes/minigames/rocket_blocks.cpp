@@ -112,15 +112,16 @@ Picture StarBlockPicture(Color colour) {
 }
 
 Picture Tile() {
+    constexpr Color kTileStars[] = {kSun, kGrass, kSky};
     Picture tile(256, 256);
-    tile.Fill(Slab({1.99f, 1.99f}, 0.34f), Color(0xD7C3FF), kGrape);
+    tile.Fill(Slab({1.99f, 1.99f}, 0.34f), Color(0xFFD6E6), kPink);
     tile.Fill(Disc(0.28f).At(-0.6f, 0.55f), kWhite.WithAlpha(0.8f)).Fill(Disc(0.22f).At(-0.35f, 0.6f), kWhite);
     // Three rows of three: one star block a row, the rest stone.
     for (int row = 0; row < 3; ++row)
         for (int column = 0; column < 3; ++column) {
             const bool star = column == (row * 2 + 1) % 3;
             const Vec2 at{-0.58f + 0.58f * static_cast<float>(column), -0.62f + 0.42f * static_cast<float>(row)};
-            const Color colour = star ? kRightColours[row] : kStoneColours[(row + column) % 3];
+            const Color colour = star ? kTileStars[row] : kStoneColours[(row + column) % 3];
             tile.Fill(Slab({0.54f, 0.36f}, 0.08f).At(at.x, at.y), colour.Lighter(0.1f), colour.Darker(0.15f));
             if (star) tile.Fill(Polygon(StarOutline(0.13f)).At(at.x, at.y), kWhite);
         }
