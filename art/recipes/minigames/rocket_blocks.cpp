@@ -105,6 +105,29 @@ Mesh Rocket() {
     return rocket;
 }
 
+/// The sun far behind the sky's clouds: a warm disc in a paler halo, lit by nothing.
+Mesh Sun() {
+    return Cylinder(1.5f, 0.05f, 0, 32).Turn(-90, 0, 0).Paint(kSun.Lighter(0.2f)).Unlit() +
+           Cylinder(2.1f, 0.05f, 0, 32).Turn(-90, 0, 0).Paint(Color(0xFFE7A0)).Unlit().At(0, 0, 0.2f);
+}
+
+/// The night's stars, scattered far behind the column, which come out at dusk.
+Mesh NightStars() {
+    Mesh stars;
+    Rng rng(7);
+    for (int i = 0; i < 46; ++i) {
+        const Vec3 at{rng.Range(-16.f, 16.f), rng.Range(-2.f, 26.f), 0};
+        const float size = rng.Range(0.18f, 0.42f);
+        const Color colour = i % 5 == 0 ? kSun.Lighter(0.3f) : kWhite;
+        stars += Extrude(StarOutline(size, i % 3 == 0 ? 5 : 4, 0.42f), 0.04f, 0)
+                     .Paint(colour)
+                     .Unlit()
+                     .Turn(0, 0, rng.Range(0.f, 40.f))
+                     .At(at);
+    }
+    return stars;
+}
+
 Picture StarBlockPicture(Color colour) {
     Picture block(256, 160);
     block.Fill(Slab({1.9f, 1.15f}, 0.3f), colour.Lighter(0.15f), colour.Darker(0.15f));
@@ -148,6 +171,8 @@ const Recipes kRocketBlocks([](Book& book) {
     book.AddModel("rocket_blocks/cloud_bank", CloudBank);
     book.AddModel("rocket_blocks/sky_clouds", SkyClouds);
     book.AddModel("rocket_blocks/rocket", Rocket);
+    book.AddModel("rocket_blocks/sun", Sun);
+    book.AddModel("rocket_blocks/night_stars", NightStars);
     // Each star block rings its own note of a chord; each stone knocks.
     const char* notes[] = {"C6", "E6", "G6"};
     for (int look = 0; look < 3; ++look) {

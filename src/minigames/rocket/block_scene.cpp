@@ -27,9 +27,16 @@ constexpr Vec3 kEye{0, 0.6f, -20.5f}, kLookAt{0, 3.3f, 0}, kRocketAt{-4.7f, -0.9
 /// An end display shows a little after the end, so that the last tap is seen, and goes after ten minutes.
 constexpr float kEndDelay = 0.9f, kEndLife = 600;
 
+/// The sun's place in each sky, from high in the morning to under the clouds at dusk; the stars come out from dusk on.
+constexpr float kSunHeights[] = {15, 14, -4, -14, -14};
+constexpr Vec3 kSunAt{10.5f, 0, 34};
+constexpr int kStarrySky = 3;
+
 struct World {
     Camera& camera;
     Node& rocket;
+    Node& sun;
+    Node& stars;
 };
 
 World AddSky(Node& scene, BlockColumn& column) {
@@ -43,6 +50,9 @@ World AddSky(Node& scene, BlockColumn& column) {
     column.sky = light;
     column.colors = kSkies;
     Camera& camera = AddCamera(scene, {.at = kEye, .lookAt = kLookAt, .fov = 40});
+    Node& sun = AddModel(scene, "rocket_blocks/sun", {.at = kSunAt + Vec3(0, kSunHeights[0], 0), .castsShadow = false});
+    Node& stars = StartHidden(
+        AddModel(scene, "rocket_blocks/night_stars", {.at = {0, 0, 38}, .name = "NightStars", .castsShadow = false}));
     AddModel(scene, "rocket_blocks/sky_clouds", {.still = true, .castsShadow = false});
     Node& rocket = AddModel(scene, "rocket_blocks/rocket", {.at = kRocketAt, .turn = {0, 0, 6}, .scale = 1.3f});
     Sway(rocket, {0, 0.25f, 0}, 1.8f);
@@ -51,7 +61,7 @@ World AddSky(Node& scene, BlockColumn& column) {
     kill.Add<BlockKill>();
     kill.Add<BoxCollider>(Vec3(14, 1.5f, 4), Vec3(0, -1, 0)).IsTrigger = true;
     AddMusic(scene, "rocket_blocks/tune");
-    return {camera, rocket};
+    return {camera, rocket, sun, stars};
 }
 
 BlockColumn& AddColumn(Node& scene) {
@@ -156,10 +166,17 @@ void AddEffects(BlockColumn& column, World world) {
             if (block.Level() == 0 && block.canBeBroken)
                 if (Node* star = column.NodeOf(block.id)) Beckon(star->Child("Graphics"));
     });
-    // A new sky: the little rocket flies up through it and lands again.
-    Ref<Node> rocket = world.rocket;
-    column.SkyStepped.Add(&column, [rocket] {
+    // A new sky: the sun moves on, the stars come out or go, and the little rocket flies up through it and lands again.
+    Ref<Node> rocket = world.rocket, sun = world.sun, stars = world.stars;
+    column.SkyStepped.Add(&column, [rocket, sun, stars, &column] {
         PlaySound("rocket_blocks/sky");
+        const size_t sky = static_cast<size_t>(column.manager.currentColor) % std::size(kSunHeights);
+        if (sun) Tween::Move(*sun, kSunAt + Vec3(0, kSunHeights[sky], 0), 3).With(Ease::InOutSine);
+        if (stars && stars->IsActiveSelf() != (sky >= kStarrySky)) {
+            stars->SetActive(sky >= kStarrySky);
+            stars->SetScale(0.6f);
+            Tween::Scale(*stars, 1, 1.2f).With(Ease::OutBack);
+        }
         if (!rocket) return;
         Tween::Move(*rocket, kRocketAt + Vec3(0, 20, 0), 1.4f).With(Ease::InQuad).Then([rocket] {
             if (!rocket) return;
