@@ -143,6 +143,10 @@ void BlockColumn::Link() {
     links.ShowEnd = [this](bool full) {
         if (showEnd) showEnd(full);
     };
+}
+
+void BlockColumn::SetColors(std::vector<std::pair<Color, Color>> skies) {
+    colors = std::move(skies);
     manager.colors = std::max(static_cast<int>(colors.size()), 1);
 }
 

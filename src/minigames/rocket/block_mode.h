@@ -101,8 +101,6 @@ public:
     std::vector<SoundPtr> rightSounds, wrongSounds;
     /// `usedMaterial` and `wrongMaterial`, as tints of the look.
     Color usedTint = 0xB4BCCB, wrongTint = 0xFF5A48;
-    /// The skies, top and horizon, that the background eases toward.
-    std::vector<std::pair<Color, Color>> colors;
     Ref<Environment> sky;
     Ref<BlockHud> hud;
     Ref<SoundSource> audioPlayer;
@@ -114,6 +112,8 @@ public:
     Signal<Vec3> Broke, WentWrong;
     Signal<> SkyStepped;
 
+    /// The skies, top and horizon, that the background eases toward, one after the other.
+    void SetColors(std::vector<std::pair<Color, Color>> skies);
     /// The scene's eighteen blocks, made as it is wired.
     void PlaceStartingBlocks();
     void Tap(int id);
@@ -129,6 +129,7 @@ private:
     Vec3 PlaceOf(const BlockBehavior& block) const;
     void EaseSky();
 
+    std::vector<std::pair<Color, Color>> colors;
     std::map<int, Ref<Node>> nodes;
     bool linked = false, heard = false;
 };

@@ -48,14 +48,15 @@ World AddSky(Node& scene, BlockColumn& column) {
     light.ShadowRadius = 9;
     light.ShadowCentre = {0, 3, 0};
     column.sky = light;
-    column.colors = kSkies;
+    column.SetColors(kSkies);
     Camera& camera = AddCamera(scene, {.at = kEye, .lookAt = kLookAt, .fov = 40});
     Node& sun = AddModel(scene, "rocket_blocks/sun", {.at = kSunAt + Vec3(0, kSunHeights[0], 0), .castsShadow = false});
     Node& stars = StartHidden(
         AddModel(scene, "rocket_blocks/night_stars", {.at = {0, 0, 38}, .name = "NightStars", .castsShadow = false}));
     AddModel(scene, "rocket_blocks/sky_clouds", {.still = true, .castsShadow = false});
-    Node& rocket = AddModel(scene, "rocket_blocks/rocket", {.at = kRocketAt, .turn = {0, 0, 6}, .scale = 1.3f});
-    Sway(rocket, {0, 0.25f, 0}, 1.8f);
+    // It bobs where it waits, and flies as a whole.
+    Node& rocket = scene.AddChild("Rocket", kRocketAt);
+    Sway(AddModel(rocket, "rocket_blocks/rocket", {.turn = {0, 0, 6}, .scale = 1.3f}), {0, 0.25f, 0}, 1.8f);
     // The kill zone: the bank of cloud under the column, into which the rows already climbed sink.
     Node& kill = AddModel(scene, "rocket_blocks/cloud_bank", {.at = {0, -2.5f, 0}, .name = "BlockKill", .still = true});
     kill.Add<BlockKill>();
