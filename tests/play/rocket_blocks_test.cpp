@@ -34,8 +34,6 @@ void TapStars(Driver& app, int taps) {
     }
 }
 
-std::string Shown(const std::string& label) { return TextOf(label); }
-
 /// The end shows one display, the full panel or the banner, with the round's points and the best.
 std::string EndDisplay(Driver& app) {
     app.UntilReachable("PlayAgain", 2);
@@ -61,16 +59,21 @@ TEST(RocketBlocks, FromTheFirstScreenAChildClimbsUntilAStoneAndOnlyHearsTheBlock
     ASSERT_EQ(pieces.size(), 18u);
     EXPECT_TRUE(std::ranges::all_of(pieces, &BlockPiece::isInitial));
     EXPECT_EQ(std::ranges::count_if(pieces, &BlockPiece::canBeBroken), 6);
+    for (int row = 0; row < 6; ++row)
+        EXPECT_EQ(std::ranges::count_if(Column().manager.blocks,
+                                        [row](const BlockBehavior& b) { return b.Level() == row && b.canBeBroken; }),
+                  1)
+            << row;
     for (const char* name : {"AudioPlayer", "TwitterShare", "GUIManager", "BlockKill"})
         EXPECT_TRUE(IsShown(name)) << name;
     EXPECT_TRUE(IsShown("Tutorial"));
     for (const BlockBehavior& block : Column().manager.blocks)
         if (block.Level() == 1) EXPECT_ANY_THROW(app.Tap(NameOf(block))) << "out of reach";
     app.Wait(2);
-    EXPECT_EQ(Shown("Clock/Label"), "01:01") << "the clock waits for the first star";
+    EXPECT_EQ(TextOf("Clock/Label"), "01:01") << "the clock waits for the first star";
 
     TapStars(app, 12);
-    EXPECT_EQ(Shown("Points/Label"), "12");
+    EXPECT_EQ(TextOf("Points/Label"), "12");
     app.Wait(0.5f);
     EXPECT_FALSE(IsShown("Tutorial"));
     EXPECT_LT(Column().manager.currentTime, 61);
@@ -80,8 +83,8 @@ TEST(RocketBlocks, FromTheFirstScreenAChildClimbsUntilAStoneAndOnlyHearsTheBlock
     app.Tap(stone);
     EXPECT_TRUE(Column().manager.isGameOver);
     const std::string display = EndDisplay(app);
-    EXPECT_EQ(Shown(display + "/Card/Value0/Label"), "12");
-    EXPECT_EQ(Shown(display + "/Card/Value1/Label"), "12");
+    EXPECT_EQ(TextOf(display + "/Card/Value0/Label"), "12");
+    EXPECT_EQ(TextOf(display + "/Card/Value1/Label"), "12");
     EXPECT_FLOAT_EQ(GameSerializer::GetElement<Score>(kBlockBestKey)->amount, 12);
     EXPECT_FLOAT_EQ(BestHeight(), 12) << "the climb's best height, which opens the shop, is its own";
 
@@ -105,8 +108,8 @@ TEST(RocketBlocks, FromTheFirstScreenAChildClimbsUntilAStoneAndOnlyHearsTheBlock
 
     app.Tap("PlayAgain");
     app.UntilReachable(Bottom(true), 2);
-    EXPECT_EQ(Shown("Points/Label"), "0");
-    EXPECT_EQ(Shown("Clock/Label"), "01:01");
+    EXPECT_EQ(TextOf("Points/Label"), "0");
+    EXPECT_EQ(TextOf("Clock/Label"), "01:01");
     app.Tap("LoadScene:SmallGamesScene");
     app.UntilScene("SmallGamesScene", 3);
 }
@@ -126,10 +129,10 @@ TEST(RocketBlocks, AChildWhoNeverMissesClimbsUntilTheClockRunsOutUnderSkiesThatC
     EXPECT_NE(Column().sky->SkyTop, firstSky);
     EXPECT_EQ(Column().manager.currentPoints, taps);
     const std::string display = EndDisplay(app);
-    EXPECT_EQ(Shown(display + "/Card/Value0/Label"), std::to_string(taps));
-    EXPECT_EQ(Shown(display + "/Card/Value1/Label"), "5000") << "a higher best stays";
+    EXPECT_EQ(TextOf(display + "/Card/Value0/Label"), std::to_string(taps));
+    EXPECT_EQ(TextOf(display + "/Card/Value1/Label"), "5000") << "a higher best stays";
     EXPECT_FLOAT_EQ(GameSerializer::GetElement<Score>(kBlockBestKey)->amount, 5000);
-    EXPECT_EQ(Shown("Clock/Label"), "00:00") << "the last second";
+    EXPECT_EQ(TextOf("Clock/Label"), "00:00") << "the last second";
 
     app.UntilReachable("Share", 1);
     app.Tap("Share");
@@ -146,7 +149,7 @@ TEST(RocketBlocks, AStoneFirstEndsTheRoundAtNothingOnEitherDisplay) {
         app.Tap(Bottom(false));
         const std::string display = EndDisplay(app);
         seen.insert(display);
-        EXPECT_EQ(Shown(display + "/Card/Value0/Label"), "0");
+        EXPECT_EQ(TextOf(display + "/Card/Value0/Label"), "0");
         EXPECT_EQ(Column().manager.currentTime, 61);
         app.Tap("BackToHub");
         app.UntilScene("SmallGamesScene", 3);
