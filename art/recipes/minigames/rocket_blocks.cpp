@@ -187,6 +187,7 @@ const Recipes kRocketBlocks([](Book& book) {
     }
     book.AddSound("rocket_blocks/tick",
                   [] { return Tone({.hz = 1320, .seconds = 0.05f, .decay = 30}).Quieter(0.35f); });
+    book.AddSound("rocket_blocks/alarm", [] { return Chimes("E6 C6 E6 C6 E6 C6 E6", 0.065f, 0.25f).Quieter(0.45f); });
     book.AddSound("rocket_blocks/sky", [] { return Chimes("G5 C6 E6 G6", 0.06f, 0.6f).Quieter(0.5f).Echo(); });
     // A tune that keeps climbing a step at a time, and comes home at the top.
     book.AddTune(

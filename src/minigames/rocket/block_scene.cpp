@@ -201,6 +201,11 @@ void WireBlocksScene(Node& scene) {
                                         .yes = ""});
     column.showEnd = [&column, &scene, &round, &hud, &share](bool full) {
         const bool wrong = std::ranges::any_of(column.manager.blocks, &BlockBehavior::wrong);
+        // Time is up: the alarm clock rings.
+        if (!wrong && hud.clockPill) {
+            PlaySound("rocket_blocks/alarm");
+            Tween::Shake(hud.clockPill->Child("Icon"), {8, 4, 0}, 0.6f);
+        }
         column.After("ShowEnd", kEndDelay, [&scene, &round, &hud, &share, full, wrong] {
             if (full) ShowFullEnd(scene, round, hud, share, wrong);
             else ShowBannerEnd(scene, round, hud, share, wrong);
