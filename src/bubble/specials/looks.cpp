@@ -111,12 +111,14 @@ void AddSpecialEffects(Node& screen, BubbleManager& game, Vec2 rescueTo) {
     end.SetLocalPosition(board.ToLocal(screen.ToWorld({rescueTo.x, rescueTo.y, 0})));
     game.SavaAnimationEndPos = end;
     game.RescuePicture = MakeRescuePicture;
-    // A laser's beam lies over the bubbles between its pair: its emitter is drawn last.
+    // A laser's beam lies over the bubbles between its pair, and a friend or a bumper over its cells: they are drawn
+    // last.
     game.LevelBuilt.Add(&game, [&game] {
         for (Node* parent : {game.ball_parent.Get(), game.Ball.Get()})
             if (parent)
                 for (Node* child : parent->Children())
-                    if (child->FindChild("schemeLight")) child->SetSiblingIndex(parent->ChildCount() - 1);
+                    if (child->FindChild("schemeLight") || child->FindChild("Piece"))
+                        child->SetSiblingIndex(parent->ChildCount() - 1);
     });
     const auto onScreen = [&game](Vec3 at) { return game.BoardToScreen(Vec2(at)); };
     game.EffectAt.Add(&game, [onScreen](Vec3 at, int tag) {
