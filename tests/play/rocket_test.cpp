@@ -1,9 +1,12 @@
 #include "engine/render/camera.h"
+#include "engine/ui/lists.h"
 #include "minigames/rocket/flight.h"
 #include "minigames/rocket/gui_manager.h"
 #include "minigames/rocket/records.h"
 #include "minigames/rocket/shop.h"
 #include "tests/support/mini_games.h"
+
+#include <fmt/format.h>
 
 namespace chirpo::Rocket {
 namespace {
@@ -203,6 +206,7 @@ TEST(RocketClimb, ClimbsEarnTheFirstPartWhichIsBoughtWornAndShownOnTheRocket) {
 
 TEST(RocketShop, TooFewCoinsShowsTheirPanelAndALockedPartCannotBeBought) {
     GameDriver app("GameRocket");
+    GameSerializer::SaveElement(Score{20}, kBestHeightKey);
     Start(app);
     app.Tap("ButtonIsExitGame");
     app.Press("ButtonYes");
@@ -221,10 +225,18 @@ TEST(RocketShop, TooFewCoinsShowsTheirPanelAndALockedPartCannotBeBought) {
     EXPECT_EQ(Scenes::ActiveName(), "RocketShop");
 
     Economy::AddFM(10000);
-    const ProductItem& locked = *GetItem(9);
-    ASSERT_GT(locked.heightNeeded, 0);
-    const Label& price = FindNode("Tab:9")->FindBelow("Label")->Need<Label>();
-    EXPECT_EQ(price.Text, "Blocked");
+    const auto priceOf = [](int item) {
+        return FindNode(fmt::format("Tab:{}", item))->FindBelow("Label")->Need<Label>().Text;
+    };
+    ASSERT_EQ(GetItem(3)->heightNeeded, 20);
+    EXPECT_EQ(priceOf(3), std::to_string(GetItem(3)->price)) << "a part opens at its very height";
+    EXPECT_EQ(priceOf(4), "Blocked");
+    ScrollList& tabs = FindNode("Tabs")->Need<ScrollList>();
+    tabs.ScrollTo(tabs.Range());
+    app.Step(2);
+    app.Tap("OnPurchase:9");
+    EXPECT_EQ(Inventory::GetItemCount("MAGNET_3"), 0) << "a locked part cannot be bought";
+    EXPECT_FLOAT_EQ(Economy::GetFM(), 10000);
     app.PressKey(Key::Back);
     app.UntilScene("GameRocket", 3);
 }

@@ -31,6 +31,10 @@ constexpr float kCameraDepth = -24;
 constexpr Vec2 kAboveRocket{360, 790};
 /// A full tank: some eighty taps.
 constexpr float kTankSize = 400;
+/// The rocket's top speed, and how far the camera keeps ahead of it: at rest the rocket sits low on the screen, and
+/// at full speed a little above the middle, with room to see what comes.
+constexpr float kTopSpeed = 10;
+constexpr Vec3 kCameraLead{0, 0.5f, 0};
 /// Morning, midday, sunset, dusk, night and deep space: the sky steps through them every ten metres.
 const std::vector<Vec3> kSkies{Color(0x8FDCFF).Rgb(), Color(0x4FB4F5).Rgb(), Color(0xFFA987).Rgb(),
                                Color(0x9D7BE0).Rgb(), Color(0x3C4A9A).Rgb(), Color(0x1B2150).Rgb()};
@@ -41,14 +45,13 @@ void LoadScene(const std::string& scene) { GameAds::ChangeScene(scene); }
 // The rocket.
 
 void Explode(Vec3 at, float size) {
-    EmitBurst(at, {.burst = 26,
+    EmitBurst(at, {.burst = 30,
                    .life = {0.4f, 0.9f},
                    .speed = Vec2(2, 6) * size,
-                   .size = Vec2(0.3f, 0.7f) * size,
-                   .growth = 0.2f,
+                   .size = Vec2(0.45f, 0.9f) * size,
+                   .growth = 0.3f,
                    .drag = 3,
-                   .colors = {kFlame, Color(0xFFC94A), Color(0xFF7A66), kWhite},
-                   .additive = true});
+                   .colors = {kFlame, Color(0xFFC94A), Color(0xFF7A66)}});
     EmitBurst(at, {.burst = 16,
                    .life = {0.8f, 1.6f},
                    .speed = Vec2(0.6f, 2.2f) * size,
@@ -70,10 +73,10 @@ Node& AddRocket(Node& scene, ClimbView& view) {
     Node& model = AddRocketModel(graphics, "Ship");
     Tween::MoveLocal(model, {0, 0.08f, 0}, 1.2f).With(Ease::InOutSine).Loop();
     Particles& flame = graphics.AddChild("Flame", {0, -0.75f, 0})
-                           .Add<Particles>(ParticleDef{.life = {0.3f, 0.5f},
-                                                       .speed = {3, 5},
-                                                       .size = {0.3f, 0.5f},
-                                                       .growth = 0.3f,
+                           .Add<Particles>(ParticleDef{.life = {0.2f, 0.4f},
+                                                       .speed = {1.5f, 3},
+                                                       .size = {0.28f, 0.48f},
+                                                       .growth = 0.2f,
                                                        .direction = -kUp,
                                                        .spread = 14,
                                                        .colors = {kFlame, Color(0xFFC94A), Color(0xFF7A66)}});
@@ -90,7 +93,7 @@ Node& AddRocket(Node& scene, ClimbView& view) {
         if (found == clips.end()) return;
         const bool thrust = found->first == "thrustle";
         voice.PlayOneShot(found->second, 1, thrust ? Random.Range(0.9f, 1.1f) : 1);
-        if (thrust) flame.Emit(14);
+        if (thrust) flame.Emit(22);
     };
     links.Explode = [](Vec3 at) { Explode(at, 1); };
     links.DestroyGraphics = [&graphics] { graphics.Destroy(); };
@@ -157,11 +160,12 @@ void AddWorld(Node& scene, ClimbView& view) {
 
     view.climb.camera.z = kCameraDepth;
     view.climb.ship.totalGas = kTankSize;
+    view.climb.ship.maxVelocity = kTopSpeed;
     Camera& camera = AddCamera(scene, {.at = view.climb.camera, .lookAt = view.climb.camera + Vec3{0, 0, 30}});
     camera.Self().Tag = "MainCamera";
     camera.Far = 120;
     view.camera = camera.Self();
-    view.climb.offset = {0, 0.45f, 0};
+    view.climb.offset = kCameraLead;
     SoundSource& music = camera.Self().Add<SoundSource>();
     music.Clip = LoadSound("rocket/tune");
     music.Loop = true;
@@ -391,7 +395,7 @@ void WireScene(Node& scene) {
     LinkRocketToScreen(view.climb.ship, gui);
     AddPickUpFeedback(view, gui);
     gui.Paid.Add(&gui, [](int coins) {
-        if (coins > 0) BurstCoins({360, 640}, {590, 1204}, std::min(coins, 12));
+        if (coins > 0) SparkleOnScreen(kAboveRocket - Vec2{0, 60}, Color(0xFFC94A));
     });
     view.climb.ship.links.ShowWinGame = [&gui] {
         gui.ShowWinGame();
