@@ -92,10 +92,11 @@ void Start(GameDriver& app) {
     app.Step(2);
 }
 
-/// Flies until the revive offer comes up, climbing again as long as it must.
+/// Flies until the revive offer comes up, and waits for its buttons to grow into place.
 void FlyToTheOffer(GameDriver& app, ClimbBot& bot) {
     bot.Fly(120);
     ASSERT_TRUE(app.Until([] { return IsReachable("OnCancelAds"); }, 8)) << Ship().State();
+    app.Wait(0.7f);
 }
 
 TEST(RocketClimb, AClimbFromTheHubTakesCoinsCrashesAndADeclinedOfferPaysAllOfTheCurrency) {
@@ -105,7 +106,11 @@ TEST(RocketClimb, AClimbFromTheHubTakesCoinsCrashesAndADeclinedOfferPaysAllOfThe
     EXPECT_EQ(Ship().State(), "WAITING");
     ASSERT_NE(FindNode("LiftOffHint"), nullptr) << "a hand shows where to tap";
     ClimbBot bot(app);
-    FlyToTheOffer(app, bot);
+    bot.Fly(120);
+    ASSERT_TRUE(app.Until([] { return IsReachable("OnCancelAds"); }, 8)) << Ship().State();
+    app.Tap("OnCancelAds");
+    EXPECT_EQ(Ship().State(), "ADS_SHOW") << "a finger still tapping at the climb does not answer the offer";
+    app.Wait(0.7f);
     const float coins = Ship().currentCoins;
     std::cout << "The climb reached " << Ship().currentHeight << " m with " << coins << " coins in " << bot.taps
               << " taps\n";

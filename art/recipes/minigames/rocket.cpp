@@ -386,7 +386,6 @@ const Recipes kRocket([](Book& book) {
 
     book.AddSound("rocket/thrust", [] { return Thrust(); });
     book.AddSound("rocket/coin", [] { return Chimes("E6 B6", 0.05f, 0.3f).Quieter(0.55f); });
-    book.AddSound("rocket/gas", [] { return Chimes("C6 G6 C7", 0.05f, 0.3f).Quieter(0.5f); });
     book.AddSound("rocket/bomb", Bomb);
     book.AddSound("rocket/click", [] {
         return Tone({.hz = {900, 1200}, .seconds = 0.06f, .decay = 14}).Quieter(0.6f);

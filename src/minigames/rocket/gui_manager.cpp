@@ -9,6 +9,8 @@
 #include "engine/ui/widget.h"
 #include "minigames/rocket/records.h"
 
+#include <fmt/format.h>
+
 namespace chirpo::Rocket {
 
 // Panels.
@@ -108,6 +110,35 @@ void SkyColors::OnFrame() {
     sky->Fog = sky->SkyHorizon;
 }
 
+void ActivateButtonAfterTime::StartTransition() {
+    timer = timeToActivate;
+    started = true;
+    if (auto* control = Self().Get<Control>()) control->SetEnabled(false);
+    Self().SetScale(initialScale);
+}
+
+void ActivateButtonAfterTime::OnFrame() {
+    if (!started) return;
+    timer -= Time::UnscaledDelta();
+    Self().SetScale(glm::mix(initialScale, finalScale, std::clamp(1 - timer / timeToActivate, 0.f, 1.f)));
+    if (timer > 0) return;
+    started = false;
+    if (auto* control = Self().Get<Control>()) control->SetEnabled(true);
+}
+
+void TextBehavior::OnStart() {
+    if (Label* label = Self().Get<Label>()) label->Text = fmt::format("+{}", points);
+}
+
+void TextBehavior::OnFrame() {
+    age += Time::UnscaledDelta();
+    Self().SetLocalPosition(Self().LocalPosition() + Vec3{0, upVelocity * Time::UnscaledDelta(), 0});
+    if (Widget* widget = Self().Get<Widget>()) widget->Opacity = Clamp01(2 * (1 - age / seconds));
+    if (age >= seconds) EndText();
+}
+
+void TextBehavior::EndText() { Self().Destroy(); }
+
 // The HUD.
 
 void GUIManager::UpdateHUD() {
@@ -141,6 +172,9 @@ void GUIManager::ShowAds() {
     if (adsPanel)
         if (auto* video = adsPanel->Get<VideoAdsShow>()) video->Refresh();
     ShowPanel(adsPanel, true);
+    if (adsPanel)
+        for (ActivateButtonAfterTime* button : adsPanel->AllInChildren<ActivateButtonAfterTime>())
+            button->StartTransition();
 }
 void GUIManager::HideAds() { ShowPanel(adsPanel, false); }
 void GUIManager::HideGameOver() { ShowPanel(gameOverPanel, false); }

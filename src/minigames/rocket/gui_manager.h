@@ -88,6 +88,37 @@ private:
     Vec3 current{0};
 };
 
+/// A button that grows into place and takes presses only once its time is up, so that a finger still tapping at the
+/// climb cannot press it by chance.
+class ActivateButtonAfterTime : public Component {
+public:
+    Vec3 initialScale{0.6f}, finalScale{1};
+    float timeToActivate = 0.6f, timer = 0;
+    bool started = false;
+
+    void StartTransition();
+
+private:
+    void OnFrame() override;
+};
+
+/// A score that floats up from where it was won and fades.
+class TextBehavior : public Component {
+public:
+    int points = 0;
+    /// Logical pixels a second.
+    float upVelocity = 120;
+    float seconds = 0.9f;
+
+    void EndText();
+
+private:
+    void OnStart() override;
+    void OnFrame() override;
+
+    float age = 0;
+};
+
 /// What the rocket asks of the screen, by name.
 class GUIManager : public Component {
 public:

@@ -88,15 +88,18 @@ Node& AddRocket(Node& scene, ClimbView& view) {
                                                 {"Coin", LoadSound("rocket/coin")},
                                                 {"Bomb", LoadSound("rocket/bomb")}};
     ShipLinks& links = view.climb.ship.links;
-    links.Play = [&voice, &flame, clips](const char* clip) {
+    // The flame goes with the model when the rocket blows up.
+    links.Play = [&voice, flame = Ref<Particles>(&flame), clips](const char* clip) {
         const auto found = clips.find(clip);
         if (found == clips.end()) return;
         const bool thrust = found->first == "thrustle";
         voice.PlayOneShot(found->second, 1, thrust ? Random.Range(0.9f, 1.1f) : 1);
-        if (thrust) flame.Emit(22);
+        if (thrust && flame) flame->Emit(22);
     };
     links.Explode = [](Vec3 at) { Explode(at, 1); };
-    links.DestroyGraphics = [&graphics] { graphics.Destroy(); };
+    links.DestroyGraphics = [graphics = Ref<Node>(&graphics)] {
+        if (graphics) graphics->Destroy();
+    };
     return rocket;
 }
 
@@ -183,24 +186,42 @@ void AddWorld(Node& scene, ClimbView& view) {
 
 // The screens.
 
-/// The explosion at lift-off, the sparkles and voices of what is taken.
-void AddPickUpFeedback(ClimbView& view, GUIManager& gui) {
+/// A "+1" that floats up from a coin taken, and "+5" from an astronaut.
+void FloatScore(Node& screen, Vec3 at, int points) {
+    const Camera* camera = Camera::Main();
+    if (!camera || points <= 0) return;
+    Label& label = AddLabel(screen, "",
+                            {.at = Vec2(camera->ToScreen(at)) + Vec2{0, 50},
+                             .size = {140, 64},
+                             .fontSize = 48,
+                             .color = kWhite,
+                             .outline = Color(0xC98A1E),
+                             .name = "TotalScore"});
+    label.Self().Add<TextBehavior>().points = points;
+}
+
+/// The sparkles, voices and floating scores of what is taken.
+void AddPickUpFeedback(ClimbView& view, GUIManager& gui, Node& screen) {
     std::vector<SoundPtr> cheers;
     for (int i = 0; i < 3; ++i) cheers.push_back(LoadSound(fmt::format("rocket/astronaut_{}", i)));
-    SoundPtr gas = LoadSound("rocket/gas");
-    view.climb.PickedUp = [&view, &gui, cheers, gas](PowerUp what, Vec3 at) {
-        gui.ShowEconomy();
-        SoundSource* voice = view.rocket ? view.rocket->Get<SoundSource>() : nullptr;
+    view.climb.PickedUp = [&view, &gui, &screen, cheers](PowerUp what, Vec3 at) {
+        const ObstacleCreator& course = view.climb.course;
         switch (what) {
-        case PowerUp::Coin: Sparkle(at, 0.7f, Color(0xFFC94A)); break;
+        case PowerUp::Coin:
+            gui.ShowEconomy();
+            Sparkle(at, 0.7f, Color(0xFFC94A));
+            FloatScore(screen, at, RoundToInt(course.powerUps.at(0).value));
+            break;
         case PowerUp::Gas:
             Sparkle(at, 0.8f, Color(0xFF7A66));
-            if (voice) voice->PlayOneShot(gas, 0.8f);
             if (gui.gasBar) Tween::Punch(*gui.gasBar, Vec3(0.12f), 0.3f);
             break;
         case PowerUp::Astronaut:
+            gui.ShowEconomy();
             Sparkle(at, 1.1f, Color(0xFF9EC4));
-            if (voice) voice->PlayOneShot(cheers[static_cast<size_t>(Random.Int(0, 3))]);
+            FloatScore(screen, at, RoundToInt(course.powerUps.at(2).value));
+            if (SoundSource* voice = view.rocket ? view.rocket->Get<SoundSource>() : nullptr)
+                voice->PlayOneShot(cheers[static_cast<size_t>(Random.Int(0, 3))]);
             break;
         }
     };
@@ -288,9 +309,12 @@ void AddOffer(Node& scene, GUIManager& gui, ShipController& ship) {
         AddButton(panel.card, "OnShowAds", {.at = {-110, -190}, .icon = Icons::kVideo, .color = kGood, .size = 150},
                   Bind(video, &VideoAdsShow::OnShowAds))
             .Self();
-    Beckon(*video.watchButton);
-    AddButton(panel.card, "OnCancelAds", {.at = {120, -190}, .icon = Icons::kClose, .color = kLow, .size = 120},
-              Bind(video, &VideoAdsShow::OnCancelAds));
+    Button& decline =
+        AddButton(panel.card, "OnCancelAds", {.at = {120, -190}, .icon = Icons::kClose, .color = kLow, .size = 120},
+                  Bind(video, &VideoAdsShow::OnCancelAds));
+    // Both grow into place: a finger still tapping at the climb presses neither by chance.
+    video.watchButton->Add<ActivateButtonAfterTime>();
+    decline.Self().Add<ActivateButtonAfterTime>();
     gui.adsPanel = panel.root;
 }
 
@@ -393,7 +417,7 @@ void WireScene(Node& scene) {
     AddGameOver(scene, gui, round);
     AddWin(scene, gui, round);
     LinkRocketToScreen(view.climb.ship, gui);
-    AddPickUpFeedback(view, gui);
+    AddPickUpFeedback(view, gui, screen);
     gui.Paid.Add(&gui, [](int coins) {
         if (coins > 0) SparkleOnScreen(kAboveRocket - Vec2{0, 60}, Color(0xFFC94A));
     });
