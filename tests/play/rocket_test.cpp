@@ -266,5 +266,31 @@ TEST(RocketClimb, TheWinningHeightPaysOnceAndShowsTheWinPanelWithItsWaysOn) {
     app.UntilScene("GameRocket", 3);
 }
 
+TEST(RocketClimb, TheBackKeyClosesTheTutorialThenAsksBeforeAClimbIsGivenUp) {
+    GameDriver app("GameRocket");
+    ASSERT_TRUE(IsReachable("DontShow"));
+    app.PressKey(Key::Back);
+    app.Wait(1);
+    EXPECT_FALSE(IsReachable("DontShow"));
+    EXPECT_EQ(Scenes::ActiveName(), "GameRocket");
+    EXPECT_EQ(Prefs::GetString("tutorialState"), "hide");
+    app.Press("CanPlay");
+    ClimbBot bot(app);
+    bot.Fly(0.5f);
+    ASSERT_EQ(Ship().State(), "PLAYING");
+    app.PressKey(Key::Back);
+    app.UntilReachable("ButtonNo", 1);
+    const float y = Ship().body.position.y;
+    app.Wait(1);
+    EXPECT_FLOAT_EQ(Ship().body.position.y, y) << "the climb waits while the question is up";
+    app.Tap("ButtonNo");
+    app.Wait(0.3f);
+    EXPECT_NE(Ship().body.position.y, y);
+    app.PressKey(Key::Back);
+    app.Press("ButtonYes");
+    app.UntilScene("SmallGamesScene", 3);
+    EXPECT_EQ(app.Earned(), 0) << "a climb given up pays nothing";
+}
+
 } // namespace
 } // namespace chirpo::Rocket
