@@ -113,6 +113,27 @@ void AddFrame(Node& board) {
         {.at = {0, kFoot - 3}, .size = {kWidth + 26, 8}, .color = kWhite.WithAlpha(0.6f), .radius = 4, .name = "Line"});
 }
 
+/// Type 2's garland: a pennant hangs in each cleared cell of the top row, and one flies from each cleared cell to the
+/// target counter.
+void AddTopMarkers(BubbleManager& game, Node& counter) {
+    static constexpr Color kPennants[] = {kCoral, kSun, kSky, kGrass, kGrape, kPink};
+    game.SavaAnimation_dogbone = [n = 0](Node& parent) mutable -> Node& {
+        Node& marker = parent.AddChild("SavaAnimation_dogbone");
+        Image& flag = marker.Add<Image>(Vec2{2 * G::radius, 2.6f * G::radius});
+        flag.Show("bubble/pennant");
+        flag.Tint = kPennants[size_t(n++) % std::size(kPennants)];
+        return marker;
+    };
+    game.SavaAnimation_dogbone2 = [](Node& parent) -> Node& {
+        Node& flyer = parent.AddChild("SavaAnimation_dogbone2");
+        Image& flag = flyer.Add<Image>(Vec2{2 * G::radius * kBoardScale, 2.6f * G::radius * kBoardScale});
+        flag.Show("bubble/pennant");
+        flag.Tint = kSun;
+        return flyer;
+    };
+    game.SavaAnimationEndPos = counter;
+}
+
 void AddLauncher(Node& board, BubbleManager& game) {
     Node& end = board.AddChild("bullend", kLauncher);
     Node& begin = board.AddChild("bullbegin", kNextAt);
@@ -127,6 +148,18 @@ void AddLauncher(Node& board, BubbleManager& game) {
     owl.Add<Image>(Vec2(110)).Show("bubble/owl");
     Sway(owl, {0, 0, 4}, 1.8f);
     game.Fired.Add(&game, [&owl](Vec3) { Tween::Punch(owl, {0.12f, -0.1f, 0}, 0.3f); });
+    // The win's pose: a happy wiggle that lasts while the board is swept; the lost level's: a slow droop and back.
+    game.Cheered.Add(&game, [&owl] {
+        Tween::Custom(owl, 4, [&owl](float t) {
+            owl.SetLocalEuler({0, 0, 14 * std::sin(t * 8 * kPi) * (1 - t)});
+        }).With(Ease::Linear);
+        Tween::Punch(owl, {0.25f, -0.2f, 0}, 0.6f);
+    });
+    game.Lost.Add(&game, [&owl] {
+        Tween::Custom(owl, 1.6f, [&owl](float t) {
+            owl.SetLocalEuler({0, 0, -12 * std::sin(t * kPi)});
+        }).With(Ease::InOutSine);
+    });
 }
 
 /// Five pots along the foot of the screen with pegs between them, on the levels that score what falls.
@@ -234,6 +267,38 @@ void AddEffects(Node& screen, BubbleManager& game) {
         perfect.Self().Destroy(1);
     });
     game.Won.Add(&game, [] { ThrowConfetti(); });
+    // The win's white flash.
+    game.Cheered.Add(&game, [&screen] {
+        Image& flash =
+            AddBox(screen, {.at = {360, 640}, .size = {760, 1320}, .color = kWhite, .radius = 0, .name = "winWhite"});
+        flash.Opacity = 0.8f;
+        Tween::Value(flash.Self(), flash.Opacity, 0, 0.3f).Then([&flash] { flash.Self().Destroy(); });
+    });
+    game.Firework.Add(&game, [&screen, onScreen](Vec3 at, int kind) {
+        constexpr Color kBig[] = {0x3E9BF0, 0xFF8C1A, 0x3FB838, 0xF0553F};
+        constexpr Color kSmall[] = {kSun, kPink, kSky, kGrass};
+        if (kind >= 4) return SparkleOnScreen(onScreen(at), kSmall[size_t(kind) % std::size(kSmall)]);
+        // A big one rises from the meadow on a spark, bursts in its colour, and crackles white after.
+        const Vec2 burst = onScreen(at);
+        const Color colour = kBig[kind];
+        Image& rocket = AddIcon(screen, "fx/star", {burst.x + 40, 260}, 30);
+        rocket.Tint = colour;
+        Tween::Spin(rocket.Self(), {0, 0, 720}, 0.5f);
+        Tween::Move(rocket.Self(), {burst, 0}, 0.5f).With(Ease::OutQuad).Then([&rocket, burst, colour] {
+            SparkleOnScreen(burst, colour);
+            SparkleOnScreen(burst + Vec2{0, 10}, colour.Lighter(0.4f));
+            rocket.Self().Destroy();
+        });
+        rocket.Self().Destroy(0.9f);
+    });
+    // The garland sways in the breeze while the board is swept.
+    game.Cheered.Add(&game, [&game] {
+        for (size_t i = 0; i < game.top_nume.size(); ++i)
+            if (Node* pennant = game.top_nume[i].Get())
+                Tween::Custom(*pennant, 4.4f, [pennant, phase = float(i) * 0.6f](float t) {
+                    pennant->SetLocalEuler({0, 0, 12 * std::sin(phase + t * 9 * kPi) * (1 - t)});
+                }).With(Ease::Linear);
+    });
     game.Combo.Add(&game, [&screen, onScreen](Vec3 at, int combo) {
         Label& label = AddLabel(screen, "x" + std::to_string(combo),
                                 {.at = onScreen(at) + Vec2{0, 60},
@@ -465,6 +530,7 @@ void WireScene(Node& scene) {
     AddLauncher(board, game);
     AddPots(board, game);
     AddHud(screen, game);
+    AddTopMarkers(game, *screen.Need<Hud>().TargetBlock);
     Round& round = AddGameRound(scene, BubbleRound());
     game.round = round;
     AddButtons(screen, round);

@@ -6,7 +6,9 @@
 #include "tests/support/mini_games.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <deque>
+#include <fstream>
 
 namespace chirpo::BubbleShooter {
 namespace {
@@ -112,6 +114,19 @@ Plan BestShot(BubbleManager& game, int colour) {
     return best;
 }
 
+/// With BUBBLE_SHOTS set to a folder, the play-throughs leave pictures of the screens there to look at.
+void Shoot(Driver& app, const std::string& name) {
+    if (const char* folder = std::getenv("BUBBLE_SHOTS"))
+        std::ofstream(std::string(folder) + "/" + name + ".png", std::ios::binary) << app.Shot().EncodePng();
+}
+
+/// Type 2's pennants stand in exactly the empty cells of the top row.
+void ExpectPennantsOnTheClearedTopCells(const BubbleManager& game) {
+    ASSERT_EQ(game.top_nume.size(), size_t(G::cols));
+    for (int col = 0; col < G::cols; ++col)
+        EXPECT_EQ(game.top_nume[size_t(col)]->IsActive(), !game._grid->Get(0, col)) << "column " << col;
+}
+
 bool Ready() {
     const BubbleManager& game = Game();
     return game.iswinorlose || !game.IsBusy();
@@ -144,6 +159,8 @@ bool PlayLevel(Driver& app) {
         if (!app.Until(Ready, 12)) return false;
         // The next shot loads once the shot's bubbles have popped and the board has moved.
         (void)app.Until([] { return Game().iswinorlose || Game()._shooter || Game()._grid->Count() == 0; }, 3);
+        if (CommonDataBubble::current_game_type == 2 && !Game().iswinorlose) ExpectPennantsOnTheClearedTopCells(Game());
+        if (shot == 6) Shoot(app, "level" + std::to_string(*CommonDataBubble::level_number) + "_play");
     }
     return CommonDataBubble::game_win_or_lose;
 }
@@ -158,7 +175,19 @@ TEST(BubbleShooter, ABotWinsEveryLevelByTouchAndIsPaidItsStarsAndTenCoinsEach) {
         const int coinsBefore = PlayerPrefsKey::GetGameCoins();
         const bool won = PlayLevel(app);
         ASSERT_TRUE(won) << "type " << *CommonDataBubble::current_game_type;
+        if (level == 1) {
+            // The win's garland: every top cell has its pennant, and fireworks follow until the panel.
+            app.Step(2);
+            for (const Ref<Node>& pennant : Game().top_nume) EXPECT_TRUE(pennant->IsActive());
+            Shoot(app, "win1_0s");
+            for (const auto& [seconds, name] : {std::pair{1.0f, "win1_1s"}, {4.0f, "win1_5s"}, {5.5f, "win1_10_5s"}}) {
+                app.Wait(seconds);
+                Shoot(app, name);
+            }
+            EXPECT_FALSE(IsShown("gamenext")) << "the panel waits for the fireworks";
+        }
         app.UntilReachable("gamenext", 20);
+        if (level == 1) Shoot(app, "win1_panel");
         const int stars = CommonDataBubble::current_game_star;
         EXPECT_EQ(GameDataManager::Instance().getLevelStar(level), stars);
         EXPECT_EQ(PlayerPrefsKey::GetGameCoins() - coinsBefore, GameDataManager::getCanAddCoin(stars, 0) + 10);

@@ -6,6 +6,7 @@
 #include "engine/ui/label.h"
 #include "kit/round.h"
 
+#include <array>
 #include <functional>
 
 /// The bubble shooter's controller: it builds each level from its files, aims the launcher at the finger with a dotted
@@ -48,6 +49,14 @@ public:
     std::function<Node&(Node& parent)> LineQiu;
     /// Where the reward ball starts its flight to the launcher, in board units.
     Vec3 rewardFrom{0, 300, 0};
+    /// Game type 2's markers: one stands in each cleared cell of the top row, and one flies from a cleared top cell
+    /// to the target counter `SavaAnimationEndPos`, a node of the screen's canvas, which is the flyer's parent.
+    std::function<Node&(Node&parent)> SavaAnimation_dogbone, SavaAnimation_dogbone2;
+    Ref<Node> SavaAnimationEndPos;
+    /// The win's fireworks: the two ends of type 2's chain along the top and the four points of the show, in board
+    /// units.
+    Vec3 FireworkChani{-231, 330, 0}, FireworkChani2{231, 330, 0};
+    std::array<Vec3, 4> FireWork{Vec3{-150, 200, 0}, Vec3{150, 260, 0}, Vec3{-90, 40, 0}, Vec3{120, 80, 0}};
 
     // Engine state.
     Ref<BubbleGrid> _grid;
@@ -77,6 +86,8 @@ public:
     float angle = 0, targetAngle = 0;
     /// The monsters of the pot levels, kept off the grid; they fall into the pots once the board has risen.
     std::vector<Ref<Bubble>> ball_monster_list;
+    /// The eleven top-row markers of game type 2, children of `ball_parent`.
+    std::vector<Ref<Node>> top_nume;
     /// The launcher's colour kept while a bought booster sits there.
     int bubble_tag = 0;
     /// Seconds that a shot may fly before it counts as lost: a bounce that leaves it level would fly for ever.
@@ -91,6 +102,10 @@ public:
     /// A chain of a combo of two or more, where it popped.
     Signal<Vec3, int> Combo;
     Signal<> Changed, LevelBuilt, Won, WinPanel, Lost;
+    /// The win's white flash and the launcher's win pose, at its first step.
+    Signal<> Cheered;
+    /// A firework of the win at a board point: 0 blue, 1 orange, 2 green, 3 red, 8..11 the small ones.
+    Signal<Vec3, int> Firework;
     /// What a lost level offers before the lose panel; without it, the lose panel at once.
     std::function<void()> OnLose;
     /// A sound of the game's, by its clip's name (see `AudioManager`).
@@ -117,6 +132,10 @@ public:
     void resetbuyBallData();
 
     void RemoveBubbles(const std::vector<Index>& bubbles, RemoveType type);
+    /// Game type 2: each top-row marker stands exactly in an empty cell of the top row.
+    void resetTop();
+    /// Game type 2: after `time` seconds a marker flies from a cleared top cell to the target counter.
+    void showAfterRemove(Vec3 position, float time);
     void ChangeFraction(float Add_score);
     void setTargetCurNum(int num);
     void OnUnlink();
@@ -209,6 +228,9 @@ private:
     void Manipulationdata();
     void DropAllBull();
     void shooterAllBull();
+    void initTopNum();
+    void GameComplateFireWorkChain();
+    void randomPlayFireWord();
 
     std::vector<Vec2> aimPath;
     std::vector<Ref<Node>> dots;
@@ -216,8 +238,9 @@ private:
     float flightSeconds = 0;
     bool touchOverWidget = false;
     /// Names of the timers that a level's load cancels: the scroll, the launcher and the win.
-    static constexpr std::string_view kLevelTimers[] = {"resetLayer", "checkMove", "Shoot_begin", "showNext0",
-                                                        "showNext1",  "showNext2", "showNext3",   "loseCallback"};
+    static constexpr std::string_view kLevelTimers[] = {
+        "resetLayer", "checkMove",    "Shoot_begin",        "showNext0",       "showNext1",    "showNext2",
+        "showNext3",  "loseCallback", "randomPlayFireWord", "showAfterRemove", "FireWorkChain"};
 };
 
 } // namespace chirpo::BubbleShooter
