@@ -319,32 +319,34 @@ void AddEffects(Node& screen, BubbleManager& game) {
     game.Sound.Add(&game, [](const std::string& clip) { AudioManager::Instance().PlaySound(clip); });
 }
 
-RoundDef BubbleRound() {
+RoundDef BubbleRound(MainLayerManager& layer) {
     return {.back = {Step::Leave, Step::Confirm, Step::Resume, Step::Leave},
             .byAd = false,
             .pays = Payday::DuringPlay,
             .confirmPanel = "planquit",
             .yes = "gameExitBack",
             .no = "gameexitcontinue",
-            .pause = RoundDef::PausePanel{.name = "planpause",
-                                          .icon = "bubble/ball_3",
-                                          .home = {"gameexit", Step::Confirm},
-                                          .resume = {"gamepausecontinue", Step::Resume},
-                                          .again = {"gamePauseAgain", Step::Play}}};
+            .pause =
+                RoundDef::PausePanel{.name = "planpause",
+                                     .icon = "bubble/ball_3",
+                                     .home = {"gameexit", Step::Confirm},
+                                     .resume = {"gamepausecontinue", Step::Resume},
+                                     .again = {"gamePauseAgain", Step::Play, [l = &layer] { l->gamePauseAgain(); }}}};
 }
 
 /// The win panel shows the stars and the coins of the level; the lose panel offers the level again.
-void AddResultPanels(Node& scene, BubbleManager& game, Round& round) {
+void AddResultPanels(Node& scene, BubbleManager& game, Round& round, MainLayerManager& layer) {
+    MainLayerManager* l = &layer;
     const ResultPanel win = AddResultPanel(scene, "Panelwin",
                                            {.title = "Well done!",
                                             .won = true,
                                             .values = {"bubble/star", Icons::kCoin},
-                                            .again = {"gamenext", round.Bound(Step::Play)},
+                                            .again = {"gamenext", [l] { l->gamenext(); }},
                                             .home = {"gameExitBack", round.Bound(Step::Leave)}});
     const ResultPanel lose = AddResultPanel(scene, "Panellose",
                                             {.title = "Try again!",
                                              .won = false,
-                                             .again = {"gameLoseAgain", round.Bound(Step::Play)},
+                                             .again = {"gameLoseAgain", [l] { l->gameLoseAgain(); }},
                                              .home = {"gameFaildBack", round.Bound(Step::Leave)}});
     // On to the next level, not the same again; and the level's stars as stars.
     win.card.Child("gamenext/Body/Icon").Need<Image>().Show(Icons::kNext);
@@ -363,7 +365,33 @@ void AddResultPanels(Node& scene, BubbleManager& game, Round& round) {
         coins->SetNumber(CommonDataBubble::current_level_add_coin + 10);
         round.Open(*root);
     });
-    game.Lost.Add(&game, [&round, root = Ref<Node>(lose.root)] { round.Open(*root); });
+    // The level again for a rewarded video, offered while one is ready, between home and the level again.
+    Node& home = lose.card.Child("gameFaildBack");
+    Node& again = lose.card.Child("gameLoseAgain");
+    const float buttonsY = home.LocalPosition().y;
+    Button& video = AddButton(lose.card, "gameLoseReward",
+                              {.at = {0, buttonsY}, .icon = Icons::kVideo, .color = kGrape, .size = 120},
+                              [l] { l->gameLoseReward(); });
+    layer.loseRewardButton = video.Self();
+    layer.planlose = lose.root;
+    layer.planwin = win.root;
+    game.Lost.Add(&game,
+                  [&round, root = Ref<Node>(lose.root), button = Ref<Node>(video.Self()), &home, &again, buttonsY] {
+                      const MobileAdsManager* ads = MobileAdsManager::Instance.Get();
+                      const bool offered = ads && (ads->IsRewardedVideoReady() || ads->IsRewardedAdReady());
+                      button->SetActive(offered);
+                      const float apart = offered ? 190 : 120;
+                      home.SetLocalPosition({-apart, buttonsY, 0});
+                      again.SetLocalPosition({apart, buttonsY, 0});
+                      round.Open(*root);
+                  });
+    // Without a heart the level cannot start again: back to the games.
+    const Panel nolife = AddPanel(scene, "plan_nolife",
+                                  {.size = {520, 460}, .icon = "❤️", .title = "No hearts left", .accent = kCoral});
+    AddIcon(nolife.card, "💔", {0, 10}, 130);
+    AddButton(nolife.card, "NoLifeOk", {.at = {0, -140}, .icon = Icons::kHome, .color = kSky, .size = 120},
+              [l] { l->NoLifeOk(); });
+    layer.plan_nolife = nolife.root;
 }
 
 /// The pause is a flag of the game's, not the time scale: the panel's tweens and the music's pause go on.
@@ -531,11 +559,11 @@ void WireScene(Node& scene) {
     AddPots(board, game);
     AddHud(screen, game);
     AddTopMarkers(game, *screen.Need<Hud>().TargetBlock);
-    Round& round = AddGameRound(scene, BubbleRound());
+    MainLayerManager& layer = screen.AddChild("UI Root").Add<MainLayerManager>();
+    Round& round = AddGameRound(scene, BubbleRound(layer));
     game.round = round;
     AddButtons(screen, round);
-    AddResultPanels(scene, game, round);
-    MainLayerManager& layer = screen.AddChild("UI Root").Add<MainLayerManager>();
+    AddResultPanels(scene, game, round, layer);
     layer.bullemanage = game;
     layer.round = round;
     layer.musicOwner = scene;

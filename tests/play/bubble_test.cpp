@@ -1,6 +1,7 @@
 #include "bubble/board/bubble_manager.h"
 #include "bubble/board/constants.h"
 #include "bubble/board/game_data_manager.h"
+#include "bubble/board/main_layer_manager.h"
 #include "core/prefs/player_prefs_key.h"
 #include "engine/time/time.h"
 #include "tests/support/mini_games.h"
@@ -227,6 +228,25 @@ void Fire(Driver& app, float angle) {
     ASSERT_TRUE(app.Until(Ready, 12));
 }
 
+/// The shots run out: what is on the launcher and the next bubble go where they do least.
+void RunOutOfShots(Driver& app) {
+    CommonDataBubble::current_bull_number = 0;
+    while (Game()._shooter || Game()._next) {
+        const Plan bad = [] {
+            Plan worst{90, 1 << 30};
+            for (float angle = 20; angle <= 160; angle += 10) {
+                Game().HandleTouchMoved(AimPoint(Game(), angle));
+                const Index cell = Misc::PositionToIndex(Game()._boundRect, Game().AimPath().back());
+                const int worth = Predict(Game(), cell, Game()._shooter->type).Worth();
+                if (worth < worst.worth) worst = {angle, worth};
+            }
+            return worst;
+        }();
+        Fire(app, bad.angle);
+        if (Game().iswinorlose) break;
+    }
+}
+
 } // namespace
 
 TEST(BubbleShooter, BoostersAreBoughtWithCoinsPutOnTheLauncherAndClearTheBoard) {
@@ -264,6 +284,14 @@ TEST(BubbleShooter, BoostersAreBoughtWithCoinsPutOnTheLauncherAndClearTheBoard) 
     EXPECT_EQ(Prefs::GetInt("TaskRainNumber"), 1);
     EXPECT_EQ(Prefs::GetInt("TaskCleanNumber"), 1);
     EXPECT_EQ(Prefs::GetInt("Zevivi_clour_num"), 0);
+
+    // The variant without a way back, for a scene's control: a second call keeps a booster on the launcher.
+    const int colour = Game()._shooter->type;
+    Game().ExchangeColorBull(11);
+    EXPECT_EQ(Game().bubble_tag, colour);
+    Game().ExchangeColorBull(12);
+    EXPECT_EQ(Game()._shooter->type, 12);
+    EXPECT_EQ(Game().bubble_tag, 11) << "the booster taken off counts as the launcher's own";
 }
 
 TEST(BubbleShooter, TheFreeBoosterFliesABombOrOnTimedLevelsALightningToTheLauncher) {
@@ -291,22 +319,7 @@ TEST(BubbleShooter, EachKindOfLossEndsOnTheLosePanelOrOnItsOffer) {
     for (int level : {1, 2, 8, 11}) {
         SCOPED_TRACE(level);
         StartLevel(app, level);
-        CommonDataBubble::current_bull_number = 0;
-
-        while (Game()._shooter || Game()._next) {
-            const Plan bad = [] {
-                Plan worst{90, 1 << 30};
-                for (float angle = 20; angle <= 160; angle += 10) {
-                    Game().HandleTouchMoved(AimPoint(Game(), angle));
-                    const Index cell = Misc::PositionToIndex(Game()._boundRect, Game().AimPath().back());
-                    const int worth = Predict(Game(), cell, Game()._shooter->type).Worth();
-                    if (worth < worst.worth) worst = {angle, worth};
-                }
-                return worst;
-            }();
-            Fire(app, bad.angle);
-            if (Game().iswinorlose) break;
-        }
+        RunOutOfShots(app);
         app.UntilReachable("gameLoseAgain", 3);
         EXPECT_FALSE(CommonDataBubble::game_win_or_lose);
         app.Tap("gameLoseAgain");
@@ -329,6 +342,32 @@ TEST(BubbleShooter, EachKindOfLossEndsOnTheLosePanelOrOnItsOffer) {
     app.Tap("cancelPlanBuy");
     app.UntilReachable("gameFaildBack", 2);
     app.Tap("gameFaildBack");
+    app.UntilScene("SmallGamesScene", 3);
+}
+
+TEST(BubbleShooter, AVideoOnTheLosePanelPlaysTheLevelAgainAndWithoutAHeartTheGameSendsTheChildHome) {
+    GameDriver app("GameBubble", true);
+    TapWhenReachable(app, "buttonplayclose");
+    ASSERT_TRUE(app.Until([] { return Ready() && Game()._shooter; }, 8));
+    RunOutOfShots(app);
+    // A video is ready, so five more shots are offered first; turned down, the lose panel offers the video.
+    TapWhenReachable(app, "cancelPlanBuy");
+    Shoot(app, "lose_panel");
+    TapWhenReachable(app, "gameLoseReward");
+    TapWhenReachable(app, "CloseAd", 40);
+    TapWhenReachable(app, "buttonplayclose");
+    ASSERT_TRUE(app.Until([] { return Ready() && Game()._shooter; }, 8)) << "the level again";
+    EXPECT_EQ(*CommonDataBubble::level_number, 1);
+    EXPECT_FALSE(Game().iswinorlose);
+
+    Find<MainLayerManager>()->HeartNumber = [] { return 0; };
+    RunOutOfShots(app);
+    TapWhenReachable(app, "cancelPlanBuy");
+    TapWhenReachable(app, "gameLoseAgain");
+    ASSERT_TRUE(IsShown("plan_nolife"));
+    EXPECT_FALSE(Game()._shooter) << "no level starts without a heart";
+    Shoot(app, "no_life");
+    TapWhenReachable(app, "NoLifeOk");
     app.UntilScene("SmallGamesScene", 3);
 }
 

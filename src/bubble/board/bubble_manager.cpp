@@ -1191,13 +1191,24 @@ void BubbleManager::ExchangeBull() {
 
 void BubbleManager::ExchangeShootBull(int tag) {
     if (!_shooter) return;
-    const int removed = _shooter->type;
+    bubble_tag2 = _shooter->type;
+    const int removed = bubble_tag2;
     RemoveShooter(_shooter);
     if (removed == Codes::Clean || removed == Codes::Colour) {
         _shooter = &GetShooterBubbleAtPosition(GetShooterPosition(), bubble_tag);
         return Changed.Raise();
     }
     bubble_tag = removed;
+    Sound.Raise("getballeffect");
+    _shooter = &GetShooterBubbleAtPosition(GetShooterPosition(), getBullType(tag));
+    Changed.Raise();
+}
+
+void BubbleManager::ExchangeColorBull(int tag) {
+    if (!_shooter) return;
+    bubble_tag2 = _shooter->type;
+    RemoveShooter(_shooter);
+    bubble_tag = bubble_tag2;
     Sound.Raise("getballeffect");
     _shooter = &GetShooterBubbleAtPosition(GetShooterPosition(), getBullType(tag));
     Changed.Raise();

@@ -88,8 +88,8 @@ public:
     std::vector<Ref<Bubble>> ball_monster_list;
     /// The eleven top-row markers of game type 2, children of `ball_parent`.
     std::vector<Ref<Node>> top_nume;
-    /// The launcher's colour kept while a bought booster sits there.
-    int bubble_tag = 0;
+    /// The launcher's colour kept while a bought booster sits there, and the launcher's type last taken off it.
+    int bubble_tag = 0, bubble_tag2 = 0;
     /// Seconds that a shot may fly before it counts as lost: a bounce that leaves it level would fly for ever.
     static constexpr float kLongestFlight = 10;
 
@@ -123,6 +123,9 @@ public:
     void ExchangeBull();
     /// Puts a bought booster (11 clean, 12 colour) on the launcher, or takes it back.
     void ExchangeShootBull(int tag);
+    /// Puts a booster on the launcher as `ExchangeShootBull` does, but never takes one back: a second call keeps a
+    /// booster there and remembers it as the launcher's own.
+    void ExchangeColorBull(int tag);
     void ChangeCleanBallNum(int num, int price);
     void ChangeClourBallNum(int num, int price);
     /// Sets the reward flight of a booster onto the launcher at the next scroll's end.

@@ -201,9 +201,63 @@ void MainLayerManager::cancelPlanBuy() {
     bullemanage->CancerPlayBuy();
 }
 
+// The level again.
+
+bool MainLayerManager::NoLife(Node* covering) {
+    if (HeartNumber() > 0) return false;
+    if (covering) Close(*covering);
+    Open(*plan_nolife);
+    return true;
+}
+
+void MainLayerManager::gamePauseAgain() {
+    if (!NoLife(round->PausePanel.Get())) round->Play();
+}
+
+void MainLayerManager::gamenext() {
+    Click();
+    if (!NoLife(planwin.Get())) round->Play();
+}
+
+void MainLayerManager::gameLoseAgain() {
+    Click();
+    GameAdsHide();
+    if (!NoLife(planlose.Get())) round->Play();
+}
+
+void MainLayerManager::gameLoseReward() {
+    Click();
+    GameAdsHide();
+    MobileAdsManager* ads = Ads();
+    if (!ads) return;
+    if (ads->IsRewardedVideoReady()) {
+        AdsLoseReward = true;
+        return VideoNetwork::Show(ads->RewardedVideoPlacement, *this);
+    }
+    if (ads->IsRewardedAdReady()) {
+        ads->RewardAdClosed.Add(this, [this] {
+            Ads()->RewardAdClosed.Remove(this);
+            LoseRewardAgain();
+        });
+        ads->ShowRewardedAd();
+    }
+}
+
+void MainLayerManager::LoseRewardAgain() {
+    ResumeDelay();
+    round->Play();
+}
+
+void MainLayerManager::NoLifeOk() {
+    Click();
+    GameAdsHide();
+    round->Leave();
+}
+
 // The rewarded videos that this panel shows itself pay whatever becomes of them.
 
 void MainLayerManager::PayOwedRewards() {
+    if (AdsLoseReward) LoseRewardAgain();
     if (AdsBubbleReward) BuyBubbleAgain();
     if (AdsTimeReward) BuyTimeAgain();
     AdsLoseReward = AdsBubbleReward = AdsTimeReward = false;
