@@ -237,6 +237,46 @@ void AddHud(Node& screen, BubbleManager& game) {
     game.p_change = hud.ScoreFill;
 }
 
+/// The streak bar beside the launcher, which slides in from the right edge; and the shot-count pop-ups.
+void AddStreak(Node& screen, BubbleManager& game) {
+    constexpr Vec2 kAt{582, 340};
+    Node& holder = AddGroup(screen, "RewardProgress", kAt + Vec2{300, 0});
+    RewardProgress& bar = holder.Add<RewardProgress>();
+    bar.inView = {kAt.x, kAt.y, 0};
+    bar.outOfView = {kAt.x + 300, kAt.y, 0};
+    bar.pro = AddBar(holder, "pro", {20, 0}, {190, 44}, kWhite);
+    bar.badge =
+        AddBox(holder, {.at = {-88, 0}, .size = {78, 78}, .color = kWhite, .below = Color(0xC8C0B0), .name = "Badge"});
+    bar.streakNumber = AddLabel(
+        holder, "x2",
+        {.at = {-88, 0}, .size = {70, 50}, .fontSize = 40, .color = kWhite, .outline = kInk, .name = "streakNumber"});
+    const auto sparkles = [&holder](const char* name, int count, float size) -> Node& {
+        Node& group = AddGroup(holder, name);
+        for (int i = 0; i < count; ++i) {
+            const float turn = 2 * kPi * float(i) / float(count);
+            Image& star = AddIcon(group, "fx/star", {20 + 110 * std::cos(turn), 34 * std::sin(turn)}, size);
+            star.Tint = i % 2 ? kWhite : kSun;
+            Tween::Spin(star.Self(), {0, 0, 360}, 1.5f + 0.2f * float(i))
+                .With(Ease::Linear)
+                .Loop(Tween::kForever, Tween::Restart);
+            Beckon(star.Self());
+        }
+        group.SetActive(false);
+        return group;
+    };
+    bar.smallParticle = sparkles("smallParticle", 4, 26);
+    bar.bigParticle = sparkles("bigParticle", 8, 40);
+    game.Streak.Add(&bar, &RewardProgress::setValue);
+    game.LevelBuilt.Add(&bar, [&bar] {
+        if (!bar.moveOut) bar.decreaseReaward();
+    });
+
+    game.popNumPrefab = [](Node& parent) -> Label& {
+        return AddLabel(parent, "3",
+                        {.size = {120, 70}, .fontSize = 56, .color = kGood, .outline = kWhite, .name = "popNumPrefab"});
+    };
+}
+
 void AddButtons(Node& screen, Round& round) {
     AddButton(screen, "gamepause", {.at = {652, 1204}, .icon = Icons::kPause, .color = kSun, .size = 100},
               round.Bound(Step::Pause));
@@ -559,6 +599,7 @@ void WireScene(Node& scene) {
     AddPots(board, game);
     AddHud(screen, game);
     AddTopMarkers(game, *screen.Need<Hud>().TargetBlock);
+    AddStreak(screen, game);
     MainLayerManager& layer = screen.AddChild("UI Root").Add<MainLayerManager>();
     Round& round = AddGameRound(scene, BubbleRound(layer));
     game.round = round;

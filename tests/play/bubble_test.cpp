@@ -1,6 +1,7 @@
 #include "bubble/board/bubble_manager.h"
 #include "bubble/board/constants.h"
 #include "bubble/board/game_data_manager.h"
+#include "bubble/board/hud.h"
 #include "bubble/board/main_layer_manager.h"
 #include "core/prefs/player_prefs_key.h"
 #include "engine/time/time.h"
@@ -162,6 +163,14 @@ bool PlayLevel(Driver& app) {
         (void)app.Until([] { return Game().iswinorlose || Game()._shooter || Game()._grid->Count() == 0; }, 3);
         if (CommonDataBubble::current_game_type == 2 && !Game().iswinorlose) ExpectPennantsOnTheClearedTopCells(Game());
         if (shot == 6) Shoot(app, "level" + std::to_string(*CommonDataBubble::level_number) + "_play");
+        // From the third level, a streak of chain shots shows on the bar, a fifth for each.
+        const int combo = CommonDataBubble::Combo_number;
+        if (CommonDataBubble::level_number >= 3 && combo >= 2 && !Game().iswinorlose) {
+            const RewardProgress& bar = *Find<RewardProgress>();
+            EXPECT_FALSE(bar.moveOut);
+            EXPECT_FLOAT_EQ(bar.Value(), 0.2f * float(combo));
+            if (combo >= 4) Shoot(app, "streak");
+        }
     }
     return CommonDataBubble::game_win_or_lose;
 }
@@ -369,6 +378,32 @@ TEST(BubbleShooter, AVideoOnTheLosePanelPlaysTheLevelAgainAndWithoutAHeartTheGam
     Shoot(app, "no_life");
     TapWhenReachable(app, "NoLifeOk");
     app.UntilScene("SmallGamesScene", 3);
+}
+
+TEST(BubbleShooter, AShotsBonusThatFindsTheLauncherDryLoadsItAndAMalusOnlyShowsItself) {
+    GameDriver app("GameBubble");
+    TapWhenReachable(app, "buttonplayclose");
+    ASSERT_TRUE(app.Until([] { return Ready() && Game()._shooter; }, 8));
+    // The launcher has run dry just as a shots-plus-three bubble is hit, which adds the three.
+    BubbleManager& game = Game();
+    for (Ref<Bubble>* waiting : {&game._shooter, &game._next}) {
+        (*waiting)->Self().Destroy();
+        *waiting = nullptr;
+    }
+    CommonDataBubble::current_bull_number = 3;
+    game.PopShotNumber({0, 100, 0}, false);
+    app.Step(20);
+    Shoot(app, "shot_pop");
+    EXPECT_FALSE(game._shooter) << "the pop-up reloads only when it arrives";
+    app.Wait(1);
+    EXPECT_TRUE(game._shooter);
+    EXPECT_FALSE(FindNode("popNumPrefab")) << "and then it goes";
+
+    const int shots = CommonDataBubble::current_bull_number;
+    game.PopShotNumber({0, 100, 0}, true);
+    app.Wait(1);
+    EXPECT_EQ(*CommonDataBubble::current_bull_number, shots);
+    EXPECT_EQ(game.ShootBallNumber->Text, std::to_string(shots));
 }
 
 TEST(BubbleShooter, APressOnPauseOrSwapNeverAlsoFires) {

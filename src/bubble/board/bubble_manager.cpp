@@ -6,6 +6,7 @@
 #include "bubble/board/constants.h"
 #include "bubble/board/game_data_manager.h"
 #include "bubble/board/levels.h"
+#include "bubble/board/shot_pops.h"
 #include "core/prefs/player_prefs_key.h"
 #include "engine/base/log.h"
 #include "engine/input/input.h"
@@ -470,6 +471,27 @@ void BubbleManager::LoadShooterBubble() {
     Changed.Raise();
 }
 
+void BubbleManager::DealNext() {
+    if (!_next) _next = &GetShooterBubbleAtPosition(GetNextPosition(), Codes::None);
+}
+
+void BubbleManager::PopShotNumber(Vec3 at, bool minus) {
+    if (!popNumPrefab || !ShootBallNumber || !ShootBallNumber->Self().Parent()) return;
+    Node& counter = *ShootBallNumber->Self().Parent();
+    Node& layer = counter.Parent() ? *counter.Parent() : counter;
+    Label& label = popNumPrefab(layer);
+    if (minus) {
+        label.Text = "-3";
+        label.Tint = Color(0xF0553F);
+    }
+    const Vec2 from = BoardToScreen(Vec2(at));
+    label.Self().SetLocalPosition(layer.ToLocal({from.x, from.y, 0}));
+    EditPopNumber& pop = label.Self().Add<EditPopNumber>();
+    pop.game = this;
+    pop.label = label;
+    pop.to = counter.LocalPosition();
+}
+
 void BubbleManager::MoveNextToLauncher() {
     const std::vector<int> colours = _grid->GetAllUniqueTypes();
     int type = _next->type;
@@ -919,6 +941,7 @@ void BubbleManager::OnChain(Index index) {
         BullShake(index);
         Sound.Raise("stickClip");
         Stuck.Raise(BoardPositionOf(*_shooter));
+        Streak.Raise(0);
         return;
     }
     if (chain.size() > 7 && _shooter) Perfect.Raise(BoardPositionOf(*_shooter));
@@ -929,6 +952,7 @@ void BubbleManager::OnChain(Index index) {
     RemoveBubbles(chain, RemoveType::ChainRemoval);
     for (size_t i = 0; i < chain.size(); ++i) ChangeFraction(G::destroy_fraction[size_t(combo)]);
     ChangeFraction(G::additional_reward[size_t(combo)]);
+    Streak.Raise(combo);
 }
 
 std::vector<Index> BubbleManager::GetUnlinked() {

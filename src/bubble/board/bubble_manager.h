@@ -47,6 +47,8 @@ public:
     std::function<Bubble&(Node& parent, int code)> ball;
     /// One aim dot.
     std::function<Node&(Node& parent)> LineQiu;
+    /// The shot-count pop-up, a label that reads "3", made on the canvas that holds the shots counter.
+    std::function<Label&(Node& parent)> popNumPrefab;
     /// Where the reward ball starts its flight to the launcher, in board units.
     Vec3 rewardFrom{0, 300, 0};
     /// Game type 2's markers: one stands in each cleared cell of the top row, and one flies from a cleared top cell
@@ -97,6 +99,8 @@ public:
     /// seven; a wall bounce; the score, the target or the shots changed; the win's steps; a lost level.
     Signal<Vec3, int> Popped, Fell;
     Signal<Vec3> Stuck, Perfect, WallHit, Fired;
+    /// The combo after each shot's chain test: 0 after a shot without a chain.
+    Signal<int> Streak;
     /// A booster went off where it parked, with its code.
     Signal<Vec3, int> Boosted;
     /// A chain of a combo of two or more, where it popped.
@@ -114,6 +118,11 @@ public:
     /// Builds level `level_number`.
     void LoadNextLevel();
     void LoadShooterBubble();
+    /// Deals a next bubble where it waits, when there is none.
+    void DealNext();
+    /// The pop-up of a shots bonus (a "3") or malus ("-3") from a board point to the shots counter; a bonus that
+    /// finds the launcher dry loads it when it arrives. The shots themselves change where the bubble is hit.
+    void PopShotNumber(Vec3 at, bool minus);
     /// A touch at a screen point, as the frame's polling gives it (also the bot's way in).
     void HandleTouchBegan(Vec2 screen);
     void HandleTouchMoved(Vec2 screen);

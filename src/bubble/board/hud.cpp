@@ -2,6 +2,7 @@
 #include "bubble/board/hud.h"
 
 #include "bubble/board/constants.h"
+#include "engine/time/time.h"
 #include "engine/time/tween.h"
 
 #include <fmt/format.h>
@@ -60,6 +61,87 @@ void Hud::Refresh() {
             game->Sound.Raise("getballeffect");
             break;
         }
+}
+
+// The streak bar.
+
+void RewardProgress::SetFill(float fill) {
+    value = std::clamp(fill, 0.f, 1.f);
+    if (pro) pro->SetFill(value);
+}
+
+void RewardProgress::Swell(bool on) {
+    Node& node = Self();
+    Tween::KillAll(node);
+    node.SetScale(1);
+    if (!moveOut) node.SetLocalPosition(inView);
+    if (on) Tween::Scale(node, 1.12f, 0.4f).With(Ease::InOutSine).Loop();
+}
+
+void RewardProgress::setValue(int number) {
+    if (CommonDataBubble::level_number <= 2) return;
+    decrease = false;
+    const bool timed = CommonDataBubble::current_game_type == 1;
+    if (number == 0) {
+        if (moveOut) return SetFill(0);
+        return decreaseReaward();
+    }
+    if (number == 1) return SetFill(0.2f);
+    if (moveOut && number >= 2) {
+        if (!setSpriteType) {
+            setSpriteType = true;
+            if (pro) pro->Tint = timed ? timedFore : otherFore;
+            if (back) back->Tint = timed ? timedBack : otherBack;
+            if (badge) badge->Tint = timed ? timedNumber : otherNumber;
+        }
+        SetFill(0.4f);
+        if (streakNumber) streakNumber->Text = "x2";
+        moveOut = false;
+        Self().SetActive(true);
+        Tween::KillAll(Self());
+        Self().SetLocalPosition(outOfView);
+        Tween::MoveLocal(Self(), inView, 0.45f).With(Ease::OutBack);
+        return;
+    }
+    if (moveOut) return;
+    if (number >= 3 && number <= 5) {
+        if (streakNumber) {
+            Tween::KillAll(streakNumber->Self());
+            streakNumber->Self().SetScale(1);
+            streakNumber->Text = "x" + std::to_string(number);
+        }
+        SetFill(0.2f * float(number));
+        if (number == 4) {
+            Swell(true);
+            if (smallParticle) smallParticle->SetActive(true);
+        }
+        if (number == 5 && bigParticle) bigParticle->SetActive(true);
+        if (streakNumber) Tween::Punch(streakNumber->Self(), Vec3(0.5f), 0.5f);
+        return;
+    }
+    SetFill(float(number) / 5);
+}
+
+void RewardProgress::decreaseReaward() {
+    if (smallParticle) smallParticle->SetActive(false);
+    if (bigParticle) bigParticle->SetActive(false);
+    Swell(false);
+    decrease = true;
+}
+
+void RewardProgress::moveToOut() {
+    moveOut = true;
+    Tween::KillAll(Self());
+    Self().SetScale(1);
+    Tween::MoveLocal(Self(), outOfView, 0.4f).With(Ease::InBack);
+}
+
+void RewardProgress::OnFrame() {
+    if (!decrease) return;
+    SetFill(value - 0.5f * Time::Delta());
+    if (value > 0) return;
+    decrease = false;
+    if (!moveOut) moveToOut();
 }
 
 } // namespace chirpo::BubbleShooter

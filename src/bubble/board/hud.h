@@ -2,6 +2,8 @@
 
 #include "bubble/board/bubble_manager.h"
 
+#include "kit/theme.h"
+
 #include <array>
 
 /// The bubble game's HUD: the shots (or, on timed levels, the seconds) left, the level's target as "07/30", the score
@@ -30,6 +32,37 @@ private:
     void Refresh();
 
     std::array<bool, 3> lit{};
+};
+
+/// The streak bar: from the third level on, it slides in at the second chain shot in a row and fills a fifth a shot
+/// to the fifth, showing the streak's number, swelling from the fourth and sparkling at the fourth and fifth. A value
+/// of 0 drains it, half a bar a second, and it slides out once empty.
+///
+///     game.Streak.Add(&bar, &RewardProgress::setValue);   // the combo after each shot
+class RewardProgress : public Component {
+public:
+    /// The bar's fill and its back, the streak's number, and the small and big sparkles.
+    Ref<Image> pro, back, badge;
+    Ref<Label> streakNumber;
+    Ref<Node> smallParticle, bigParticle;
+    /// Where the bar stands in view and out of it.
+    Vec3 inView, outOfView;
+    bool moveOut = true, decrease = false, setSpriteType = false;
+    /// The fill, the back and the number's colour on timed levels and on the others.
+    Color timedFore = kSky, timedBack = Color(0xD6F2FC), otherFore = kSun, otherBack = Color(0xFFF0C2);
+    Color timedNumber = Color(0x2E8CC4), otherNumber = kCoral;
+
+    void setValue(int number);
+    void decreaseReaward();
+    void moveToOut();
+    float Value() const { return value; }
+
+private:
+    void OnFrame() override;
+    void SetFill(float fill);
+    void Swell(bool on);
+
+    float value = 0;
 };
 
 } // namespace chirpo::BubbleShooter
