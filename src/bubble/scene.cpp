@@ -277,6 +277,22 @@ void AddStreak(Node& screen, BubbleManager& game) {
     };
 }
 
+/// On the first level, until the first shot, a hand shows the gesture: a finger above the launcher, drawn up towards
+/// the bubbles.
+void AddGuideHand(Node& screen, BubbleManager& game) {
+    const Vec2 launcher = kBoardAt + Vec2(kLauncher) * kBoardScale;
+    Node& hand = AddHandHint(screen, launcher + Vec2{40, 150}, launcher + Vec2{-90, 420});
+    hand.Name = "GuideHand";
+    hand.SetActive(false);
+    game.LevelBuilt.Add(&game, [&hand] { hand.SetActive(false); });
+    game.Changed.Add(&game, [&hand, &game] {
+        const bool first = CommonDataBubble::level_number == 1 && !game.gamecanstar && game._shooter &&
+                           !CommonDataBubble::game_is_pause;
+        if (hand.IsActiveSelf() != first) hand.SetActive(first);
+    });
+    game.Fired.Add(&game, [&hand](Vec3) { hand.SetActive(false); });
+}
+
 void AddButtons(Node& screen, Round& round) {
     AddButton(screen, "gamepause", {.at = {652, 1204}, .icon = Icons::kPause, .color = kSun, .size = 100},
               round.Bound(Step::Pause));
@@ -600,6 +616,7 @@ void WireScene(Node& scene) {
     AddHud(screen, game);
     AddTopMarkers(game, *screen.Need<Hud>().TargetBlock);
     AddStreak(screen, game);
+    AddGuideHand(screen, game);
     MainLayerManager& layer = screen.AddChild("UI Root").Add<MainLayerManager>();
     Round& round = AddGameRound(scene, BubbleRound(layer));
     game.round = round;

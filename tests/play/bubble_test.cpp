@@ -416,8 +416,11 @@ TEST(BubbleShooter, APressOnPauseOrSwapNeverAlsoFires) {
     app.Wait(1);
     EXPECT_EQ(Prefs::GetInt("TaskShootNumber"), 0);
     EXPECT_FALSE(Game()._fired);
+    EXPECT_TRUE(IsShown("GuideHand")) << "the first level's hand shows how to aim until the first shot";
+    Shoot(app, "guide_hand");
     Fire(app, 60);
     EXPECT_EQ(Prefs::GetInt("TaskShootNumber"), 1);
+    EXPECT_FALSE(IsShown("GuideHand"));
 }
 
 } // namespace chirpo::BubbleShooter
