@@ -224,6 +224,10 @@ void AddHud(Node& screen, BubbleManager& game) {
     hud.TargetBlock = hud.Target->Self().Parent();
     hud.TargetIcon = hud.TargetBlock->Child("Icon").Get<Image>();
     hud.Level = AddPill(screen, "ShowLevel", "🚩", {110, 1124}, 170);
+    // The level's flag waves now and then.
+    LevelEffect& wave = hud.Level->Self().Parent()->Child("Icon").Add<LevelEffect>();
+    wave.rot = {0, 0, 12};
+    wave.EffectDuration = 0.6f;
     hud.ScoreFill = AddBar(screen, "p_change", {452, 1124}, {440, 56}, kSun);
     hud.Score = AddLabel(screen, "0", {.at = {452, 1124}, .size = {300, 44}, .fontSize = 34, .name = "levelScore"});
     for (int star = 0; star < 3; ++star) {

@@ -1,5 +1,6 @@
 #include "bubble/board/bubble_manager.h"
 #include "bubble/board/constants.h"
+#include "bubble/board/decor.h"
 #include "bubble/board/game_data_manager.h"
 #include "bubble/board/hud.h"
 #include "bubble/board/main_layer_manager.h"
@@ -441,6 +442,11 @@ TEST(BubbleShooter, EachLevelShowsItsOwnHudAndARestartCancelsTheWinStillToCome) 
         EXPECT_EQ(IsShown("TimeShow"), hud.time);
         EXPECT_EQ(IsShown("LevelTarget"), hud.target);
     }
+
+    // The level's flag waves now and then.
+    ASSERT_TRUE(Find<LevelEffect>());
+    Node* flag = &Find<LevelEffect>()->Self();
+    EXPECT_TRUE(app.Until([flag] { return std::abs(std::remainder(flag->LocalEuler().z, 360.f)) > 2; }, 9));
 
     // Level 1 is won, and replayed from the pause panel before its win has been paid.
     BubbleManager& game = Game();

@@ -2,6 +2,7 @@
 #include "bubble/board/shot_pops.h"
 
 #include "bubble/board/constants.h"
+#include "bubble/board/decor.h"
 #include "engine/base/log.h"
 #include "engine/time/tween.h"
 
@@ -19,7 +20,7 @@ void EditPopNumber::OnStart() {
     int number = 0;
     const std::string& text = label->Text;
     if (std::from_chars(text.data(), text.data() + text.size(), number).ec != std::errc{})
-        Log::Warn("shot pop-up {}: \"{}\" is not a number", Self().Name, text);
+        D::warn("shot pop-up {}: \"{}\" is not a number", Self().Name, text);
     time = DurationFor(number);
     Node& node = Self();
     const Vec3 from = node.LocalPosition();
