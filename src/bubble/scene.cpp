@@ -519,6 +519,15 @@ Node& AddBuyBall(Node& scene, MainLayerManager& layer, const std::string& name, 
     return panel.root;
 }
 
+/// A line of an offer: a picture and a number beside it, in the child label "TextEdit".
+Node& AddStillToDo(Node& card, const std::string& name, const std::string& picture) {
+    Node& line = AddGroup(card, name, {0, -48});
+    AddIcon(line, picture, {-40, 0}, 56);
+    AddLabel(line, "0", {.at = {30, 0}, .size = {100, 52}, .fontSize = 44, .name = "TextEdit"});
+    line.SetActive(false);
+    return line;
+}
+
 void AddPanels(Node& scene, Node& screen, MainLayerManager& layer) {
     MainLayerManager* l = &layer;
     Node& daoju = AddGroup(screen, "DaoJU");
@@ -546,6 +555,7 @@ void AddPanels(Node& scene, Node& screen, MainLayerManager& layer) {
               [l] { l->BuyBubbleReward(); });
     AddCloseButton(shots, "cancelPlanBuy", [l] { l->cancelPlanBuy(); });
     layer.plan_bubble = shots.root;
+    layer.loseText2 = AddStillToDo(shots.card, "loseText2", "bubble/pennant");
 
     const Panel time = AddPanel(
         scene, "plan_time", {.size = {580, 600}, .icon = Icons::kTime, .title = "20 more seconds?", .accent = kSky});
@@ -555,6 +565,7 @@ void AddPanels(Node& scene, Node& screen, MainLayerManager& layer) {
               [l] { l->BuyTimeReward(); });
     AddCloseButton(time, "cancelPlanBuy", [l] { l->cancelPlanBuy(); });
     layer.plan_time = time.root;
+    layer.loseText1 = AddStillToDo(time.card, "loseText1", "bubble/target_clear");
 
     const Panel settings = AddPanel(scene, "planset", {.size = {520, 480}, .icon = Icons::kSettings, .accent = kSun});
     Toggle& music =
@@ -635,6 +646,7 @@ void WireScene(Node& scene) {
     AddButton(round.PausePanel->Child("Card"), "gameset",
               {.at = {235, 120}, .icon = Icons::kSettings, .color = kSun, .size = 100}, [l = &layer] { l->gameset(); });
     AddPause(game, round);
+    scene.AddChild("ShowFPS").Add<ShowFPS>();
     AddEffects(screen, game);
     game.LevelBuilt.Add(&game, [&scene] { AudioManager::Instance().PlayMusic(scene, "bubble/gamebgclip1"); });
     game.Won.Add(&game, [&scene] { AudioManager::Instance().PlayMusic(scene, "bubble/win_end_bg"); });

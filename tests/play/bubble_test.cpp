@@ -6,6 +6,7 @@
 #include "bubble/board/main_layer_manager.h"
 #include "core/prefs/player_prefs_key.h"
 #include "engine/time/time.h"
+#include "engine/ui/debug_overlay.h"
 #include "tests/support/mini_games.h"
 
 #include <cmath>
@@ -18,11 +19,12 @@ namespace {
 
 BubbleManager& Game() { return *Find<BubbleManager>(); }
 
-/// Where a finger aims at an angle: a little above the launcher, along the angle.
+/// Where a finger aims at an angle: a little above the launcher, along the angle, short of the booster buttons that
+/// stand at the left edge.
 Vec2 AimPoint(const BubbleManager& game, float angle) {
     const Vec2 launcher = game.BoardToScreen(Vec2(game.GetShooterPosition()));
     const float radians = angle / 57.29578f;
-    return launcher + 300.f * Vec2{std::cos(radians), std::sin(radians)};
+    return launcher + 200.f * Vec2{std::cos(radians), std::sin(radians)};
 }
 
 /// What a shot of a colour that lands in a cell would do: the chain it makes and what then falls.
@@ -173,7 +175,7 @@ bool PlayLevel(Driver& app) {
             if (combo >= 4) Shoot(app, "streak");
         }
     }
-    return CommonDataBubble::game_win_or_lose;
+    return Game().iswinorlose && CommonDataBubble::game_win_or_lose;
 }
 
 } // namespace
@@ -186,6 +188,9 @@ TEST(BubbleShooter, ABotWinsEveryLevelByTouchAndIsPaidItsStarsAndTenCoinsEach) {
         const int coinsBefore = PlayerPrefsKey::GetGameCoins();
         const bool won = PlayLevel(app);
         ASSERT_TRUE(won) << "type " << *CommonDataBubble::current_game_type;
+        // What the bot had to spare, for tuning the levels: each counted level is won with shots left over.
+        const int spare = *CommonDataBubble::current_bull_number + (Game()._shooter ? 1 : 0) + (Game()._next ? 1 : 0);
+        RecordProperty("spareShotsLevel" + std::to_string(level), spare);
         if (level == 1) {
             // The win's garland: every top cell has its pennant, and fireworks follow until the panel.
             app.Step(2);
@@ -343,6 +348,8 @@ TEST(BubbleShooter, EachKindOfLossEndsOnTheLosePanelOrOnItsOffer) {
     // Each second drops what the poll ran past it, so 120 seconds take a little longer.
     app.Wait(130);
     app.UntilReachable("Plan_buy_times", 2);
+    EXPECT_EQ(NodeNamed("loseText1/TextEdit").Need<Label>().Text, std::to_string(Game()._grid->MaxRow() + 1))
+        << "the rows still to clear";
     const int coins = PlayerPrefsKey::GetGameCoins();
     app.Tap("Plan_buy_times");
     EXPECT_EQ(PlayerPrefsKey::GetGameCoins(), coins - G::price_bubbles);
@@ -360,7 +367,12 @@ TEST(BubbleShooter, AVideoOnTheLosePanelPlaysTheLevelAgainAndWithoutAHeartTheGam
     TapWhenReachable(app, "buttonplayclose");
     ASSERT_TRUE(app.Until([] { return Ready() && Game()._shooter; }, 8));
     RunOutOfShots(app);
-    // A video is ready, so five more shots are offered first; turned down, the lose panel offers the video.
+    // A video is ready, so five more shots are offered first, with the top cells still to clear; turned down, the
+    // lose panel offers the video.
+    app.UntilReachable("cancelPlanBuy", 3);
+    EXPECT_EQ(NodeNamed("loseText2/TextEdit").Need<Label>().Text,
+              std::to_string(Game().Target_quantity - Game().Target_current_number));
+    Shoot(app, "buy_shots");
     TapWhenReachable(app, "cancelPlanBuy");
     Shoot(app, "lose_panel");
     TapWhenReachable(app, "gameLoseReward");
@@ -407,6 +419,30 @@ TEST(BubbleShooter, AShotsBonusThatFindsTheLauncherDryLoadsItAndAMalusOnlyShowsI
     EXPECT_EQ(game.ShootBallNumber->Text, std::to_string(shots));
 }
 
+TEST(BubbleShooter, AFullBoardWithAShotInFlightKeepsWithinTheFramesBudget) {
+    GameDriver app("GameBubble");
+    TapWhenReachable(app, "buttonplayclose");
+    // The fullest level: eleven rows, a hundred and sixteen bubbles, the view full from the HUD to the launcher's
+    // line.
+    StartLevel(app, 18);
+    ASSERT_GE(Game()._grid->Count(), 110);
+    const Vec2 point = AimPoint(Game(), 75);
+    app.Down(point);
+    app.Move(point);
+    const Driver::Benchmark aiming = app.Bench(60);
+    app.Up();
+    const Driver::Benchmark flying = app.Bench(30);
+    Shoot(app, "full_board");
+    for (const Driver::Benchmark& cost : {aiming, flying}) {
+        EXPECT_LE(cost.triangles, 60000);
+        EXPECT_LE(cost.drawCalls, 150);
+        // The budget is for the 99th percentile on an idle machine; the median keeps well under it on a busy one.
+        EXPECT_LE(cost.stepMs.p50, 2.0) << "a frame's logic";
+    }
+    RecordProperty("aimingLogicP99Ms", std::to_string(aiming.stepMs.p99));
+    RecordProperty("flyingLogicP99Ms", std::to_string(flying.stepMs.p99));
+}
+
 TEST(BubbleShooter, APressOnPauseOrSwapNeverAlsoFires) {
     GameDriver app("GameBubble");
     TapWhenReachable(app, "buttonplayclose");
@@ -442,6 +478,13 @@ TEST(BubbleShooter, EachLevelShowsItsOwnHudAndARestartCancelsTheWinStillToCome) 
         EXPECT_EQ(IsShown("TimeShow"), hud.time);
         EXPECT_EQ(IsShown("LevelTarget"), hud.target);
     }
+
+    // The developer's frame-rate readout counts the frames a second while the debug overlay is on.
+    DebugOverlay::Enable(true);
+    app.Wait(1.2f);
+    EXPECT_NEAR(Find<ShowFPS>()->f_Fps, 60, 1);
+    EXPECT_GT(DebugOverlay::Count(), 0);
+    DebugOverlay::Enable(false);
 
     // The level's flag waves now and then.
     ASSERT_TRUE(Find<LevelEffect>());

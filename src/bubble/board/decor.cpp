@@ -6,6 +6,7 @@
 #include "engine/scene/node.h"
 #include "engine/time/time.h"
 #include "engine/time/tween.h"
+#include "engine/ui/debug_overlay.h"
 
 #include <algorithm>
 
@@ -47,6 +48,17 @@ void LevelEffect::playEffect() {
         const float there = t < 0.5f ? 2 * t : 2 - 2 * t;
         node.SetLocalEuler(from + (reach - from) * SmoothStep(0, 1, there));
     }).With(Ease::Linear);
+}
+
+void ShowFPS::OnFrame() {
+    ++i_Frames;
+    f_LastInterval += Time::UnscaledDelta();
+    if (f_LastInterval > f_UpdateInterval) {
+        f_Fps = float(i_Frames) / f_LastInterval;
+        i_Frames = 0;
+        f_LastInterval = 0;
+    }
+    DebugOverlay::Text({30, 600}, fmt::format("FPS:{:.2f}", f_Fps), 40);
 }
 
 void D::assert_(bool condition, std::string_view assertString, bool pauseOnFail) {

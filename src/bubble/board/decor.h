@@ -69,6 +69,19 @@ private:
     void OnStart() override;
 };
 
+/// A frame-rate readout for the developer: frames a second, measured every `f_UpdateInterval` seconds, drawn as
+/// "FPS:59.94" on the debug overlay, which is off unless a developer turns it on.
+class ShowFPS : public Component {
+public:
+    float f_UpdateInterval = 0.5f;
+    float f_LastInterval = 0;
+    int i_Frames = 0;
+    float f_Fps = 0;
+
+private:
+    void OnFrame() override;
+};
+
 /// The game's log lines: `log` says nothing, `warn` and `error` format their arguments when they have any, and a
 /// failed `assert` logs an error (and, when asked, pauses the scene for a debugger).
 struct D {

@@ -123,12 +123,20 @@ void MainLayerManager::ExchangeBull() {
 
 void MainLayerManager::OfferMore() {
     const bool video = Ads() && Ads()->IsRewardedVideoReady();
+    const auto say = [](Node* text, bool shown, int number) {
+        if (!text) return;
+        text->SetActive(shown);
+        if (shown) text->Child("TextEdit").Need<Label>().SetNumber(number);
+    };
     if (CommonDataBubble::current_game_type == 1) {
+        say(loseText1.Get(), true, bullemanage->_grid->MaxRow() + 1);
         plan_time->Child("SetButton").SetActive(video);
         Open(*plan_time);
         return;
     }
     if (!video) return bullemanage->CancerPlayBuy();
+    say(loseText2.Get(), CommonDataBubble::current_game_type == 2,
+        bullemanage->Target_quantity - bullemanage->Target_current_number);
     Open(*plan_bubble);
 }
 

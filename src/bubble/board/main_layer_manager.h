@@ -23,6 +23,9 @@ public:
     /// The buy panels of the colour and the clean ball, each with "Buttonbuy" and "NagtiveButton"; not enough coins;
     /// buy shots, buy time (each with a video offer "SetButton"); settings.
     Ref<Node> plan_clour, plan_clean, plan_no_coin, plan_bubble, plan_time, planset;
+    /// What the offers of a lost level say it still takes, each with its number in a child label "TextEdit": on the
+    /// buy-time panel the rows of bubbles left, on a top-row level's buy-shots panel the top cells still to clear.
+    Ref<Node> loseText1, loseText2;
     /// The stocks shown on the booster buttons.
     Ref<Label> clourNumber, cleanNumber;
     /// The level-start panel and its free booster, which shows only while a rewarded video is ready.
