@@ -520,10 +520,10 @@ Node& AddBuyBall(Node& scene, MainLayerManager& layer, const std::string& name, 
 }
 
 /// A line of an offer: a picture and a number beside it, in the child label "TextEdit".
-Node& AddStillToDo(Node& card, const std::string& name, const std::string& picture) {
-    Node& line = AddGroup(card, name, {0, -48});
-    AddIcon(line, picture, {-40, 0}, 56);
-    AddLabel(line, "0", {.at = {30, 0}, .size = {100, 52}, .fontSize = 44, .name = "TextEdit"});
+Node& AddStillToDo(Node& card, const std::string& name, const std::string& picture, Color tint = kWhite) {
+    Node& line = AddGroup(card, name, {0, -50});
+    AddIcon(line, picture, {-44, 0}, 64).Tint = tint;
+    AddLabel(line, "0", {.at = {34, 0}, .size = {110, 60}, .fontSize = 52, .name = "TextEdit"});
     line.SetActive(false);
     return line;
 }
@@ -555,7 +555,7 @@ void AddPanels(Node& scene, Node& screen, MainLayerManager& layer) {
               [l] { l->BuyBubbleReward(); });
     AddCloseButton(shots, "cancelPlanBuy", [l] { l->cancelPlanBuy(); });
     layer.plan_bubble = shots.root;
-    layer.loseText2 = AddStillToDo(shots.card, "loseText2", "bubble/pennant");
+    layer.loseText2 = AddStillToDo(shots.card, "loseText2", "bubble/pennant", kCoral);
 
     const Panel time = AddPanel(
         scene, "plan_time", {.size = {580, 600}, .icon = Icons::kTime, .title = "20 more seconds?", .accent = kSky});

@@ -330,8 +330,9 @@ TEST(BubbleShooter, TheFreeBoosterFliesABombOrOnTimedLevelsALightningToTheLaunch
 TEST(BubbleShooter, EachKindOfLossEndsOnTheLosePanelOrOnItsOffer) {
     GameDriver app("GameBubble");
     TapWhenReachable(app, "buttonplayclose");
-    // Out of shots, in the top-row, rescue, pot and round-board levels: the last shot sticks and the level is lost.
-    for (int level : {1, 2, 8, 11}) {
+    // Out of shots, in the top-row, rescue, pot and both round-board levels: the last shot sticks and the level is
+    // lost.
+    for (int level : {1, 2, 8, 11, 15}) {
         SCOPED_TRACE(level);
         StartLevel(app, level);
         RunOutOfShots(app);
@@ -350,6 +351,7 @@ TEST(BubbleShooter, EachKindOfLossEndsOnTheLosePanelOrOnItsOffer) {
     app.UntilReachable("Plan_buy_times", 2);
     EXPECT_EQ(NodeNamed("loseText1/TextEdit").Need<Label>().Text, std::to_string(Game()._grid->MaxRow() + 1))
         << "the rows still to clear";
+    Shoot(app, "buy_time");
     const int coins = PlayerPrefsKey::GetGameCoins();
     app.Tap("Plan_buy_times");
     EXPECT_EQ(PlayerPrefsKey::GetGameCoins(), coins - G::price_bubbles);
@@ -367,13 +369,19 @@ TEST(BubbleShooter, AVideoOnTheLosePanelPlaysTheLevelAgainAndWithoutAHeartTheGam
     TapWhenReachable(app, "buttonplayclose");
     ASSERT_TRUE(app.Until([] { return Ready() && Game()._shooter; }, 8));
     RunOutOfShots(app);
-    // A video is ready, so five more shots are offered first, with the top cells still to clear; turned down, the
-    // lose panel offers the video.
+    // A video is ready, so five more shots are offered first, with the top cells still to clear.
     app.UntilReachable("cancelPlanBuy", 3);
     EXPECT_EQ(NodeNamed("loseText2/TextEdit").Need<Label>().Text,
               std::to_string(Game().Target_quantity - Game().Target_current_number));
     Shoot(app, "buy_shots");
-    TapWhenReachable(app, "cancelPlanBuy");
+    // With fewer coins than five shots cost, buying says so for two seconds and the level is lost.
+    PlayerPrefsKey::AddGameCoins(G::price_bubbles - 1 - PlayerPrefsKey::GetGameCoins());
+    app.Tap("Plan_buy_bubbles");
+    EXPECT_TRUE(IsShown("plan_no_coin"));
+    EXPECT_EQ(PlayerPrefsKey::GetGameCoins(), G::price_bubbles - 1) << "nothing spent";
+    app.Wait(1.5f);
+    EXPECT_FALSE(IsShown("gameLoseReward"));
+    app.Wait(0.6f);
     Shoot(app, "lose_panel");
     TapWhenReachable(app, "gameLoseReward");
     TapWhenReachable(app, "CloseAd", 40);
