@@ -394,6 +394,9 @@ RoundDef BubbleRound(MainLayerManager& layer) {
                                      .again = {"gamePauseAgain", Step::Play, [l = &layer] { l->gamePauseAgain(); }}}};
 }
 
+/// Seconds between the win panel's stars.
+constexpr float kStarDelay = 0.35f;
+
 /// The win panel shows the stars and the coins of the level; the lose panel offers the level again.
 void AddResultPanels(Node& scene, BubbleManager& game, Round& round, MainLayerManager& layer) {
     MainLayerManager* l = &layer;
@@ -416,11 +419,16 @@ void AddResultPanels(Node& scene, BubbleManager& game, Round& round, MainLayerMa
     std::array<Ref<Image>, 3> stars;
     for (int i = 0; i < 3; ++i) stars[size_t(i)] = AddIcon(starPill, "bubble/star_off", {float(i - 1) * 90, 0}, 66);
     game.WinPanel.Add(&game, [&round, root = Ref<Node>(win.root), stars, coins = win.values[1]] {
+        // The stars earned come one after another, each with its own chime.
+        const int earned = CommonDataBubble::current_game_star;
+        if (earned < 1 || earned > 3) D::warn("winstar Num is error");
         for (int i = 0; i < 3; ++i) {
-            const bool lit = i < CommonDataBubble::current_game_star;
+            const bool lit = i < earned;
             stars[size_t(i)]->Show(lit ? "bubble/star" : "bubble/star_off");
             stars[size_t(i)]->Self().SetScale(0.2f);
-            Tween::Scale(stars[size_t(i)]->Self(), 1, 0.4f).Delay(0.5f + 0.35f * float(i)).With(Ease::OutBack);
+            Tween& pop = Tween::Scale(stars[size_t(i)]->Self(), 1, 0.4f).Delay(0.5f + kStarDelay * float(i));
+            pop.With(Ease::OutBack);
+            if (lit) pop.Then([i] { AudioManager::Instance().PlaySound("one" + std::to_string(i + 1)); });
         }
         coins->SetNumber(CommonDataBubble::current_level_add_coin + 10);
         round.Open(*root);

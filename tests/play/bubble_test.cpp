@@ -494,6 +494,24 @@ TEST(BubbleShooter, EachLevelShowsItsOwnHudAndARestartCancelsTheWinStillToCome) 
     EXPECT_GT(DebugOverlay::Count(), 0);
     DebugOverlay::Enable(false);
 
+    // A score that reaches the best at once flies the right star to the bar first; it lights when it lands.
+    const Hud& hud = *Find<Hud>();
+    Game().ChangeFraction(*CommonDataBubble::max_Fraction);
+    EXPECT_TRUE(FindNode("starMove"));
+    EXPECT_EQ(hud.Stars[2]->Shown(), "bubble/star_off");
+    app.Wait(1.3f);
+    Shoot(app, "star_flies");
+    app.Wait(0.8f);
+    EXPECT_EQ(hud.Stars[2]->Shown(), "bubble/star");
+    EXPECT_EQ(hud.Stars[1]->Shown(), "bubble/star_off") << "one star a change of the score";
+    EXPECT_FALSE(FindNode("starMove"));
+    Game().ChangeFraction(0);
+    Game().ChangeFraction(0);
+    app.Wait(2.1f);
+    EXPECT_EQ(hud.Stars[1]->Shown(), "bubble/star");
+    EXPECT_EQ(hud.Stars[0]->Shown(), "bubble/star");
+    Game().ChangeFraction(-*CommonDataBubble::max_Fraction);
+
     // The level's flag waves now and then.
     ASSERT_TRUE(Find<LevelEffect>());
     Node* flag = &Find<LevelEffect>()->Self();

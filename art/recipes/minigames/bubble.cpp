@@ -314,6 +314,12 @@ void AddSounds(Book& book) {
     book.AddSound("bubble/winflower", [] {
         return Hiss({.hz = {900, 4200}, .seconds = 0.3f}).Quieter(0.35f) + Chimes("C7 G6", 0.05f, 0.25f).Quieter(0.5f);
     });
+    book.AddSound("bubble/mainscenegetstar", [] { return Chimes("E6 G6 C7", 0.06f, 0.35f).Quieter(0.6f); });
+    for (int star = 1; star <= 3; ++star)
+        book.AddSound("bubble/one" + std::to_string(star), [star] {
+            const char* notes[] = {"C6 E6", "E6 G6", "G6 C7"};
+            return Chimes(notes[star - 1], 0.07f, 0.4f).Echo().Quieter(0.7f);
+        });
     book.AddSound("bubble/moveToPoint", [] { return Chimes("G6 C7", 0.05f, 0.2f).Quieter(0.5f); });
     book.AddSound("bubble/dropMonster", [] { return Chimes("G5 D5", 0.1f, 0.3f); });
     book.AddTune("bubble/gamebgclip1",

@@ -4,6 +4,7 @@
 #include "bubble/board/constants.h"
 #include "engine/time/time.h"
 #include "engine/time/tween.h"
+#include "kit/widgets.h"
 
 #include <fmt/format.h>
 
@@ -33,6 +34,10 @@ void Hud::OnStart() {
 void Hud::OnLevel() {
     const int type = CommonDataBubble::current_game_type;
     lit = {};
+    // A star still on its way belongs to the level before.
+    for (const Ref<Node>& flyer : flyers)
+        if (flyer) flyer->Destroy();
+    flyers.clear();
     for (const Ref<Image>& star : Stars)
         if (star) star->Show("bubble/star_off");
     ShotsBlock->SetActive(type != 1 && type != 6);
@@ -56,11 +61,32 @@ void Hud::Refresh() {
     for (int star : {2, 1, 0})
         if (!lit[size_t(star)] && most > 0 && score >= thresholds[size_t(star)]) {
             lit[size_t(star)] = true;
-            Stars[size_t(star)]->Show("bubble/star");
-            Tween::Punch(Stars[size_t(star)]->Self(), Vec3(0.5f), 0.5f);
-            game->Sound.Raise("getballeffect");
+            FlyStar(star);
             break;
         }
+}
+
+void Hud::FlyStar(int star) {
+    const Ref<Image> slot = Stars[size_t(star)];
+    Node& layer = *slot->Self().Parent();
+    Image& flyer = AddIcon(layer, "bubble/star", starFrom, starSize);
+    Node& node = flyer.Self();
+    node.Name = "starMove";
+    node.SetScale(0.2f);
+    flyers.push_back(node);
+    game->Sound.Raise("mainscenegetstar");
+    const Vec3 to = slot->Self().LocalPosition(), from = node.LocalPosition();
+    const Vec3 bend = from + Vec3{(to.x - from.x) * 0.2f + 120, (to.y - from.y) * 0.5f, 0};
+    const float arrival = slot->Size.x / starSize;
+    Tween::Scale(node, 1, 1).With(Ease::InOutSine).Then([this, &node, slot, to, from, bend, arrival] {
+        Tween::Path(node, {from, bend, to}, 1, {.local = true});
+        Tween::Scale(node, arrival, 1).With(Ease::InOutSine).Then([this, &node, slot] {
+            slot->Show("bubble/star");
+            Tween::Punch(slot->Self(), Vec3(0.5f), 0.5f);
+            game->Sound.Raise("moveToPoint");
+            node.Destroy();
+        });
+    });
 }
 
 // The streak bar.

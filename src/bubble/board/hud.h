@@ -21,6 +21,9 @@ public:
     std::array<Ref<Image>, 3> Stars;
     /// Each game type's target picture; a type without one shows no target.
     std::function<std::string(int gameType)> targetPicture;
+    /// Where an earned star appears, on the screen, before it flies to its place on the bar; its size there.
+    Vec2 starFrom{360, 760};
+    float starSize = 150;
 
     /// The target counter as the game shows it: each half with two digits, the counter capped at the target; a
     /// number of 100 or more keeps that half's last text.
@@ -30,8 +33,11 @@ private:
     void OnStart() override;
     void OnLevel();
     void Refresh();
+    /// A star swells where it appears, then flies to its place and lights it.
+    void FlyStar(int star);
 
     std::array<bool, 3> lit{};
+    std::vector<Ref<Node>> flyers;
 };
 
 /// The streak bar: from the third level on, it slides in at the second chain shot in a row and fills a fifth a shot
