@@ -220,6 +220,18 @@ void AddHud(Node& screen, BubbleManager& game) {
     hud.ShotsBlock = hud.Shots->Self().Parent();
     hud.Time = AddPill(screen, "TimeShow", Icons::kTime, {262, 1204}, 190);
     hud.TimeBlock = hud.Time->Self().Parent();
+    // Eight lights round the clock of timed levels, going out as the time runs down, clockwise from the top.
+    TimeShowControl& timer = hud.Time->Self().Add<TimeShowControl>();
+    timer.text_num = hud.Time;
+    Node& clock = hud.TimeBlock->Child("Icon");
+    for (int i = 0; i < 8; ++i) {
+        const float turn = Radians(90 - 45 * float(i));
+        const Vec2 at = Vec2(clock.LocalPosition()) + 48.f * Vec2{std::cos(turn), std::sin(turn)};
+        timer.image_list.push_back(
+            AddBox(*hud.TimeBlock,
+                   {.at = at, .size = {16, 16}, .color = kSun, .below = Color(0xE0A020), .name = "Light"})
+                .Self());
+    }
     hud.Target = AddPill(screen, "LevelTarget", "bubble/ball_51", {470, 1204}, 210);
     hud.TargetBlock = hud.Target->Self().Parent();
     hud.TargetIcon = hud.TargetBlock->Child("Icon").Get<Image>();

@@ -485,6 +485,13 @@ TEST(BubbleShooter, EachLevelShowsItsOwnHudAndARestartCancelsTheWinStillToCome) 
         EXPECT_EQ(IsShown("ShootBallNumber"), hud.shots);
         EXPECT_EQ(IsShown("TimeShow"), hud.time);
         EXPECT_EQ(IsShown("LevelTarget"), hud.target);
+        if (!hud.time) continue;
+        // The timer counts up to the level's seconds, then all eight lights round its clock are lit.
+        const TimeShowControl& timer = *Find<TimeShowControl>();
+        ASSERT_TRUE(app.Until([&timer] { return timer.text_num->Text == "120"; }, 5));
+        EXPECT_EQ(timer.current_ban_num, 8);
+        app.Wait(0.5f);
+        Shoot(app, "timer");
     }
 
     // The developer's frame-rate readout counts the frames a second while the debug overlay is on.

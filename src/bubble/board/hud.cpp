@@ -51,7 +51,8 @@ void Hud::OnLevel() {
 
 void Hud::Refresh() {
     Shots->SetNumber(CommonDataBubble::current_bull_number);
-    Time->SetNumber(std::max(0, game->Target_quantity - game->Target_current_number));
+    if (!Time->Self().Get<TimeShowControl>())
+        Time->SetNumber(std::max(0, game->Target_quantity - game->Target_current_number));
     Target->Text = CounterText(game->Target_current_number, game->Target_quantity, Target->Text);
     const float score = CommonDataBubble::current_Fraction, most = CommonDataBubble::max_Fraction;
     Score->SetNumber(static_cast<long long>(score));
@@ -87,6 +88,71 @@ void Hud::FlyStar(int star) {
             node.Destroy();
         });
     });
+}
+
+// The timer of timed levels.
+
+int TimeShowControl::LitFor(int seconds, int target) {
+    if (seconds <= 0) return 0;
+    const int q = target / 8;
+    for (int k = 1; k <= 8; ++k)
+        if ((k - 1) * q < seconds && seconds <= k * q) return k;
+    return 8;
+}
+
+void TimeShowControl::OnStart() {
+    for (const Ref<Node>& light : image_list) setImagePosition.push_back(light->LocalPosition());
+    Every("Wobble", kWobble, kWobble, [this] { Wobble(); });
+}
+
+void TimeShowControl::OnFrame() {
+    const int target = CommonDataBubble::current_target_quliity;
+    if (CommonDataBubble::time_model_show) {
+        CommonDataBubble::time_model_show = false;
+        current_num = 0;
+        time = 0;
+        time_start = true;
+        for (size_t i = 0; i < image_list.size(); ++i) {
+            Tween::KillAll(*image_list[i]);
+            image_list[i]->SetLocalPosition(setImagePosition[i]);
+        }
+    }
+    if (time_start) {
+        time += Time::Delta();
+        while (time_start && time >= kCountStep) {
+            time -= kCountStep;
+            current_num += 1;
+            if (current_num >= target) time_start = false;
+        }
+    } else {
+        current_num = std::max(0, target - *CommonDataBubble::current_game_time);
+    }
+    if (current_num == last_num) return;
+    last_num = current_num;
+    if (text_num) text_num->SetNumber(current_num);
+    current_ban_num = LitFor(current_num, target);
+    if (current_ban_num == last_ban_num) return;
+    last_ban_num = current_ban_num;
+    for (int i = 0; i < int(image_list.size()); ++i) {
+        Node& light = *image_list[size_t(i)];
+        const bool on = i < current_ban_num;
+        if (on) light.SetActive(true);
+        Tween::Scale(light, on ? 1.f : 0.f, 0.4f).With(Ease::InOutSine);
+    }
+}
+
+void TimeShowControl::Wobble() {
+    constexpr Vec2 kOffsets[] = {{-1, 1}, {-1, 0}, {-1, 0}, {-1, -1}, {1, -1}, {1, 0}, {1, 0}, {1, 1}};
+    // The segments' small offsets, in the units of this screen.
+    constexpr float kReach = 3;
+    for (size_t i = 0; i < image_list.size() && i < 8; ++i) {
+        Node& light = *image_list[i];
+        const Vec3 home = setImagePosition[i];
+        const Vec3 out = home + Vec3{kOffsets[i] * kReach, 0};
+        Tween::MoveLocal(light, out, 0.4f).Delay(0.2f * float(i)).With(Ease::OutQuad).Then([&light, home] {
+            Tween::MoveLocal(light, home, 0.4f).Delay(0.02f).With(Ease::OutBack);
+        });
+    }
 }
 
 // The streak bar.

@@ -40,6 +40,31 @@ private:
     std::vector<Ref<Node>> flyers;
 };
 
+/// The timer of timed levels: at each start, and after more time is bought, it counts up to the level's seconds, 33
+/// a second, then shows the seconds left, with eight lights round its clock that go out an eighth of the time at a
+/// time; every six seconds the lights wobble in turn.
+class TimeShowControl : public Component {
+public:
+    Ref<Label> text_num;
+    std::vector<Ref<Node>> image_list;
+    int current_num = 0, last_num = -1, current_ban_num = 0, last_ban_num = -1;
+    bool time_start = false;
+    float time = 0;
+    /// Seconds between two steps of the count-up, and between two wobbles.
+    static constexpr float kCountStep = 0.03f, kWobble = 6;
+
+    /// Lights lit for the seconds shown of a target: the eighth that holds them, all eight when an eighth is under a
+    /// second, none at 0.
+    static int LitFor(int seconds, int target);
+
+private:
+    void OnStart() override;
+    void OnFrame() override;
+    void Wobble();
+
+    std::vector<Vec3> setImagePosition;
+};
+
 /// The streak bar: from the third level on, it slides in at the second chain shot in a row and fills a fifth a shot
 /// to the fifth, showing the streak's number, swelling from the fourth and sparkling at the fourth and fifth. A value
 /// of 0 drains it, half a bar a second, and it slides out once empty.
