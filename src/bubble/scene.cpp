@@ -148,6 +148,12 @@ void AddLauncher(Node& board, BubbleManager& game) {
     owl.Add<Image>(Vec2(110)).Show("bubble/owl");
     Sway(owl, {0, 0, 4}, 1.8f);
     game.Fired.Add(&game, [&owl](Vec3) { Tween::Punch(owl, {0.12f, -0.1f, 0}, 0.3f); });
+    // It leans with each throw, to the side the shot goes.
+    game.Thrown.Add(&game, [&owl](int side) {
+        Tween::Custom(owl, 0.45f, [&owl, side](float t) {
+            owl.SetLocalEuler({0, 0, -10 * float(side) * std::sin(t * kPi)});
+        }).With(Ease::OutQuad);
+    });
     // The win's pose: a happy wiggle that lasts while the board is swept; the lost level's: a slow droop and back.
     game.Cheered.Add(&game, [&owl] {
         Tween::Custom(owl, 4, [&owl](float t) {

@@ -463,8 +463,13 @@ TEST(BubbleShooter, APressOnPauseOrSwapNeverAlsoFires) {
     EXPECT_FALSE(Game()._fired);
     EXPECT_TRUE(IsShown("GuideHand")) << "the first level's hand shows how to aim until the first shot";
     Shoot(app, "guide_hand");
+    std::vector<int> throws;
+    Game().Thrown.Add(&Game(), [&throws](int side) { throws.push_back(side); });
     Fire(app, 60);
     EXPECT_EQ(Prefs::GetInt("TaskShootNumber"), 1);
+    Fire(app, 90);
+    Fire(app, 140);
+    EXPECT_EQ(throws, (std::vector<int>{1, 0, -1})) << "the owl throws right, up the middle, then left";
     EXPECT_FALSE(IsShown("GuideHand"));
 }
 

@@ -670,6 +670,7 @@ void BubbleManager::HandleTouchEnded(Vec2 screen) {
     if (HasTimer("Shoot_begin")) return;
     StartFire();
     ball_is_fire = false;
+    Thrown.Raise(_shootingAngle <= 65 ? 1 : _shootingAngle < 115 ? 0 : -1);
 }
 
 void BubbleManager::StartFire() {

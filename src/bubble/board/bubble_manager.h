@@ -99,6 +99,9 @@ public:
     /// seven; a wall bounce; the score, the target or the shots changed; the win's steps; a lost level.
     Signal<Vec3, int> Popped, Fell;
     Signal<Vec3> Stuck, Perfect, WallHit, Fired;
+    /// The launcher character's throw for a release, by its angle: -1 to the left (115 to 165 degrees), 0 up the
+    /// middle, 1 to the right (15 to 65).
+    Signal<int> Thrown;
     /// The combo after each shot's chain test: 0 after a shot without a chain.
     Signal<int> Streak;
     /// A booster went off where it parked, with its code.
