@@ -425,6 +425,12 @@ TEST(BubbleShooter, AShotsBonusThatFindsTheLauncherDryLoadsItAndAMalusOnlyShowsI
     app.Wait(1);
     EXPECT_EQ(*CommonDataBubble::current_bull_number, shots);
     EXPECT_EQ(game.ShootBallNumber->Text, std::to_string(shots));
+
+    // One still on its way when the level starts again goes with the level it belonged to.
+    game.PopShotNumber({0, 100, 0}, false);
+    PlayAgain(app);
+    app.Step(2);
+    EXPECT_FALSE(FindNode("popNumPrefab"));
 }
 
 TEST(BubbleShooter, AFullBoardWithAShotInFlightKeepsWithinTheFramesBudget) {

@@ -130,6 +130,9 @@ void BubbleManager::showAfterRemove(Vec3 position, float time) {
 void BubbleManager::LoadNextLevel() {
     // A pending scroll, launcher start or win step of the level before must not reach into this one.
     for (std::string_view timer : kLevelTimers) CancelTimer(timer);
+    for (const Ref<Node>& pop : shotPops)
+        if (pop) pop->Destroy();
+    shotPops.clear();
     initData();
     RemoveShooter(_next);
     RemoveShooter(_shooter);
@@ -490,6 +493,8 @@ void BubbleManager::PopShotNumber(Vec3 at, bool minus) {
     pop.game = this;
     pop.label = label;
     pop.to = counter.LocalPosition();
+    std::erase_if(shotPops, [](const Ref<Node>& node) { return !node; });
+    shotPops.push_back(label.Self());
 }
 
 void BubbleManager::MoveNextToLauncher() {

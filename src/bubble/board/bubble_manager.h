@@ -248,6 +248,8 @@ private:
     void randomPlayFireWord();
 
     std::vector<Vec2> aimPath;
+    /// Shot pop-ups on their way, which a new level takes away before they can load its launcher.
+    std::vector<Ref<Node>> shotPops;
     std::vector<Ref<Node>> dots;
     float dotPhase = 0;
     float flightSeconds = 0;
