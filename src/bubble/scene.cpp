@@ -63,7 +63,10 @@ Bubble& MakeBubble(Node& parent, int code) {
     return node.Add<Bubble>();
 }
 
-Node& MakeDot(Node& parent) { return AddIcon(parent, "bubble/dot", {}, 12).Self(); }
+Node& MakeDot(Node& parent) { return AddIcon(parent, "bubble/dot", {}, 14).Self(); }
+
+/// The aim dots in the shooter's colour, for colours 1 to 6; gold for every other type.
+void DotLook(Node& dot, int type) { dot.Need<Image>().Tint = type >= 1 && type <= 6 ? kSparkles[type - 1] : kSun; }
 
 void AddMeadow(Node& screen) {
     Node& back = screen.AddChild("Meadow", {360, 640, 0});
@@ -312,6 +315,7 @@ void AddGuideHand(Node& screen, BubbleManager& game) {
                            !CommonDataBubble::game_is_pause;
         if (hand.IsActiveSelf() != first) hand.SetActive(first);
     });
+    game.AimBegan.Add(&game, [&hand] { hand.SetActive(false); });
     game.Fired.Add(&game, [&hand](Vec3) { hand.SetActive(false); });
 }
 
@@ -652,6 +656,7 @@ void WireScene(Node& scene) {
     game.lineMesh = board.AddChild("lineMesh");
     game.ball = MakeBubble;
     game.LineQiu = MakeDot;
+    game.sprite_qiu = DotLook;
     AddLauncher(board, game);
     AddPots(board, game);
     AddHud(screen, game);

@@ -469,6 +469,17 @@ TEST(BubbleShooter, APressOnPauseOrSwapNeverAlsoFires) {
     EXPECT_FALSE(Game()._fired);
     EXPECT_TRUE(IsShown("GuideHand")) << "the first level's hand shows how to aim until the first shot";
     Shoot(app, "guide_hand");
+    // Aiming takes the hand away, and the dots take the shooter's colour, which shows on the pale board.
+    const Vec2 aim = AimPoint(Game(), 100);
+    app.Down(aim);
+    app.Move(aim);
+    EXPECT_FALSE(IsShown("GuideHand"));
+    const Image& dot = *Game().lineMesh->Children().front()->Get<Image>();
+    EXPECT_NE(dot.Tint, kWhite);
+    app.Move(Game().BoardToScreen(Vec2(Game().GetShooterPosition())) - Vec2{0, 60});
+    app.Up();
+    app.Step(3);
+    EXPECT_EQ(Prefs::GetInt("TaskShootNumber"), 0) << "let go below the launcher, nothing is fired";
     std::vector<int> throws;
     Game().Thrown.Add(&Game(), [&throws](int side) { throws.push_back(side); });
     Fire(app, 60);

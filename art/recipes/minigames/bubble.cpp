@@ -117,8 +117,9 @@ Picture Chick() {
 
 Picture AimDot() {
     Picture dot(48, 48);
-    dot.Fill(Disc(0.9f), kInk.WithAlpha(0.25f), 0.1f);
-    return dot.Fill(Disc(0.7f), kWhite);
+    // White, for the scene to tint with the shooter's colour, with a rim that shows on the pale board.
+    dot.Fill(Disc(0.95f), kInk.WithAlpha(0.55f), 0.08f);
+    return dot.Fill(Disc(0.72f), kWhite);
 }
 
 /// The meadow behind the board: sky, clouds, far hills, trees at both edges and flowers along the foot.

@@ -571,6 +571,12 @@ void BubbleManager::UpdateTouch() {
 
 void BubbleManager::HandleTouchBegan(Vec2 screen) {
     isCancleTouch = true;
+    if (_shooter && _shooter->type != LineType && sprite_qiu) {
+        LineType = _shooter->type;
+        for (const Ref<Node>& dot : dots)
+            if (dot) sprite_qiu(*dot, LineType);
+    }
+    AimBegan.Raise();
     HandleTouchMoved(screen);
 }
 

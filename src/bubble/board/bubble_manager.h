@@ -45,8 +45,9 @@ public:
     Ref<Image> p_change;
     /// Builds a bubble's node for a code under a parent: its look, and a `Bubble` named after the template ("ball").
     std::function<Bubble&(Node& parent, int code)> ball;
-    /// One aim dot.
+    /// One aim dot, and its look for the shooter's type: a dot of its colour for colours 1 to 6, one look for the rest.
     std::function<Node&(Node& parent)> LineQiu;
+    std::function<void(Node& dot, int type)> sprite_qiu;
     /// The shot-count pop-up, a label that reads "3", made on the canvas that holds the shots counter.
     std::function<Label&(Node& parent)> popNumPrefab;
     /// Where the reward ball starts its flight to the launcher, in board units.
@@ -99,6 +100,8 @@ public:
     /// seven; a wall bounce; the score, the target or the shots changed; the win's steps; a lost level.
     Signal<Vec3, int> Popped, Fell;
     Signal<Vec3> Stuck, Perfect, WallHit, Fired;
+    /// A finger has begun to aim.
+    Signal<> AimBegan;
     /// The launcher character's throw for a release, by its angle: -1 to the left (115 to 165 degrees), 0 up the
     /// middle, 1 to the right (15 to 65).
     Signal<int> Thrown;
@@ -252,6 +255,8 @@ private:
     std::vector<Ref<Node>> shotPops;
     std::vector<Ref<Node>> dots;
     float dotPhase = 0;
+    /// The shooter's type that the dots are drawn for.
+    int LineType = 0;
     float flightSeconds = 0;
     bool touchOverWidget = false;
     /// Names of the timers that a level's load cancels: the scroll, the launcher and the win.
