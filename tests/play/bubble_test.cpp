@@ -285,6 +285,7 @@ TEST(BubbleShooter, BoostersAreBoughtWithCoinsPutOnTheLauncherAndClearTheBoard) 
         const int coins = PlayerPrefsKey::GetGameCoins();
         app.Tap(button);
         ASSERT_TRUE(IsShown(buy)) << "none in stock: the shop";
+        Shoot(app, buy);
         TapWhenReachable(app, "Buttonbuy");
         EXPECT_EQ(PlayerPrefsKey::GetGameCoins(), coins - G::price_props);
         ASSERT_TRUE(app.Until([] { return !CommonDataBubble::game_is_pause; }, 2));
@@ -378,6 +379,7 @@ TEST(BubbleShooter, AVideoOnTheLosePanelPlaysTheLevelAgainAndWithoutAHeartTheGam
     PlayerPrefsKey::AddGameCoins(G::price_bubbles - 1 - PlayerPrefsKey::GetGameCoins());
     app.Tap("Plan_buy_bubbles");
     EXPECT_TRUE(IsShown("plan_no_coin"));
+    Shoot(app, "no_coin");
     EXPECT_EQ(PlayerPrefsKey::GetGameCoins(), G::price_bubbles - 1) << "nothing spent";
     app.Wait(1.5f);
     EXPECT_FALSE(IsShown("gameLoseReward"));
