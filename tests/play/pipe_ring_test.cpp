@@ -65,6 +65,13 @@ private:
 
 GameManager& Game() { return *GameManager::Instance(); }
 
+/// From the hub by the game's tile, with its first frames run.
+void OpenFromHub(Driver& app) {
+    app.Tap("LoadSmallGames:GamePipeRing");
+    app.UntilScene("GamePipeRing", 2);
+    app.Step(2);
+}
+
 } // namespace
 
 TEST(PipeRing, ABotCutsItsWayToABonusAndTheFinishAndIsPaidOnlyByTheRestart) {
@@ -106,9 +113,7 @@ TEST(PipeRing, ABotCutsItsWayToABonusAndTheFinishAndIsPaidOnlyByTheRestart) {
 TEST(PipeRing, EveryBlockWithEveryObstacleIsClimbedAndCutWholeInTheGameItself) {
     Driver app({.ads = false, .scene = "SmallGamesScene"});
     Prefs::SetInt("level", 1000);
-    app.Tap("LoadSmallGames:GamePipeRing");
-    app.UntilScene("GamePipeRing", 2);
-    app.Step(2);
+    OpenFromHub(app);
     app.Tap("StartGame");
     PipeGenerator& generator = *PipeGenerator::Instance();
     const std::vector<Template> blocks = generator.pipeTemplates;
@@ -188,9 +193,7 @@ TEST(PipeRing, ALostRunRestartsFromNothingWhileLeavingKeepsTheScore) {
     Driver app({.ads = false, .scene = "SmallGamesScene"});
     Prefs::SetInt("score", 40);
     Prefs::SetInt("level", 0);
-    app.Tap("LoadSmallGames:GamePipeRing");
-    app.UntilScene("GamePipeRing", 2);
-    app.Step(2);
+    OpenFromHub(app);
     EXPECT_EQ(GameManager::Instance()->level, 1) << "a spoilt level reads as the first";
     EXPECT_EQ(GameManager::Instance()->wantedScore, 40 + 110);
     // The sounds switched off stay off, at -80 dB, on every later start.
@@ -210,8 +213,7 @@ TEST(PipeRing, ALostRunRestartsFromNothingWhileLeavingKeepsTheScore) {
     app.UntilScene("SmallGamesScene", 3);
     EXPECT_FALSE(Music::instance) << "the tune goes with the game";
     EXPECT_GE(Prefs::GetInt("score"), 40) << "leaving keeps the score";
-    app.Tap("LoadSmallGames:GamePipeRing");
-    app.UntilScene("GamePipeRing", 2);
+    OpenFromHub(app);
     app.UntilReachable("StartGame", 2);
     app.Tap("StartGame");
     bot.Play(20, {}, true);
@@ -233,9 +235,7 @@ TEST(PipeRing, ALostRunRestartsFromNothingWhileLeavingKeepsTheScore) {
 TEST(PipeRing, ASkinIsBoughtWithTheCoinsOfAWinAndWornFromTheNextRun) {
     Driver app({.ads = false, .scene = "SmallGamesScene"});
     Prefs::SetInt("coins", 15);
-    app.Tap("LoadSmallGames:GamePipeRing");
-    app.UntilScene("GamePipeRing", 2);
-    app.Step(2);
+    OpenFromHub(app);
     app.UntilReachable("OpenShop", 2);
     EXPECT_TRUE(IsShown("prop_pipe_1")) << "the first skin is worn from the start";
     app.Tap("OpenShop");
@@ -277,9 +277,7 @@ TEST(PipeRing, ASkinIsBoughtWithTheCoinsOfAWinAndWornFromTheNextRun) {
 TEST(PipeRing, AWinRaisesTheRollingBlockLevelThatTheTwoGamesShare) {
     Driver app({.ads = false, .scene = "SmallGamesScene"});
     Prefs::SetInt("level", 31);
-    app.Tap("LoadSmallGames:GamePipeRing");
-    app.UntilScene("GamePipeRing", 2);
-    app.Step(2);
+    OpenFromHub(app);
     EXPECT_EQ(TextOf("MenuLevel"), "LEVEL 31");
     app.Tap("StartGame");
     RingBot bot(app);

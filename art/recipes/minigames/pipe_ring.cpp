@@ -59,7 +59,11 @@ Mesh Bee() {
 Mesh Bees(float radius) {
     Mesh bees;
     for (int i = 0; i < 3; ++i)
-        bees += Bee().Turn(0, 90, 0).At(radius + 0.45f, 0.04f * static_cast<float>(i), 0).Turn(0, 120.f * float(i), 0);
+        bees += Bee()
+                    .Scale(1.7f)
+                    .Turn(0, 90, 0)
+                    .At(radius + 0.42f, 0.05f * static_cast<float>(i), 0)
+                    .Turn(0, 120.f * float(i), 0);
     return bees;
 }
 
@@ -81,9 +85,14 @@ Model FinishBand() {
     }
     Model finish;
     finish.Add("Band", band.Glossy(0.3f));
-    Mesh crown = Lathe({{0.3f, 0}, {0.34f, 0.26f}, {0.26f, 0.26f}, {0.22f, 0.06f}}, 20).Paint(kSun).Glossy(0.8f);
-    crown += Ball(0.06f, 8).Paint(kCoral).Glossy().At(0.3f, 0.3f, 0).Around(5);
-    finish.Add("Crown", crown.At(0, 1.1f, 0), {0, 1.1f, 0});
+    // A hoop of gold stars above the band, which spins.
+    Mesh crown = Torus(r + 0.32f, 0.035f, 36, 6).Paint(kSun).Glossy(0.8f);
+    crown += Extrude(StarOutline(0.13f), 0.05f, 0.01f)
+                 .Paint(kSun.Lighter(0.2f))
+                 .Glossy(0.8f)
+                 .At(0, 0, -(r + 0.32f))
+                 .Around(8);
+    finish.Add("Crown", crown.At(0, 0.75f, 0), {0, 0.75f, 0});
     return finish;
 }
 
@@ -146,8 +155,8 @@ Mesh Gift() {
 }
 
 Mesh Daisy() {
-    Mesh flower = Ball({0.08f, 0.035f, 0.08f}, 8).Paint(kWhite).At(0.1f, 0, 0).Around(8);
-    flower += Ball({0.07f, 0.05f, 0.07f}, 10).Paint(kSun).At(0, 0.02f, 0);
+    Mesh flower = Ball({0.085f, 0.035f, 0.05f}, 8).Paint(kPink.Lighter(0.15f)).At(0.1f, 0, 0).Around(10);
+    flower += Ball({0.06f, 0.05f, 0.06f}, 10).Paint(kSun.Darker(0.05f)).At(0, 0.025f, 0);
     return flower.Turn(90, 0, 0);
 }
 
@@ -270,13 +279,12 @@ void Finger(Picture& picture, Vec2 tip, bool pressing) {
 Picture Guide() {
     Picture guide(480, 192);
     guide.Stamp(RingOnPipe(kSky, kWhite, false, -0.1f, true), {-0.85f, -0.15f}, 1.6f);
-    Finger(guide, {-0.35f, 0.45f}, false);
+    Finger(guide, {-0.3f, 0.22f}, false);
     guide.Fill(Stroke({{-0.12f, -0.15f}, {0.22f, -0.15f}}, 0.08f), kGreen);
     guide.Fill(Polygon({{0.2f, 0.0f}, {0.38f, -0.15f}, {0.2f, -0.3f}}), kGreen);
     guide.Stamp(RingOnPipe(kSky, kWhite, true, 0.35f), {1.15f, -0.15f}, 1.6f);
     for (const Vec2& at : {Vec2{0.68f, 0.1f}, {1.62f, 0.05f}, {0.75f, -0.45f}, {1.58f, -0.5f}})
         guide.Fill(Disc(0.07f).At(at.x, at.y), kCoral.Lighter(0.1f));
-    Finger(guide, {1.5f, 0.25f}, true);
     return guide;
 }
 

@@ -80,13 +80,16 @@ void UIManager::SetPanels() {
     GameManager* manager = GameManager::Instance();
     const GameState state = manager ? manager->gameState : GameState::Menu;
     if (menuPanel) menuPanel->SetActive(state == GameState::Menu || state == GameState::Waiting);
-    if (gamePanel) gamePanel->SetActive(state == GameState::Game);
+    // The play screen stays over the broken ring until the game-over panel takes its place.
+    if (gamePanel && state != GameState::GameOver) gamePanel->SetActive(state == GameState::Game);
     CancelTimer("GameOverPanel");
-    if (!gameOverPanel) return;
-    if (state != GameState::GameOver) return gameOverPanel->SetActive(false);
+    if (gameOverPanel && state != GameState::GameOver) gameOverPanel->SetActive(false);
+    if (state != GameState::GameOver) return;
     After("GameOverPanel", gameOverAfter, [this] {
-        if (GameManager* game = GameManager::Instance(); game && game->gameState == GameState::GameOver)
-            gameOverPanel->SetActive(true);
+        GameManager* game = GameManager::Instance();
+        if (!game || game->gameState != GameState::GameOver) return;
+        if (gamePanel) gamePanel->SetActive(false);
+        if (gameOverPanel) gameOverPanel->SetActive(true);
     });
 }
 

@@ -12,6 +12,9 @@
 #include "minigames/pipe_ring/pipes.h"
 #include "minigames/pipe_ring/services.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace chirpo::Ringclimb {
 namespace {
 
@@ -239,8 +242,9 @@ Node& AddMenu(Node& screen, GameManager& game, UIManager& ui, Node& shop, UIGame
     AddIcon(level, "pipe_ring/flag", {-95, 0}, 60);
     hud.menuLevel = AddLabel(level, "", {.at = {25, 0}, .size = {180, 50}, .fontSize = 36, .name = "MenuLevel"});
     // Hold to close the ring on the props, let go to open it over the knots.
-    Node& guide = AddCard(menu, {.at = {0, -180}, .size = {500, 200}, .color = kCream, .radius = 60, .name = "Guide"});
-    guide.AddChild("Picture").Add<Image>(Vec2(480, 192)).Show("pipe_ring/guide");
+    Node& guide = AddCard(menu, {.at = {0, -150}, .size = {600, 250}, .color = kCream, .radius = 70, .name = "Guide"});
+    guide.AddChild("Picture").Add<Image>(Vec2(580, 232)).Show("pipe_ring/guide");
+    AddHandHint(guide, {150, 30}, {150, 30});
     Button& play = AddButton(menu, "StartGame", {.at = {0, -380}, .icon = Icons::kPlay, .color = kGood, .size = 190},
                              Bind(game, &GameManager::StartGame));
     Beckon(play.Self());
@@ -269,8 +273,10 @@ UIGame& AddPlayScreen(Node& screen) {
     AddIcon(to, "pipe_ring/flag", {0, 4}, 76);
     hud.levelTo = AddLabel(
         to, "", {.at = {22, -26}, .size = {60, 40}, .fontSize = 30, .color = kWhite, .outline = kInk, .name = "Next"});
-    Node& arrow = StartHidden(AddGroup(play, "FinishArrow", {255, 440}, {90, 90}));
-    AddIcon(arrow, Icons::kNext, {}, 80).Self().SetLocalEuler({0, 0, -90});
+    // Under the flag, pointing up at it: the finish is coming.
+    Node& arrow = StartHidden(AddGroup(play, "FinishArrow", {255, 430}, {90, 90}));
+    Node& disc = AddBox(arrow, {.size = {80, 80}, .color = kSun, .below = kSun.Darker(0.2f), .name = "Disc"}).Self();
+    AddIcon(disc, Icons::kNext, {}, 60).Self().SetLocalEuler({0, 0, 90});
     hud.finishArrow = arrow;
     hud.FinishShown.Add(&hud, [&arrow] {
         arrow.SetScale(0.2f);
@@ -330,18 +336,19 @@ Node& AddGameOver(Node& scene, GameManager& game, UIManager& ui, UIGameOver& ove
 }
 
 ShopItem& AddShopItem(Node& content, const ShopItemData& skin) {
-    const int index = content.ChildCount() - 1;
-    const Vec2 at{-190.f + 190.f * static_cast<float>(index % 3), 110.f - 220.f * static_cast<float>(index / 3)};
+    const auto index = static_cast<float>(std::ranges::find(Skins(), skin.name, &ShopItemData::name) - Skins().begin());
+    const Vec2 at{-195.f + 195.f * std::fmod(index, 3.f), 120.f - 250.f * std::floor(index / 3)};
     Button& button = AddButton(content, "HandleButtonPress:" + skin.name,
-                               {.at = at, .icon = skin.icon, .color = kWhite, .size = 170, .radius = 50});
+                               {.at = at, .icon = skin.icon, .color = kCream, .size = 176, .radius = 52});
     ShopItem& item = button.Self().Add<ShopItem>();
     button.Clicked.Add(&item, &ShopItem::HandleButtonPress);
     item.iconImage = button.Self().Child("Icon").Need<Image>();
-    Node& lock = AddIcon(button.Self(), Icons::kLock, {55, 55}, 60).Self();
-    lock.Name = "Lock";
+    // A locked skin wears a padlock on its corner and its price below it.
+    Node& lock = AddBox(button.Self(), {.at = {62, 62}, .size = {62, 62}, .color = kInk, .name = "Lock"}).Self();
+    AddIcon(lock, Icons::kLock, {}, 44);
     item.locker = lock;
-    Node& tag = AddGroup(button.Self(), "Price", {0, -70}, {140, 56});
-    item.priceText = AddPill(tag, "PriceTag", kCoin, {}, 130);
+    Node& tag = AddGroup(button.Self(), "Price", {0, -112}, {150, 56});
+    item.priceText = AddPill(tag, "PriceTag", kCoin, {}, 150);
     item.priceTag = tag;
     item.Bought.Add(&item, [&button] {
         PlaySound(Sounds::kWin);
@@ -353,11 +360,11 @@ ShopItem& AddShopItem(Node& content, const ShopItemData& skin) {
 }
 
 Node& AddShop(Node& scene, UIManager& ui) {
-    const Panel panel = AddPanel(scene, "ShopPanel", {.size = {640, 720}, .icon = "pipe_ring/shop", .accent = kPink});
-    Label& coins = AddPill(panel.card, "ShopCoins", kCoin, {0, 270}, 200);
+    const Panel panel = AddPanel(scene, "ShopPanel", {.size = {660, 800}, .icon = "pipe_ring/shop", .accent = kPink});
+    Label& coins = AddPill(panel.card, "ShopCoins", kCoin, {0, 300}, 200);
     coins.Self().Add<Coins>().label = coins;
-    Node& content = AddGroup(panel.card, "Content", {0, -30}, {600, 460});
-    Node& selector = AddBox(content, {.size = {196, 196}, .color = kGood, .radius = 60, .name = "Selector"}).Self();
+    Node& content = AddGroup(panel.card, "Content", {0, -20}, {620, 560});
+    Node& selector = AddBox(content, {.size = {204, 204}, .color = kGood, .radius = 64, .name = "Selector"}).Self();
     ShopManager& shop = panel.root.Add<ShopManager>();
     shop.itemTemplate = AddShopItem;
     shop.contentTransform = content;
