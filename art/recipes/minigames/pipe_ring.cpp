@@ -378,7 +378,7 @@ const Recipes kPipeRing([](Book& book) {
     book.AddSound("pipe_ring/snip", [] {
         return (Hiss({.hz = {4000, 7000}, .seconds = 0.07f, .sharpness = 2}).Gain(0.6f) +
                 Tone({.hz = {900, 1300}, .seconds = 0.06f, .decay = 12}).Gain(0.3f))
-            .Quieter(0.5f);
+            .Quieter(0.4f);
     });
     book.AddSound("pipe_ring/crack", [] {
         return (Hiss({.hz = {1800, 300}, .seconds = 0.35f, .decay = 6}) +
@@ -390,8 +390,10 @@ const Recipes kPipeRing([](Book& book) {
     book.AddSound("pipe_ring/fanfare", [] { return Chimes("C5 E5 G5 C6 E6 G6 C7", 0.08f, 0.7f).Echo(); });
     book.AddTune("pipe_ring/tune",
                  {.beatsPerMinute = 112,
-                  .lines = {{Instrument::Marimba, "C5 E5 G5 E5 | A5 G5 E5 C5 | D5 F5 A5 F5 | G5 - E5 - |"},
-                            {Instrument::Pizzicato, "C3 G3 C3 G3 | A2 E3 A2 E3 | D3 A3 D3 A3 | G2 D3 G2 - |", 0.55f}}});
+                  .lines = {{Instrument::Marimba, "C5 E5 G5 E5 | A5 G5 E5 C5 | D5 F5 A5 F5 | G5 - E5 - | "
+                                                  "E5 G5 C6 G5 | F5 A5 C6 A5 | G5 F5 E5 D5 | C5 - - - |"},
+                            {Instrument::Pizzicato, "C3 G3 C3 G3 | A2 E3 A2 E3 | D3 A3 D3 A3 | G2 D3 G2 - | "
+                                                    "C3 G3 C3 G3 | F2 C3 F2 C3 | G2 D3 G2 B2 | C3 G2 C3 - |", 0.55f}}});
 });
 
 } // namespace chirpo::art

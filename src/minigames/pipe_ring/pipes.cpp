@@ -221,7 +221,8 @@ void PlayerController::Enter(Zone& zone) {
         if (line) line->Cut();
         if (cutParticles) cutParticles(zone.Self().Position());
         if (Manager()) Manager()->AddCut();
-        if (SoundManager* sound = SoundManager::Instance()) sound->CollectSound();
+        if (SoundManager* sound = SoundManager::Instance())
+            sound->CollectSound(Manager() ? Manager()->bonusCounter / 2 - 1 : 0);
     }
 }
 

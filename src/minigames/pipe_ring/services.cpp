@@ -7,6 +7,7 @@
 #include "minigames/pipe_ring/game_manager.h"
 #include "platform/prefs.h"
 
+#include <array>
 #include <cmath>
 #include <map>
 
@@ -46,8 +47,15 @@ void Music::OnCreate() {
     if (SoundSource* source = Self().Get<SoundSource>()) source->Play();
 }
 
-void SoundManager::Play(const SoundPtr& clip) {
-    if (audioSource && clip) audioSource->PlayOneShot(clip);
+void SoundManager::Play(const SoundPtr& clip, float pitch) {
+    if (audioSource && clip) audioSource->PlayOneShot(clip, 1, pitch);
+}
+
+void SoundManager::CollectSound(int cutsInBlock) {
+    constexpr std::array<int, 8> kMajor{0, 2, 4, 5, 7, 9, 11, 12};
+    const int step = std::max(cutsInBlock, 0);
+    const int semitones = kMajor[static_cast<size_t>(step % 7)] + 12 * std::min(step / 7, 1);
+    Play(collect, std::pow(2.f, static_cast<float>(semitones) / 12));
 }
 
 // Switches.

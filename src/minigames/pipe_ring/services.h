@@ -49,10 +49,11 @@ public:
     void ClickSound() { Play(click); }
     void WinSound() { Play(win); }
     void LostSound() { Play(lost); }
-    void CollectSound() { Play(collect); }
+    /// Each cut of a block sounds a step higher up a major scale, so that a block cut whole climbs an octave.
+    void CollectSound(int cutsInBlock = 0);
 
 private:
-    void Play(const SoundPtr& clip);
+    void Play(const SoundPtr& clip, float pitch = 1);
 };
 
 /// A sound switch: its setting is kept under `settingName`, which is also the mixer parameter that it sets.
