@@ -392,8 +392,10 @@ const Recipes kPipeRing([](Book& book) {
                  {.beatsPerMinute = 112,
                   .lines = {{Instrument::Marimba, "C5 E5 G5 E5 | A5 G5 E5 C5 | D5 F5 A5 F5 | G5 - E5 - | "
                                                   "E5 G5 C6 G5 | F5 A5 C6 A5 | G5 F5 E5 D5 | C5 - - - |"},
-                            {Instrument::Pizzicato, "C3 G3 C3 G3 | A2 E3 A2 E3 | D3 A3 D3 A3 | G2 D3 G2 - | "
-                                                    "C3 G3 C3 G3 | F2 C3 F2 C3 | G2 D3 G2 B2 | C3 G2 C3 - |", 0.55f}}});
+                            {Instrument::Pizzicato,
+                             "C3 G3 C3 G3 | A2 E3 A2 E3 | D3 A3 D3 A3 | G2 D3 G2 - | "
+                             "C3 G3 C3 G3 | F2 C3 F2 C3 | G2 D3 G2 B2 | C3 G2 C3 - |",
+                             0.55f}}});
 });
 
 } // namespace chirpo::art

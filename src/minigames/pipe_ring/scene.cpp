@@ -26,7 +26,7 @@ constexpr const char* kCoin = "pipe_ring/coin";
 constexpr float kCameraAbove = 1.8f, kCameraBack = 11, kCameraLooksUp = 0.5f;
 /// How far beyond the pipe the props' middles stand.
 constexpr float kPropOut = 0.2f;
-/// The spec's flinging speeds read well at the pipe's scale of a few units, so the scene sets gentler ones.
+/// The components fling at 100 units a second by default, which is gone in a frame at the pipe's few units; these read.
 constexpr float kPropFling = 7, kPieceFling = 5;
 
 std::string SizeName(PropType type) {
