@@ -242,16 +242,16 @@ Node& AddMenu(Node& screen, GameManager& game, UIManager& ui, Node& shop, UIGame
     AddIcon(level, "pipe_ring/flag", {-95, 0}, 60);
     hud.menuLevel = AddLabel(level, "", {.at = {25, 0}, .size = {180, 50}, .fontSize = 36, .name = "MenuLevel"});
     // Hold to close the ring on the props, let go to open it over the knots.
-    Node& guide = AddCard(menu, {.at = {0, -150}, .size = {600, 250}, .color = kCream, .radius = 70, .name = "Guide"});
+    Node& guide = AddCard(menu, {.at = {0, -120}, .size = {600, 250}, .color = kCream, .radius = 70, .name = "Guide"});
     guide.AddChild("Picture").Add<Image>(Vec2(580, 232)).Show("pipe_ring/guide");
     AddHandHint(guide, {150, 30}, {150, 30});
-    Button& play = AddButton(menu, "StartGame", {.at = {0, -380}, .icon = Icons::kPlay, .color = kGood, .size = 190},
+    Button& play = AddButton(menu, "StartGame", {.at = {0, -455}, .icon = Icons::kPlay, .color = kGood, .size = 190},
                              Bind(game, &GameManager::StartGame));
     Beckon(play.Self());
-    AddButton(menu, "OpenShop", {.at = {-230, -380}, .icon = "pipe_ring/shop", .color = kPink, .size = 120},
+    AddButton(menu, "OpenShop", {.at = {-230, -455}, .icon = "pipe_ring/shop", .color = kPink, .size = 120},
               [&ui, &shop] { ui.round->Open(shop); });
-    AddSwitch(menu, "Music", {230, -320}, "pipe_ring/music_on", "pipe_ring/music_off", kGrape);
-    AddSwitch(menu, "Sound", {230, -450}, Icons::kSoundOn, Icons::kSoundOff, kSun);
+    AddSwitch(menu, "Music", {230, -395}, "pipe_ring/music_on", "pipe_ring/music_off", kGrape);
+    AddSwitch(menu, "Sound", {230, -525}, Icons::kSoundOn, Icons::kSoundOff, kSun);
     return menu;
 }
 
