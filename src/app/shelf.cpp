@@ -12,6 +12,7 @@
 #include "minigames/pursuit_road/grid_test.h"
 #include "minigames/pursuit_road/scene.h"
 #include "minigames/road_crossing/scene.h"
+#include "minigames/rocket/block_scene.h"
 #include "minigames/rope/scene.h"
 #include "minigames/snack_run/scene.h"
 #include "minigames/tileroll/scene.h"
@@ -45,6 +46,7 @@ const std::vector<ShelfGame>& Shelf() {
         {{"GameBubble", "bubble/tile", kSky}, BubbleShooter::WireScene, {}},
         {{"GameRope", "rope/tile", kSun}, Rope::WireScene, {"rope"}},
         {{"GamePipeRing", "pipe_ring/tile", kGrape}, Ringclimb::WireScene, {"pipe_ring"}},
+        {{"GameRocketBlocks", "rocket_blocks/tile", kPink}, Rocket::WireBlocksScene, {"rocket_blocks"}},
         // New games above this line.
     };
     return games;
