@@ -8,6 +8,7 @@
 #include "minigames/draw_line/scene.h"
 #include "minigames/maths_quiz/scene.h"
 #include "minigames/memory/scene.h"
+#include "minigames/pipe_ring/scene.h"
 #include "minigames/pursuit_road/grid_test.h"
 #include "minigames/pursuit_road/scene.h"
 #include "minigames/road_crossing/scene.h"
@@ -44,6 +45,7 @@ const std::vector<ShelfGame>& Shelf() {
         {{"GameBalloon", "balloon/tile", kCoral}, Floatwise::WireScene, {"balloon"}},
         {{"GameBubble", "bubble/tile", kSky}, BubbleShooter::WireScene, {}},
         {{"GameRope", "rope/tile", kSun}, Rope::WireScene, {"rope"}},
+        {{"GamePipeRing", "pipe_ring/tile", kGrape}, Ringclimb::WireScene, {"pipe_ring"}},
         {{"GameRocketBlocks", "rocket_blocks/tile", kPink}, Rocket::WireBlocksScene, {"rocket_blocks"}},
         // New games above this line.
     };
