@@ -94,6 +94,8 @@ Node& MakeRunner(Node& parent, const std::string& species) {
     // The runner's own box does its touching, and the road is flat under its feet.
     for (Collider* part : pet.root->AllInChildren<Collider>(true)) part->SetEnabled(false);
     pet.body->SetEnabled(false);
+    // Seen from behind and afar, the runner's shadow needs none of its coat's detail.
+    for (Renderer* part : pet.root->AllInChildren<Renderer>(true)) part->LighterShadow = true;
 
     player.powerObj_JetPack = Worn(*pet.root, "Spine", "letter_runner/jetpack", {0, 0.05f, -0.28f}, {}, 1);
     for (int side : {-1, 1})
