@@ -325,6 +325,9 @@ TEST(LetterRunner, TheGooseComesOnAtABumpLungesAtACrashAndFallsBackOutOfSight) {
     EXPECT_LT(behind, 3);
     EXPECT_GT(std::abs(goose.Self().Position().x - GameController::Static->player->Self().Position().x), 0.5f)
         << "beside the runner's line, never over it";
+    const Vec3 toRunner = GameController::Static->player->Self().Position() - goose.Self().Position();
+    EXPECT_GT(goose.Self().Forward().x * toRunner.x, 0.25f * std::abs(toRunner.x))
+        << "turned in towards the runner, so that its beak is seen from the side";
     app.Wait(5);
     EXPECT_FALSE(goose.isNear);
     EXPECT_FALSE(seen()) << "fallen back";

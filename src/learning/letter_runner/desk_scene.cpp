@@ -61,7 +61,7 @@ Stage AddStage(Node& scene) {
     light.ShadowCentre = {0, 0, 3};
     (void)camera;
     Node& world = scene.AddChild("World");
-    AddModel(world, "letter_runner/road1", {.at = {0, 0, 4}, .turn = {0, 180, 0}, .still = true});
+    AddRoadPiece(world, 1, {.at = {0, 0, 4}, .turn = {0, 180, 0}, .still = true});
 
     Node& cart = AddSolid(world, "cart", {0, 0, 2.5f}, {1.5f, 1.4f, 2.4f}, {0, 0.75f, 0});
     cart.Name = "Cart";

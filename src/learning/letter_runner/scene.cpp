@@ -279,7 +279,7 @@ Template GroupTemplate(const Course::Group& group) {
 }
 
 Node& MakeRoadPiece(Node& parent, int look) {
-    Node& piece = AddModel(parent, "letter_runner/road" + std::to_string(look), {.name = "Road", .still = true});
+    Node& piece = AddRoadPiece(parent, look, {.name = "Road", .still = true});
     piece.Add<BoxCollider>(Vec3(6.2f, 0.3f, kPieceLength), Vec3(0, -0.15f, 0));
     return piece;
 }
