@@ -85,6 +85,21 @@ TEST(LetterRunnerDesk, SCapturesAPictureEverySecondIntoTheDataFolderCountedByThe
     EXPECT_EQ(Pictures().size(), 5u);
 }
 
+TEST(LetterRunnerDesk, APictureThatCannotBeKeptSaysSoAndTheNextOneTakesTheNextNumber) {
+    ASSERT_TRUE(RunnerIsThere());
+    Driver app(DeskDef());
+    // A folder where the first picture should be.
+    ASSERT_TRUE(fs::create_directories(takeScreenShot::PathOf(1) + "/in the way"));
+    app.PressKey(Key::S);
+    app.Wait(1.05f);
+    EXPECT_EQ(NodeNamed("Saved").Get<Label>()->Text, "Could not save Screenshot1.png");
+    EXPECT_EQ(Prefs::GetInt("number"), 1);
+    fs::remove_all(takeScreenShot::PathOf(1));
+    app.Wait(1);
+    EXPECT_EQ(NodeNamed("Saved").Get<Label>()->Text, "Saved Screenshot2.png");
+    EXPECT_EQ(Pictures(), std::vector<std::string>{"Screenshot2.png"});
+}
+
 TEST(LetterRunnerDesk, RReloadsTheSceneOnceHoweverLongItIsHeldAndTheCartDrivesByTheArrows) {
     ASSERT_TRUE(RunnerIsThere());
     Driver app(DeskDef());

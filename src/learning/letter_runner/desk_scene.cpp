@@ -128,6 +128,10 @@ void AddDeskScreen(Node& scene, const Stage& stage) {
         saved.Text = "Saved " + std::filesystem::path(path).filename().string();
         PlaySound("photo/shutter", 0.6f);
     });
+    pictures.Failed.Add(&saved.Self(), [&saved](const std::string& path) {
+        saved.Text = "Could not save " + std::filesystem::path(path).filename().string();
+        PlaySound(Sounds::kWrong, 0.5f);
+    });
     Node& recorder = scene.AddChild("Recorder");
     captureScreenShots& film = recorder.Add<captureScreenShots>();
     film.SetEnabled(false);

@@ -48,6 +48,7 @@ void takeScreenShot::CaptureStep() {
     Prefs::SetInt(kNumberKey, number);
     const std::string path = PathOf(number);
     if (WritePicture(path, resolution)) Captured.Raise(path);
+    else Failed.Raise(path);
 }
 
 // Restart.

@@ -26,8 +26,8 @@ public:
     /// Of the pictures; the logical screen's until G is pressed.
     glm::ivec2 resolution{720, 1280};
     float interval = 1;
-    /// Raised with the path of each picture written.
-    Signal<const std::string&> Captured;
+    /// Raised with the path of each picture written, or of one that could not be drawn or kept.
+    Signal<const std::string&> Captured, Failed;
 
     bool IsCapturing() const { return HasTimer("Capture"); }
     /// One capture step, as the repeating one takes it.
