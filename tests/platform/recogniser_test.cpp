@@ -166,4 +166,13 @@ TEST(Recogniser, AnUnsureGuessIsHeardAgainThroughAFaintHissAndTheSurerKept) {
     }
 }
 
+TEST(Recogniser, AnUnsureGuessForATableIsHeardAgainWithTheTablesPhrases) {
+    // In a fan's noise 14 dB below the child these were heard as "i am from" and "and please", unsure.
+    for (const char* command : {"dance for me", "dance please"}) {
+        const std::string heard =
+            Recogniser::Recognise(InTheRoom(Utterance(command), 14, 0.3f), Recogniser::Heed::Table);
+        EXPECT_NE(heard.find("dance"), std::string::npos) << command << " was heard as \"" << heard << "\"";
+    }
+}
+
 } // namespace chirpo
