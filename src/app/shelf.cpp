@@ -11,6 +11,7 @@
 #include "minigames/pursuit_road/grid_test.h"
 #include "minigames/pursuit_road/scene.h"
 #include "minigames/road_crossing/scene.h"
+#include "minigames/rocket/block_scene.h"
 #include "minigames/rope/scene.h"
 #include "minigames/snack_run/scene.h"
 #include "minigames/tileroll/scene.h"
@@ -43,6 +44,7 @@ const std::vector<ShelfGame>& Shelf() {
         {{"GameBalloon", "balloon/tile", kCoral}, Floatwise::WireScene, {"balloon"}},
         {{"GameBubble", "bubble/tile", kSky}, BubbleShooter::WireScene, {}},
         {{"GameRope", "rope/tile", kSun}, Rope::WireScene, {"rope"}},
+        {{"GameRocketBlocks", "rocket_blocks/tile", kPink}, Rocket::WireBlocksScene, {"rocket_blocks"}},
         // New games above this line.
     };
     return games;

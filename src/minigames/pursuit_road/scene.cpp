@@ -183,12 +183,16 @@ void AddStartSet(Node& scene, GameManager& game, UIManager& ui) {
         car.SetLocalPosition(chaser.at);
         car.SetLocalEuler({0, chaser.turn, 0});
     }
-    constexpr Piece kProps[] = {{"pursuit_road/cone", {-8, 0, 2}, 0},       {"pursuit_road/cone", {-10, 0, -2}, 20},
-                                {"pursuit_road/cone", {9, 0, 3}, 0},        {"pursuit_road/crate", {-14, 0, -4}, 25},
-                                {"pursuit_road/crate", {-15, 0, -7.5f}, 5}, {"pursuit_road/barrel", {15, 0, 2}, 0},
-                                {"pursuit_road/rock", {-11, 0, 12}, 40},    {"pursuit_road/rock", {18, 0, -20}, 10},
-                                {"pursuit_road/barrel", {-20, 0, -24}, 0},  {"pursuit_road/crate", {22, 0, -30}, 30}};
-    for (const Piece& prop : kProps) AddModel(set, prop.model, {.at = prop.at, .turn = {0, prop.turn, 0}});
+    // Within the start camera's narrow portrait view: the cones beside the car, the crates and barrels among the
+    // chasers, rocks farther off.
+    constexpr Piece kProps[] = {{"pursuit_road/cone", {-3.6f, 0, 4.5f}, 0}, {"pursuit_road/cone", {-5, 0, 2.5f}, 20},
+                                {"pursuit_road/cone", {3.4f, 0, 5}, 0},     {"pursuit_road/crate", {-5, 0, -5}, 25},
+                                {"pursuit_road/crate", {-6, 0, -7.5f}, 5},  {"pursuit_road/barrel", {6.5f, 0, -2}, 0},
+                                {"pursuit_road/rock", {-5.5f, 0, 9}, 40},   {"pursuit_road/rock", {9, 0, -16}, 10},
+                                {"pursuit_road/barrel", {-2, 0, -22}, 0},   {"pursuit_road/crate", {2.5f, 0, -26}, 30}};
+    // The road's obstacles are built to stop a car; beside the parked one they are shown at toy size.
+    for (const Piece& prop : kProps)
+        AddModel(set, prop.model, {.at = prop.at, .turn = {0, prop.turn, 0}, .scale = 0.45f});
     Camera& camera = AddCamera(set, {.at = {7, 9, 27}, .lookAt = {0, -4, -6}, .fov = 40, .name = "StartCamera"});
     ui.startCamera = camera.Self();
     ui.startSet = set;
