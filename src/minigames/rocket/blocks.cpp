@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace chirpo::Rocket {
 namespace {
 
@@ -14,6 +16,9 @@ template <class... Args, class Link> void Ask(const Link& link, Args&&... args) 
 
 /// Where a new row appears, high above the column, before it eases down to its row.
 constexpr float kNewRowY = 16;
+
+/// A best as a whole number: a stored one beyond what the count can hold shows as the most it can.
+int Whole(float amount) { return static_cast<int>(std::clamp(amount, 0.f, 2e9f)); }
 
 } // namespace
 
@@ -49,7 +54,7 @@ void BlockManager::Frame(float seconds) {
 }
 
 void BlockManager::Tap(BlockBehavior& block) {
-    if (!block.Tappable() || block.Level() < 0 || (!started && !block.isInitial)) return;
+    if (!block.Tappable() || block.Level() < 0 || (!started && !isGameOver && !block.isInitial)) return;
     Ask(links.Sound, block);
     // Once the round is over a tap is only heard: it neither ends the round again nor breaks a block.
     if (isGameOver) return;
@@ -82,13 +87,14 @@ void BlockManager::OnGameOver() {
     isGameOver = true;
     started = false;
     Ask(links.TotalScore, currentPoints);
+    Ask(links.ShareScore, currentPoints);
     const std::optional<Score> stored = GameSerializer::GetElement<Score>(kBlockBestKey);
     const Score best = stored && stored->amount >= static_cast<float>(currentPoints)
                            ? *stored
                            : Score{static_cast<float>(currentPoints)};
     Ask(links.ShowEnd, random->Int(0, 10) == 1);
     Ask(links.ShowBestScore);
-    Ask(links.UpdateBestScore, static_cast<int>(best.amount));
+    Ask(links.UpdateBestScore, Whole(best.amount));
     GameSerializer::SaveElement(best, kBlockBestKey);
 }
 

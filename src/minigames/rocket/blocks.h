@@ -34,6 +34,8 @@ struct BlockBehavior {
 struct BlockLinks {
     std::function<void()> CheckShowTutorial, ShowBestScore;
     std::function<void(int points)> CurrentPoints, TotalScore, UpdateBestScore;
+    /// The share component's score.
+    std::function<void(int points)> ShareScore;
     std::function<void(const std::string& text)> TimeLabel;
     /// A block's own sound.
     std::function<void(const BlockBehavior&)> Sound;
@@ -45,9 +47,11 @@ class BlockManager {
 public:
     static constexpr int kColumns[] = {-2, 0, 2};
     static constexpr int kRows = 6;
+    /// The clock of a round, which waits for the first right tap.
+    static constexpr float kRoundSeconds = 61;
 
     int currentPoints = 0, pointsPerBlock = 1;
-    float currentTime = 61;
+    float currentTime = kRoundSeconds;
     bool isGameOver = false, started = false;
     /// How many sky colours the background steps through, and the one it eases toward.
     int colors = 5, currentColor = 0;
@@ -61,6 +65,7 @@ public:
     void PlaceStartingBlocks();
     /// The clock, once started, and the blocks easing down.
     void Frame(float seconds);
+    /// Once the round is over, a tap on a block of the bottom row is only heard.
     void Tap(BlockBehavior& block);
     /// "01:01" for 61 seconds.
     static std::string Clock(float seconds);

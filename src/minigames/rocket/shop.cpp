@@ -16,7 +16,7 @@ std::vector<ProductItem> WithCards(std::vector<ProductItem> products) {
 } // namespace
 
 const std::vector<ProductItem>& Products() {
-    // A coin is worth 1 and an astronaut 5, and both count twice, so a first climb of some forty metres buys the first
+    // A coin is worth 1 and an astronaut 5, and both count twice, so a climb that takes fifteen coins buys the first
     // part; the better ones wait for greater heights.
     static const std::vector<ProductItem> products = WithCards({
         {1, "THRUST_1", "Soft Boost", "Each tap pushes twice as hard", 30, "thrust", 0, 1, {"THRUST_2", "THRUST_3"}},
