@@ -315,7 +315,6 @@ void AddSounds(Book& book) {
                Chimes("B6 E7", 0.08f, 0.3f).Quieter(0.5f);
     });
     book.AddSound("bubble/laser_off", [] { return Tone({.hz = {1800, 200}, .seconds = 0.3f}).Quieter(0.35f); });
-    book.AddSound("bubble/moveToPoint", [] { return Chimes("G6 C7", 0.06f, 0.3f).Quieter(0.7f); });
     book.AddSound("bubble/bounce", [] { return Tone({.hz = {300, 700}, .seconds = 0.12f, .decay = 6}).Quieter(0.5f); });
     book.AddSound("bubble/cool", [] { return Chimes("E6 G6 C7", 0.06f, 0.3f).Quieter(0.6f); });
     book.AddSound("bubble/good", [] { return Chimes("G6 B6 D7 G7", 0.05f, 0.3f).Quieter(0.6f); });

@@ -107,9 +107,12 @@ Node& MakeRescuePicture(Node& parent, int kind) {
 
 void AddSpecialEffects(Node& screen, BubbleManager& game, Vec2 rescueTo) {
     Node& board = *game.Board;
-    Node& end = board.AddChild("SavaAnimationEndPos");
-    end.SetLocalPosition(board.ToLocal(screen.ToWorld({rescueTo.x, rescueTo.y, 0})));
-    game.SavaAnimationEndPos = end;
+    // Rescues fly to the target counter; without one, to its place on the screen.
+    if (!game.SavaAnimationEndPos) {
+        Node& end = board.AddChild("SavaAnimationEndPos");
+        end.SetLocalPosition(board.ToLocal(screen.ToWorld({rescueTo.x, rescueTo.y, 0})));
+        game.SavaAnimationEndPos = end;
+    }
     game.RescuePicture = MakeRescuePicture;
     // A laser's beam lies over the bubbles between its pair, and a friend or a bumper over its cells: they are drawn
     // last.

@@ -675,6 +675,7 @@ void CreateMesh::OnChain(Index index) {
         if (Turning()) boxGrid->BullShakeRotate(index, bullmanger->_boundRect);
         else boxGrid->BullShake(index, bullmanger->_boundRect);
         bullmanger->Sound.Raise("stickClip");
+        bullmanger->Streak.Raise(0);
         return;
     }
     if (combo <= 4) combo += 1;
@@ -682,6 +683,8 @@ void CreateMesh::OnChain(Index index) {
         if (CommonDataBubble::level_number > 2) GameDataManager::Instance().setBatterNumber();
         combo = 0;
     }
+    // The streak bar follows the cluster's combo as it does the board's.
+    bullmanger->Streak.Raise(combo);
     if (combo == 3) bullmanger->Sound.Raise("cool");
     if (combo == 4) bullmanger->Sound.Raise("good");
     for (Index cell : chain) CheckbundleBull(cell);
