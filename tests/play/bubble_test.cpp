@@ -7,117 +7,14 @@
 #include "core/prefs/player_prefs_key.h"
 #include "engine/time/time.h"
 #include "engine/ui/debug_overlay.h"
+#include "tests/support/bubble_bot.h"
 #include "tests/support/mini_games.h"
 
-#include <cmath>
 #include <cstdlib>
-#include <deque>
 #include <fstream>
 
 namespace chirpo::BubbleShooter {
 namespace {
-
-BubbleManager& Game() { return *Find<BubbleManager>(); }
-
-/// Where a finger aims at an angle: a little above the launcher, along the angle, short of the booster buttons that
-/// stand at the left edge.
-Vec2 AimPoint(const BubbleManager& game, float angle) {
-    const Vec2 launcher = game.BoardToScreen(Vec2(game.GetShooterPosition()));
-    const float radians = angle / 57.29578f;
-    return launcher + 200.f * Vec2{std::cos(radians), std::sin(radians)};
-}
-
-/// What a shot of a colour that lands in a cell would do: the chain it makes and what then falls.
-struct Outcome {
-    int chain = 0, drops = 0, rescues = 0, neighbours = 0, row = 0;
-    int Worth() const {
-        if (chain >= 3) return 1000 + 10 * chain + 30 * drops + 400 * rescues;
-        // No chain: beside its own colour, and high rather than low, so that the board does not grow down.
-        return 50 * neighbours - row;
-    }
-};
-
-bool IsRoundBoard() { return CommonDataBubble::current_game_type == 4 || CommonDataBubble::current_game_type == 7; }
-
-Outcome Predict(const BubbleManager& game, Index cell, int colour) {
-    const BubbleGrid& grid = *game._grid;
-    const int rows = grid.rows, cols = grid.cols;
-    std::vector<int> codes(size_t(rows * cols), 0);
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < cols; ++c)
-            if (const Bubble* b = grid.Get(r, c)) codes[size_t(r * cols + c)] = b->type;
-    const auto at = [&](Index i) -> int& { return codes[size_t(i.row * cols + i.col)]; };
-    const auto inside = [&](Index i) { return i.row >= 0 && i.col >= 0 && i.row < rows && i.col < cols; };
-    Outcome outcome;
-    outcome.row = cell.row;
-    if (!inside(cell) || at(cell) != 0) return outcome;
-    at(cell) = colour;
-    std::vector<Index> chain{cell};
-    std::vector<bool> seen(codes.size(), false);
-    seen[size_t(cell.row * cols + cell.col)] = true;
-    for (size_t k = 0; k < chain.size(); ++k)
-        for (Index n : Misc::GetNeighbours(chain[k])) {
-            if (!inside(n) || seen[size_t(n.row * cols + n.col)]) continue;
-            if (at(n) == colour || at(n) == colour + 80) {
-                seen[size_t(n.row * cols + n.col)] = true;
-                chain.push_back(n);
-            }
-        }
-    for (Index n : Misc::GetNeighbours(cell))
-        if (inside(n) && (at(n) == colour || at(n) == colour + 80)) ++outcome.neighbours;
-    outcome.chain = int(chain.size());
-    if (outcome.chain < 3) return outcome;
-    for (Index i : chain) at(i) = 0;
-    std::vector<bool> linked(codes.size(), false);
-    std::deque<Index> queue;
-    if (IsRoundBoard()) queue.push_back({4, 5}); // a round board hangs from its centre
-    else
-        for (int c = 0; c < cols; ++c)
-            if (at({0, c})) {
-                queue.push_back({0, c});
-                linked[size_t(c)] = true;
-            }
-    while (!queue.empty()) {
-        const Index i = queue.front();
-        queue.pop_front();
-        for (Index n : Misc::GetNeighbours(i))
-            if (inside(n) && at(n) && !linked[size_t(n.row * cols + n.col)]) {
-                linked[size_t(n.row * cols + n.col)] = true;
-                queue.push_back(n);
-            }
-    }
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < cols; ++c)
-            if (at({r, c}) && !linked[size_t(r * cols + c)]) {
-                ++outcome.drops;
-                if (at({r, c}) == Codes::Animal) ++outcome.rescues;
-            }
-    return outcome;
-}
-
-struct Plan {
-    float angle = 90;
-    int worth = -1;
-};
-
-/// The best of the launcher's angles for a colour, by the game's own aim trace.
-Plan BestShot(BubbleManager& game, int colour) {
-    Plan best;
-    for (float angle = 16; angle <= 164; angle += 2) {
-        game.HandleTouchMoved(AimPoint(game, angle));
-        if (game.AimPath().empty()) continue;
-        const Vec2 end = game.AimPath().back();
-        Index cell = Misc::PositionToIndex(game._boundRect, end);
-        if (IsRoundBoard()) {
-            // A trace that reaches the top touches nothing on a round board.
-            if (end.y >= game._boundRect.top() - G::radius - 1) continue;
-            cell = game.PositionToRotalIndex2(game.collider_ball.Get(), end);
-        }
-        const int worth = Predict(game, cell, colour).Worth();
-        if (worth > best.worth) best = {angle, worth};
-    }
-    return best;
-}
 
 /// With BUBBLE_SHOTS set to a folder, the play-throughs leave pictures of the screens there to look at.
 void Shoot(Driver& app, const std::string& name) {
@@ -132,31 +29,8 @@ void ExpectPennantsOnTheClearedTopCells(const BubbleManager& game) {
         EXPECT_EQ(game.top_nume[size_t(col)]->IsActive(), !game._grid->Get(0, col)) << "column " << col;
 }
 
-bool Ready() {
-    const BubbleManager& game = Game();
-    return game.iswinorlose || !game.IsBusy();
-}
-
-/// A bot that plays one shot as a child would: it swaps when the next bubble does better, then aims and lets go.
-void PlayShot(Driver& app) {
-    BubbleManager& game = Game();
-    Plan plan = BestShot(game, game._shooter->type);
-    if (game._next && plan.worth < 1000 && !Codes::IsBooster(game._shooter->type)) {
-        const Plan swapped = BestShot(game, game._next->type);
-        if (swapped.worth >= 1000) {
-            app.Tap("ExchangeBull");
-            ASSERT_TRUE(app.Until(Ready, 2));
-            plan = BestShot(game, game._shooter->type);
-        }
-    }
-    const Vec2 point = AimPoint(game, plan.angle);
-    app.Down(point);
-    app.Move(point);
-    app.Up();
-}
-
-/// Plays the level on the board until it is won or lost; true when won.
-bool PlayLevel(Driver& app) {
+/// Plays the level on the board until it is won or lost, watching the HUD as it goes; true when won.
+bool PlayLevelWatchingTheHud(Driver& app) {
     TapWhenReachable(app, "buttonplayclose");
     if (!app.Until([] { return Ready() && Game()._shooter; }, 8)) return false;
     for (int shot = 0; shot < 400 && !Game().iswinorlose; ++shot) {
@@ -186,7 +60,7 @@ TEST(BubbleShooter, ABotWinsEveryLevelByTouchAndIsPaidItsStarsAndTenCoinsEach) {
         SCOPED_TRACE("level " + std::to_string(level));
         ASSERT_EQ(*CommonDataBubble::level_number, level);
         const int coinsBefore = PlayerPrefsKey::GetGameCoins();
-        const bool won = PlayLevel(app);
+        const bool won = PlayLevelWatchingTheHud(app);
         ASSERT_TRUE(won) << "type " << *CommonDataBubble::current_game_type;
         // What the bot had to spare, for tuning the levels: each counted level is won with shots left over.
         const int spare = *CommonDataBubble::current_bull_number + (Game()._shooter ? 1 : 0) + (Game()._next ? 1 : 0);
@@ -218,30 +92,6 @@ TEST(BubbleShooter, ABotWinsEveryLevelByTouchAndIsPaidItsStarsAndTenCoinsEach) {
 
 namespace chirpo::BubbleShooter {
 namespace {
-
-/// The pause panel's "again", past the interstitial that an even level's first pause of the run may show.
-void PlayAgain(Driver& app) {
-    TapWhenReachable(app, "gamepause");
-    app.Step(3);
-    if (IsShown("CloseAd")) TapWhenReachable(app, "CloseAd");
-    TapWhenReachable(app, "gamePauseAgain");
-}
-
-/// Builds another level by touch, as the pause panel's "again" does, after the level number is set.
-void StartLevel(Driver& app, int level) {
-    CommonDataBubble::level_number = level;
-    PlayAgain(app);
-    TapWhenReachable(app, "buttonplayclose");
-    ASSERT_TRUE(app.Until([] { return Ready() && Game()._shooter; }, 8));
-}
-
-/// Lets go of a shot at an angle.
-void Fire(Driver& app, float angle) {
-    const Vec2 point = AimPoint(Game(), angle);
-    app.Down(point);
-    app.Up();
-    ASSERT_TRUE(app.Until(Ready, 12));
-}
 
 /// The shots run out: what is on the launcher and the next bubble go where they do least.
 void RunOutOfShots(Driver& app) {

@@ -15,7 +15,7 @@ BubbleManager& Game() { return *Find<BubbleManager>(); }
 Vec2 AimPoint(const BubbleManager& game, float angle) {
     const Vec2 launcher = game.BoardToScreen(Vec2(game.GetShooterPosition()));
     const float radians = angle / 57.29578f;
-    return launcher + 300.f * Vec2{std::cos(radians), std::sin(radians)};
+    return launcher + 200.f * Vec2{std::cos(radians), std::sin(radians)};
 }
 
 bool IsRoundBoard() { return CommonDataBubble::current_game_type == 4 || CommonDataBubble::current_game_type == 7; }
@@ -89,6 +89,15 @@ bool TraceCell(BubbleManager& game, float angle, Index& cell) {
     return true;
 }
 
+bool BesideATurningPiece(const BubbleManager& game, Index cell) {
+    for (Index n : Misc::GetNeighbours(cell))
+        if (const Bubble* b = game._grid->Get(n)) {
+            const int code = b->type;
+            if ((code >= 47 && code <= 49) || (code >= 69 && code <= 72) || (code >= 201 && code <= 208)) return true;
+        }
+    return false;
+}
+
 bool PathMeetsCluster(const BubbleManager& game) {
     if (!game.moveMesh || !game.moveMesh->boxGrid) return false;
     const CreateMesh& cluster = *game.moveMesh;
@@ -116,8 +125,10 @@ Plan BestShot(BubbleManager& game, int colour) {
     for (float angle = 16; angle <= 164; angle += 2) {
         Index cell;
         if (!TraceCell(game, angle, cell)) continue;
-        // A shot that the moving cluster would stop is worth less than one that reaches the board.
-        const int worth = Predict(game, cell, colour).Worth() - (PathMeetsCluster(game) ? 2000 : 0);
+        // A shot that the moving cluster would stop is worth less than one that reaches the board, and one that ends
+        // beside a piece that turns shots away may never get there.
+        const int worth = Predict(game, cell, colour).Worth() - (PathMeetsCluster(game) ? 2000 : 0) -
+                          (BesideATurningPiece(game, cell) ? 600 : 0);
         if (worth > best.worth) best = {angle, worth};
     }
     return best;

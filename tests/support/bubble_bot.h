@@ -9,7 +9,8 @@ namespace chirpo::BubbleShooter {
 
 BubbleManager& Game();
 
-/// Where a finger aims at an angle: a little above the launcher, along the angle.
+/// Where a finger aims at an angle: a little above the launcher, along the angle, short of the booster buttons that
+/// stand at the left edge.
 Vec2 AimPoint(const BubbleManager& game, float angle);
 
 /// What a shot of a colour that lands in a cell would do: the chain it makes and what then falls.
@@ -34,6 +35,8 @@ struct Plan {
 Plan BestShot(BubbleManager& game, int colour);
 /// The cell where a shot at an angle would stop, by the aim trace; false when the trace finds none.
 bool TraceCell(BubbleManager& game, float angle, Index& cell);
+/// Whether a cell lies beside a bounce piece, a windmill or a scheme piece, which turn the shot away.
+bool BesideATurningPiece(const BubbleManager& game, Index cell);
 /// Whether the aim's trace now passes the moving cluster.
 bool PathMeetsCluster(const BubbleManager& game);
 bool Ready();
