@@ -22,10 +22,11 @@ Model RoadPiece(int seed) {
     Mesh meadow = Ground({16, kPiece}, 2, 4).Paint([](Vec3 p) {
         return Lerp(Color(0x74C245), Color(0x98DA5C), 0.5f + 0.5f * Noise(p * 0.3f));
     });
-    Mesh verge;
+    // The flat parts apart from what stands up, so that only trees and bushes need cast shadows.
+    Mesh flat, verge;
     for (int side : {-1, 1}) {
-        verge += meadow.At(side * (kRoadWidth / 2 + 8.3f), -0.02f, 0);
-        verge += FlowerBed({2.6f, kPiece / 1.6f}, 4, 0, seed * 2 + side).Scale(1.8f).At(side * 5.9f, 0, 0);
+        flat += meadow.At(side * (kRoadWidth / 2 + 8.3f), -0.02f, 0);
+        flat += FlowerBed({2.6f, kPiece / 1.6f}, 4, 0, seed * 2 + side).Scale(1.8f).At(side * 5.9f, 0, 0);
         for (int i = 0; i < 2; ++i) {
             const float z = rng.Range(-13, 13), x = side * rng.Range(7.5f, 11.5f);
             verge +=
@@ -35,6 +36,7 @@ Model RoadPiece(int seed) {
     }
     Model piece;
     piece.Add("Road", road);
+    piece.Add("Meadow", flat);
     piece.Add("Verge", verge);
     return piece;
 }

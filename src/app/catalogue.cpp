@@ -1,6 +1,7 @@
 #include "app/app.h"
 #include "app/shelf.h"
 #include "engine/base/assets.h"
+#include "learning/letter_runner/desk_scene.h"
 #include "learning/letter_runner/menu_scene.h"
 #include "learning/letter_runner/scene.h"
 #include "learning/wordgame/scene.h"
@@ -23,6 +24,11 @@
 
 namespace chirpo {
 namespace {
+
+/// The word game and the letter runner are reached from the English hub, and wait for it.
+bool EnglishHubIsThere(const std::vector<SceneDef>& scenes) {
+    return std::ranges::any_of(scenes, [](const SceneDef& scene) { return scene.name == "EnglishStudyMain"; });
+}
 
 /// The games know nothing of the pet's world, where the ad panels live.
 void WireSmallGamesSceneWithAds(Node& scene) {
@@ -85,11 +91,11 @@ std::vector<SceneDef> Catalogue() {
     add({"LoadingBack", WireLoadingBack});
     for (SceneDef& racing : Racing::RacingScenes()) add(std::move(racing));
 
-    // The word game and the letter runner are reached from the English hub, and wait for it.
-    if (std::ranges::any_of(scenes, [](const SceneDef& scene) { return scene.name == "EnglishStudyMain"; })) {
+    if (EnglishHubIsThere(scenes)) {
         add({"WordGame", WordGame::WireScene});
         add({"EnglishLetterRunner", Runner::WireScene, {"letter_runner"}});
         add({"StudyEnglishMain", Runner::WireMenuScene, {"letter_runner"}});
+        for (SceneDef& desk : Runner::DeskScenes()) add(std::move(desk));
     }
 
     return scenes;
@@ -99,6 +105,7 @@ std::vector<std::string> Benches() {
     std::vector<std::string> names;
     for (const ShelfGame& game : Shelf())
         for (const SceneDef& bench : game.benches) names.push_back(bench.name);
+    for (const SceneDef& desk : Runner::DeskScenes()) names.push_back(desk.name);
     return names;
 }
 

@@ -13,6 +13,7 @@
 #include "minigames/pursuit_road/scene.h"
 #include "minigames/road_crossing/scene.h"
 #include "minigames/rocket/block_scene.h"
+#include "minigames/rocket/scene.h"
 #include "minigames/rope/scene.h"
 #include "minigames/snack_run/scene.h"
 #include "minigames/tileroll/scene.h"
@@ -46,6 +47,10 @@ const std::vector<ShelfGame>& Shelf() {
         {{"GameBubble", "bubble/tile", kSky}, BubbleShooter::WireScene, {}},
         {{"GameRope", "rope/tile", kSun}, Rope::WireScene, {"rope"}},
         {{"GamePipeRing", "pipe_ring/tile", kGrape}, Ringclimb::WireScene, {"pipe_ring"}},
+        {{"GameRocket", "rocket/tile", kSky},
+         Rocket::WireScene,
+         {"rocket"},
+         {{"RocketShop", Rocket::WireShop, {"rocket"}}}},
         {{"GameRocketBlocks", "rocket_blocks/tile", kPink}, Rocket::WireBlocksScene, {"rocket_blocks"}},
         // New games above this line.
     };

@@ -63,7 +63,10 @@ Bubble& MakeBubble(Node& parent, int code) {
     return node.Add<Bubble>();
 }
 
-Node& MakeDot(Node& parent) { return AddIcon(parent, "bubble/dot", {}, 12).Self(); }
+Node& MakeDot(Node& parent) { return AddIcon(parent, "bubble/dot", {}, 14).Self(); }
+
+/// The aim dots in the shooter's colour, for colours 1 to 6; gold for every other type.
+void DotLook(Node& dot, int type) { dot.Need<Image>().Tint = type >= 1 && type <= 6 ? kSparkles[type - 1] : kSun; }
 
 void AddMeadow(Node& screen) {
     Node& back = screen.AddChild("Meadow", {360, 640, 0});
@@ -113,6 +116,27 @@ void AddFrame(Node& board) {
         {.at = {0, kFoot - 3}, .size = {kWidth + 26, 8}, .color = kWhite.WithAlpha(0.6f), .radius = 4, .name = "Line"});
 }
 
+/// Type 2's garland: a pennant hangs in each cleared cell of the top row, and one flies from each cleared cell to the
+/// target counter.
+void AddTopMarkers(BubbleManager& game, Node& counter) {
+    static constexpr Color kPennants[] = {kCoral, kSun, kSky, kGrass, kGrape, kPink};
+    game.SavaAnimation_dogbone = [n = 0](Node& parent) mutable -> Node& {
+        Node& marker = parent.AddChild("SavaAnimation_dogbone");
+        Image& flag = marker.Add<Image>(Vec2{2 * G::radius, 2.6f * G::radius});
+        flag.Show("bubble/pennant");
+        flag.Tint = kPennants[size_t(n++) % std::size(kPennants)];
+        return marker;
+    };
+    game.SavaAnimation_dogbone2 = [](Node& parent) -> Node& {
+        Node& flyer = parent.AddChild("SavaAnimation_dogbone2");
+        Image& flag = flyer.Add<Image>(Vec2{2 * G::radius * kBoardScale, 2.6f * G::radius * kBoardScale});
+        flag.Show("bubble/pennant");
+        flag.Tint = kSun;
+        return flyer;
+    };
+    game.SavaAnimationEndPos = counter;
+}
+
 void AddLauncher(Node& board, BubbleManager& game) {
     Node& end = board.AddChild("bullend", kLauncher);
     Node& begin = board.AddChild("bullbegin", kNextAt);
@@ -127,6 +151,24 @@ void AddLauncher(Node& board, BubbleManager& game) {
     owl.Add<Image>(Vec2(110)).Show("bubble/owl");
     Sway(owl, {0, 0, 4}, 1.8f);
     game.Fired.Add(&game, [&owl](Vec3) { Tween::Punch(owl, {0.12f, -0.1f, 0}, 0.3f); });
+    // It leans with each throw, to the side the shot goes.
+    game.Thrown.Add(&game, [&owl](int side) {
+        Tween::Custom(owl, 0.45f, [&owl, side](float t) {
+            owl.SetLocalEuler({0, 0, -10 * float(side) * std::sin(t * kPi)});
+        }).With(Ease::OutQuad);
+    });
+    // The win's pose: a happy wiggle that lasts while the board is swept; the lost level's: a slow droop and back.
+    game.Cheered.Add(&game, [&owl] {
+        Tween::Custom(owl, 4, [&owl](float t) {
+            owl.SetLocalEuler({0, 0, 14 * std::sin(t * 8 * kPi) * (1 - t)});
+        }).With(Ease::Linear);
+        Tween::Punch(owl, {0.25f, -0.2f, 0}, 0.6f);
+    });
+    game.Lost.Add(&game, [&owl] {
+        Tween::Custom(owl, 1.6f, [&owl](float t) {
+            owl.SetLocalEuler({0, 0, -12 * std::sin(t * kPi)});
+        }).With(Ease::InOutSine);
+    });
 }
 
 /// Five pots along the foot of the screen with pegs between them, on the levels that score what falls.
@@ -187,10 +229,26 @@ void AddHud(Node& screen, BubbleManager& game) {
     hud.ShotsBlock = hud.Shots->Self().Parent();
     hud.Time = AddPill(screen, "TimeShow", Icons::kTime, {262, 1204}, 190);
     hud.TimeBlock = hud.Time->Self().Parent();
+    // Eight lights round the clock of timed levels, going out as the time runs down, clockwise from the top.
+    TimeShowControl& timer = hud.Time->Self().Add<TimeShowControl>();
+    timer.text_num = hud.Time;
+    Node& clock = hud.TimeBlock->Child("Icon");
+    for (int i = 0; i < 8; ++i) {
+        const float turn = Radians(90 - 45 * float(i));
+        const Vec2 at = Vec2(clock.LocalPosition()) + 48.f * Vec2{std::cos(turn), std::sin(turn)};
+        timer.image_list.push_back(
+            AddBox(*hud.TimeBlock,
+                   {.at = at, .size = {16, 16}, .color = kSun, .below = Color(0xE0A020), .name = "Light"})
+                .Self());
+    }
     hud.Target = AddPill(screen, "LevelTarget", "bubble/ball_51", {470, 1204}, 210);
     hud.TargetBlock = hud.Target->Self().Parent();
     hud.TargetIcon = hud.TargetBlock->Child("Icon").Get<Image>();
     hud.Level = AddPill(screen, "ShowLevel", "🚩", {110, 1124}, 170);
+    // The level's flag waves now and then.
+    LevelEffect& wave = hud.Level->Self().Parent()->Child("Icon").Add<LevelEffect>();
+    wave.rot = {0, 0, 12};
+    wave.EffectDuration = 0.6f;
     hud.ScoreFill = AddBar(screen, "p_change", {452, 1124}, {440, 56}, kSun);
     hud.Score = AddLabel(screen, "0", {.at = {452, 1124}, .size = {300, 44}, .fontSize = 34, .name = "levelScore"});
     for (int star = 0; star < 3; ++star) {
@@ -202,6 +260,63 @@ void AddHud(Node& screen, BubbleManager& game) {
     game.ShootBallNumber = hud.Shots;
     game.n_change = hud.Target;
     game.p_change = hud.ScoreFill;
+}
+
+/// The streak bar beside the launcher, which slides in from the right edge; and the shot-count pop-ups.
+void AddStreak(Node& screen, BubbleManager& game) {
+    constexpr Vec2 kAt{582, 340};
+    Node& holder = AddGroup(screen, "RewardProgress", kAt + Vec2{300, 0});
+    RewardProgress& bar = holder.Add<RewardProgress>();
+    bar.inView = {kAt.x, kAt.y, 0};
+    bar.outOfView = {kAt.x + 300, kAt.y, 0};
+    bar.pro = AddBar(holder, "pro", {20, 0}, {190, 44}, kWhite);
+    bar.badge =
+        AddBox(holder, {.at = {-88, 0}, .size = {78, 78}, .color = kWhite, .below = Color(0xC8C0B0), .name = "Badge"});
+    bar.streakNumber = AddLabel(
+        holder, "x2",
+        {.at = {-88, 0}, .size = {70, 50}, .fontSize = 40, .color = kWhite, .outline = kInk, .name = "streakNumber"});
+    const auto sparkles = [&holder](const char* name, int count, float size) -> Node& {
+        Node& group = AddGroup(holder, name);
+        for (int i = 0; i < count; ++i) {
+            const float turn = 2 * kPi * float(i) / float(count);
+            Image& star = AddIcon(group, "fx/star", {20 + 110 * std::cos(turn), 34 * std::sin(turn)}, size);
+            star.Tint = i % 2 ? kWhite : kSun;
+            Tween::Spin(star.Self(), {0, 0, 360}, 1.5f + 0.2f * float(i))
+                .With(Ease::Linear)
+                .Loop(Tween::kForever, Tween::Restart);
+            Beckon(star.Self());
+        }
+        group.SetActive(false);
+        return group;
+    };
+    bar.smallParticle = sparkles("smallParticle", 4, 26);
+    bar.bigParticle = sparkles("bigParticle", 8, 40);
+    game.Streak.Add(&bar, &RewardProgress::setValue);
+    game.LevelBuilt.Add(&bar, [&bar] {
+        if (!bar.moveOut) bar.decreaseReaward();
+    });
+
+    game.popNumPrefab = [](Node& parent) -> Label& {
+        return AddLabel(parent, "3",
+                        {.size = {120, 70}, .fontSize = 56, .color = kGood, .outline = kWhite, .name = "popNumPrefab"});
+    };
+}
+
+/// On the first level, until the first shot, a hand shows the gesture: a finger above the launcher, drawn up towards
+/// the bubbles.
+void AddGuideHand(Node& screen, BubbleManager& game) {
+    const Vec2 launcher = kBoardAt + Vec2(kLauncher) * kBoardScale;
+    Node& hand = AddHandHint(screen, launcher + Vec2{40, 150}, launcher + Vec2{-90, 420});
+    hand.Name = "GuideHand";
+    hand.SetActive(false);
+    game.LevelBuilt.Add(&game, [&hand] { hand.SetActive(false); });
+    game.Changed.Add(&game, [&hand, &game] {
+        const bool first = CommonDataBubble::level_number == 1 && !game.gamecanstar && game._shooter &&
+                           !CommonDataBubble::game_is_pause;
+        if (hand.IsActiveSelf() != first) hand.SetActive(first);
+    });
+    game.AimBegan.Add(&game, [&hand] { hand.SetActive(false); });
+    game.Fired.Add(&game, [&hand](Vec3) { hand.SetActive(false); });
 }
 
 void AddButtons(Node& screen, Round& round) {
@@ -234,6 +349,38 @@ void AddEffects(Node& screen, BubbleManager& game) {
         perfect.Self().Destroy(1);
     });
     game.Won.Add(&game, [] { ThrowConfetti(); });
+    // The win's white flash.
+    game.Cheered.Add(&game, [&screen] {
+        Image& flash =
+            AddBox(screen, {.at = {360, 640}, .size = {760, 1320}, .color = kWhite, .radius = 0, .name = "winWhite"});
+        flash.Opacity = 0.8f;
+        Tween::Value(flash.Self(), flash.Opacity, 0, 0.3f).Then([&flash] { flash.Self().Destroy(); });
+    });
+    game.Firework.Add(&game, [&screen, onScreen](Vec3 at, int kind) {
+        constexpr Color kBig[] = {0x3E9BF0, 0xFF8C1A, 0x3FB838, 0xF0553F};
+        constexpr Color kSmall[] = {kSun, kPink, kSky, kGrass};
+        if (kind >= 4) return SparkleOnScreen(onScreen(at), kSmall[size_t(kind) % std::size(kSmall)]);
+        // A big one rises from the meadow on a spark, bursts in its colour, and crackles white after.
+        const Vec2 burst = onScreen(at);
+        const Color colour = kBig[kind];
+        Image& rocket = AddIcon(screen, "fx/star", {burst.x + 40, 260}, 30);
+        rocket.Tint = colour;
+        Tween::Spin(rocket.Self(), {0, 0, 720}, 0.5f);
+        Tween::Move(rocket.Self(), {burst, 0}, 0.5f).With(Ease::OutQuad).Then([&rocket, burst, colour] {
+            SparkleOnScreen(burst, colour);
+            SparkleOnScreen(burst + Vec2{0, 10}, colour.Lighter(0.4f));
+            rocket.Self().Destroy();
+        });
+        rocket.Self().Destroy(0.9f);
+    });
+    // The garland sways in the breeze while the board is swept.
+    game.Cheered.Add(&game, [&game] {
+        for (size_t i = 0; i < game.top_nume.size(); ++i)
+            if (Node* pennant = game.top_nume[i].Get())
+                Tween::Custom(*pennant, 4.4f, [pennant, phase = float(i) * 0.6f](float t) {
+                    pennant->SetLocalEuler({0, 0, 12 * std::sin(phase + t * 9 * kPi) * (1 - t)});
+                }).With(Ease::Linear);
+    });
     game.Combo.Add(&game, [&screen, onScreen](Vec3 at, int combo) {
         Label& label = AddLabel(screen, "x" + std::to_string(combo),
                                 {.at = onScreen(at) + Vec2{0, 60},
@@ -254,32 +401,37 @@ void AddEffects(Node& screen, BubbleManager& game) {
     game.Sound.Add(&game, [](const std::string& clip) { AudioManager::Instance().PlaySound(clip); });
 }
 
-RoundDef BubbleRound() {
+RoundDef BubbleRound(MainLayerManager& layer) {
     return {.back = {Step::Leave, Step::Confirm, Step::Resume, Step::Leave},
             .byAd = false,
             .pays = Payday::DuringPlay,
             .confirmPanel = "planquit",
             .yes = "gameExitBack",
             .no = "gameexitcontinue",
-            .pause = RoundDef::PausePanel{.name = "planpause",
-                                          .icon = "bubble/ball_3",
-                                          .home = {"gameexit", Step::Confirm},
-                                          .resume = {"gamepausecontinue", Step::Resume},
-                                          .again = {"gamePauseAgain", Step::Play}}};
+            .pause =
+                RoundDef::PausePanel{.name = "planpause",
+                                     .icon = "bubble/ball_3",
+                                     .home = {"gameexit", Step::Confirm},
+                                     .resume = {"gamepausecontinue", Step::Resume},
+                                     .again = {"gamePauseAgain", Step::Play, [l = &layer] { l->gamePauseAgain(); }}}};
 }
 
+/// Seconds between the win panel's stars.
+constexpr float kStarDelay = 0.35f;
+
 /// The win panel shows the stars and the coins of the level; the lose panel offers the level again.
-void AddResultPanels(Node& scene, BubbleManager& game, Round& round) {
+void AddResultPanels(Node& scene, BubbleManager& game, Round& round, MainLayerManager& layer) {
+    MainLayerManager* l = &layer;
     const ResultPanel win = AddResultPanel(scene, "Panelwin",
                                            {.title = "Well done!",
                                             .won = true,
                                             .values = {"bubble/star", Icons::kCoin},
-                                            .again = {"gamenext", round.Bound(Step::Play)},
+                                            .again = {"gamenext", [l] { l->gamenext(); }},
                                             .home = {"gameExitBack", round.Bound(Step::Leave)}});
     const ResultPanel lose = AddResultPanel(scene, "Panellose",
                                             {.title = "Try again!",
                                              .won = false,
-                                             .again = {"gameLoseAgain", round.Bound(Step::Play)},
+                                             .again = {"gameLoseAgain", [l] { l->gameLoseAgain(); }},
                                              .home = {"gameFaildBack", round.Bound(Step::Leave)}});
     // On to the next level, not the same again; and the level's stars as stars.
     win.card.Child("gamenext/Body/Icon").Need<Image>().Show(Icons::kNext);
@@ -289,16 +441,47 @@ void AddResultPanels(Node& scene, BubbleManager& game, Round& round) {
     std::array<Ref<Image>, 3> stars;
     for (int i = 0; i < 3; ++i) stars[size_t(i)] = AddIcon(starPill, "bubble/star_off", {float(i - 1) * 90, 0}, 66);
     game.WinPanel.Add(&game, [&round, root = Ref<Node>(win.root), stars, coins = win.values[1]] {
+        // The stars earned come one after another, each with its own chime.
+        const int earned = CommonDataBubble::current_game_star;
+        if (earned < 1 || earned > 3) D::warn("winstar Num is error");
         for (int i = 0; i < 3; ++i) {
-            const bool lit = i < CommonDataBubble::current_game_star;
+            const bool lit = i < earned;
             stars[size_t(i)]->Show(lit ? "bubble/star" : "bubble/star_off");
             stars[size_t(i)]->Self().SetScale(0.2f);
-            Tween::Scale(stars[size_t(i)]->Self(), 1, 0.4f).Delay(0.5f + 0.35f * float(i)).With(Ease::OutBack);
+            Tween& pop = Tween::Scale(stars[size_t(i)]->Self(), 1, 0.4f).Delay(0.5f + kStarDelay * float(i));
+            pop.With(Ease::OutBack);
+            if (lit) pop.Then([i] { AudioManager::Instance().PlaySound("one" + std::to_string(i + 1)); });
         }
         coins->SetNumber(CommonDataBubble::current_level_add_coin + 10);
         round.Open(*root);
     });
-    game.Lost.Add(&game, [&round, root = Ref<Node>(lose.root)] { round.Open(*root); });
+    // The level again for a rewarded video, offered while one is ready, between home and the level again.
+    Node& home = lose.card.Child("gameFaildBack");
+    Node& again = lose.card.Child("gameLoseAgain");
+    const float buttonsY = home.LocalPosition().y;
+    Button& video = AddButton(lose.card, "gameLoseReward",
+                              {.at = {0, buttonsY}, .icon = Icons::kVideo, .color = kGrape, .size = 120},
+                              [l] { l->gameLoseReward(); });
+    layer.loseRewardButton = video.Self();
+    layer.planlose = lose.root;
+    layer.planwin = win.root;
+    game.Lost.Add(&game,
+                  [&round, root = Ref<Node>(lose.root), button = Ref<Node>(video.Self()), &home, &again, buttonsY] {
+                      const MobileAdsManager* ads = MobileAdsManager::Instance.Get();
+                      const bool offered = ads && (ads->IsRewardedVideoReady() || ads->IsRewardedAdReady());
+                      button->SetActive(offered);
+                      const float apart = offered ? 190 : 120;
+                      home.SetLocalPosition({-apart, buttonsY, 0});
+                      again.SetLocalPosition({apart, buttonsY, 0});
+                      round.Open(*root);
+                  });
+    // Without a heart the level cannot start again: back to the games.
+    const Panel nolife = AddPanel(scene, "plan_nolife",
+                                  {.size = {520, 460}, .icon = "❤️", .title = "No hearts left", .accent = kCoral});
+    AddIcon(nolife.card, "💔", {0, 10}, 130);
+    AddButton(nolife.card, "NoLifeOk", {.at = {0, -140}, .icon = Icons::kHome, .color = kSky, .size = 120},
+              [l] { l->NoLifeOk(); });
+    layer.plan_nolife = nolife.root;
 }
 
 /// The pause is a flag of the game's, not the time scale: the panel's tweens and the music's pause go on.
@@ -366,6 +549,15 @@ Node& AddBuyBall(Node& scene, MainLayerManager& layer, const std::string& name, 
     return panel.root;
 }
 
+/// A line of an offer: a picture and a number beside it, in the child label "TextEdit".
+Node& AddStillToDo(Node& card, const std::string& name, const std::string& picture, Color tint = kWhite) {
+    Node& line = AddGroup(card, name, {0, -50});
+    AddIcon(line, picture, {-44, 0}, 64).Tint = tint;
+    AddLabel(line, "0", {.at = {34, 0}, .size = {110, 60}, .fontSize = 52, .name = "TextEdit"});
+    line.SetActive(false);
+    return line;
+}
+
 void AddPanels(Node& scene, Node& screen, MainLayerManager& layer) {
     MainLayerManager* l = &layer;
     Node& daoju = AddGroup(screen, "DaoJU");
@@ -393,6 +585,7 @@ void AddPanels(Node& scene, Node& screen, MainLayerManager& layer) {
               [l] { l->BuyBubbleReward(); });
     AddCloseButton(shots, "cancelPlanBuy", [l] { l->cancelPlanBuy(); });
     layer.plan_bubble = shots.root;
+    layer.loseText2 = AddStillToDo(shots.card, "loseText2", "bubble/pennant", kCoral);
 
     const Panel time = AddPanel(
         scene, "plan_time", {.size = {580, 600}, .icon = Icons::kTime, .title = "20 more seconds?", .accent = kSky});
@@ -402,6 +595,7 @@ void AddPanels(Node& scene, Node& screen, MainLayerManager& layer) {
               [l] { l->BuyTimeReward(); });
     AddCloseButton(time, "cancelPlanBuy", [l] { l->cancelPlanBuy(); });
     layer.plan_time = time.root;
+    layer.loseText1 = AddStillToDo(time.card, "loseText1", "bubble/target_clear");
 
     const Panel settings = AddPanel(scene, "planset", {.size = {520, 480}, .icon = Icons::kSettings, .accent = kSun});
     Toggle& music =
@@ -462,14 +656,18 @@ void WireScene(Node& scene) {
     game.lineMesh = board.AddChild("lineMesh");
     game.ball = MakeBubble;
     game.LineQiu = MakeDot;
+    game.sprite_qiu = DotLook;
     AddLauncher(board, game);
     AddPots(board, game);
     AddHud(screen, game);
-    Round& round = AddGameRound(scene, BubbleRound());
+    AddTopMarkers(game, *screen.Need<Hud>().TargetBlock);
+    AddStreak(screen, game);
+    AddGuideHand(screen, game);
+    MainLayerManager& layer = screen.AddChild("UI Root").Add<MainLayerManager>();
+    Round& round = AddGameRound(scene, BubbleRound(layer));
     game.round = round;
     AddButtons(screen, round);
-    AddResultPanels(scene, game, round);
-    MainLayerManager& layer = screen.AddChild("UI Root").Add<MainLayerManager>();
+    AddResultPanels(scene, game, round, layer);
     layer.bullemanage = game;
     layer.round = round;
     layer.musicOwner = scene;
@@ -479,6 +677,7 @@ void WireScene(Node& scene) {
     AddButton(round.PausePanel->Child("Card"), "gameset",
               {.at = {235, 120}, .icon = Icons::kSettings, .color = kSun, .size = 100}, [l = &layer] { l->gameset(); });
     AddPause(game, round);
+    scene.AddChild("ShowFPS").Add<ShowFPS>();
     AddEffects(screen, game);
     game.LevelBuilt.Add(&game, [&scene] { AudioManager::Instance().PlayMusic(scene, "bubble/gamebgclip1"); });
     game.Won.Add(&game, [&scene] { AudioManager::Instance().PlayMusic(scene, "bubble/win_end_bg"); });

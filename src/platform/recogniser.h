@@ -20,15 +20,19 @@ namespace chirpo::Recogniser {
 /// not understood can say it again, but one who is misheard gets an answer to something never said.
 ///
 /// What is heard is matched against a table (the room's voice commands, the dialogue's answers) when the heed is
-/// `Table`: then a guess whose unsure words all lie at its ends, as a breath or the room's noise makes them, is
-/// heard as its sure words (`SureWords`), and the table decides whether they mean anything.
+/// `Table`: then the tables' own phrases are likelier words, and a guess whose unsure words all lie at its ends, as a
+/// breath or the room's noise makes them, is heard as its sure words (`SureWords`), and the table decides whether they
+/// mean anything.
 enum class Heed {
     /// Anything a child may say: the talk button's questions, answered as they are heard.
     Anything,
     /// Words that a table of phrases must match before anything is done with them.
     Table,
 };
-std::string Recognise(const Samples& speech, Heed heed = Heed::Anything);
+///
+/// `room` is the whole recording that the speech was cut from, when there is one: the recogniser takes the measure
+/// of the room's noise from all of it, before and after the child spoke.
+std::string Recognise(const Samples& speech, Heed heed = Heed::Anything, const Samples* room = nullptr);
 
 struct Hypothesis {
     std::string words;
@@ -42,7 +46,7 @@ struct Hypothesis {
     std::vector<Word> each;
 };
 /// The recogniser's best guess however unsure it is, for measuring it.
-Hypothesis Hear(const Samples& speech);
+Hypothesis Hear(const Samples& speech, Heed heed = Heed::Anything, const Samples* room = nullptr);
 
 /// The words of a guess between its first and last sure word; empty when an unsure word lies between them, or when
 /// they are fewer than half of its words.

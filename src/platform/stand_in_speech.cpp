@@ -65,7 +65,7 @@ std::string FormValue(std::string_view text) {
 
 std::string Heard(const Samples& recording) {
     const Samples speech = Trimmed(recording);
-    return speech.values.empty() ? "" : Recogniser::Recognise(speech);
+    return speech.values.empty() ? "" : Recogniser::Recognise(speech, Recogniser::Heed::Anything, &recording);
 }
 
 Http::Response RecognitionUpload(const Http::Request& request) {

@@ -239,5 +239,29 @@ TEST(Sound, PlaysAtOnceAtItsPitchAndEnds) {
     EXPECT_FALSE(source.IsPlaying());
 }
 
+TEST(Sound, ALogarithmicRollOffHalvesAtTwiceTheNearDistanceWhereALinearOneHasHardlyFaded) {
+    Driver app({.wire = [](Node& scene) { scene.AddChild("Far", {0, 0, 300}).Add<SoundSource>(); }});
+    Samples tone;
+    for (int i = 0; i < Mixer::kRate; ++i) tone.values.push_back(0.5f * std::sin(2 * kPi * 10 * (i % 128) / 128));
+    SoundSource& source = NodeNamed("Far").Need<SoundSource>();
+    source.Spatial = true;
+    source.MinDistance = 150;
+    source.MaxDistance = 1500;
+    const auto peak = [&](SoundSource::Falloff falloff) {
+        source.RollOff = falloff;
+        source.Play(std::make_shared<Sound>(tone));
+        app.Wait(0.2f);
+        const std::vector<float> mix = Mixer::Output(2048);
+        source.Stop();
+        app.Wait(0.1f);
+        return std::ranges::max(mix, {}, [](float v) { return std::abs(v); });
+    };
+    const float linear = std::abs(peak(SoundSource::Falloff::Linear));
+    const float logarithmic = std::abs(peak(SoundSource::Falloff::Logarithmic));
+    ASSERT_GT(linear, 0.05f);
+    // 150 / 300 against 1 - 150 / 1350.
+    EXPECT_NEAR(logarithmic / linear, 0.5f / (1 - 150.f / 1350), 0.04f);
+}
+
 } // namespace
 } // namespace chirpo

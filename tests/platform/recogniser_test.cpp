@@ -150,3 +150,29 @@ TEST(SpeechLevel, FollowsTheRoomsNoiseAndFallsBackWhenItStops) {
 }
 
 } // namespace chirpo
+
+namespace chirpo {
+
+TEST(Recogniser, AnUnsureGuessIsHeardAgainThroughAFaintHissAndTheSurerKept) {
+    // A made voice at a child's pitch buzzes, with deep valleys between its harmonics that no room lets through.
+    // Heard as it is, these came out as "do you like the old" and "can you then", both unsure.
+    for (const char* sentence : {"do you like apples", "can you dance"}) {
+        const Samples voice = MadeVoice(sentence);
+        ASSERT_GT(voice.Seconds(), 0.5f) << "espeak-ng speaks";
+        const Recogniser::Hypothesis heard = Recogniser::Hear(voice);
+        EXPECT_EQ(heard.words, sentence);
+        EXPECT_GE(heard.confidence, Recogniser::kLeastConfidence);
+        EXPECT_FLOAT_EQ(Recogniser::Hear(voice).confidence, heard.confidence) << "the hiss is the same each time";
+    }
+}
+
+TEST(Recogniser, AnUnsureGuessForATableIsHeardAgainWithTheTablesPhrases) {
+    // In a fan's noise 14 dB below the child these were heard as "i am from" and "and please", unsure.
+    for (const char* command : {"dance for me", "dance please"}) {
+        const std::string heard =
+            Recogniser::Recognise(InTheRoom(Utterance(command), 14, 0.3f), Recogniser::Heed::Table);
+        EXPECT_NE(heard.find("dance"), std::string::npos) << command << " was heard as \"" << heard << "\"";
+    }
+}
+
+} // namespace chirpo

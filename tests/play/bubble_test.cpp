@@ -1,23 +1,30 @@
 #include "bubble/board/bubble_manager.h"
 #include "bubble/board/constants.h"
+#include "bubble/board/decor.h"
 #include "bubble/board/game_data_manager.h"
+#include "bubble/board/hud.h"
+#include "bubble/board/main_layer_manager.h"
 #include "core/prefs/player_prefs_key.h"
 #include "engine/time/time.h"
+#include "engine/ui/debug_overlay.h"
 #include "tests/support/mini_games.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <deque>
+#include <fstream>
 
 namespace chirpo::BubbleShooter {
 namespace {
 
 BubbleManager& Game() { return *Find<BubbleManager>(); }
 
-/// Where a finger aims at an angle: a little above the launcher, along the angle.
+/// Where a finger aims at an angle: a little above the launcher, along the angle, short of the booster buttons that
+/// stand at the left edge.
 Vec2 AimPoint(const BubbleManager& game, float angle) {
     const Vec2 launcher = game.BoardToScreen(Vec2(game.GetShooterPosition()));
     const float radians = angle / 57.29578f;
-    return launcher + 300.f * Vec2{std::cos(radians), std::sin(radians)};
+    return launcher + 200.f * Vec2{std::cos(radians), std::sin(radians)};
 }
 
 /// What a shot of a colour that lands in a cell would do: the chain it makes and what then falls.
@@ -112,6 +119,19 @@ Plan BestShot(BubbleManager& game, int colour) {
     return best;
 }
 
+/// With BUBBLE_SHOTS set to a folder, the play-throughs leave pictures of the screens there to look at.
+void Shoot(Driver& app, const std::string& name) {
+    if (const char* folder = std::getenv("BUBBLE_SHOTS"))
+        std::ofstream(std::string(folder) + "/" + name + ".png", std::ios::binary) << app.Shot().EncodePng();
+}
+
+/// Type 2's pennants stand in exactly the empty cells of the top row.
+void ExpectPennantsOnTheClearedTopCells(const BubbleManager& game) {
+    ASSERT_EQ(game.top_nume.size(), size_t(G::cols));
+    for (int col = 0; col < G::cols; ++col)
+        EXPECT_EQ(game.top_nume[size_t(col)]->IsActive(), !game._grid->Get(0, col)) << "column " << col;
+}
+
 bool Ready() {
     const BubbleManager& game = Game();
     return game.iswinorlose || !game.IsBusy();
@@ -144,8 +164,18 @@ bool PlayLevel(Driver& app) {
         if (!app.Until(Ready, 12)) return false;
         // The next shot loads once the shot's bubbles have popped and the board has moved.
         (void)app.Until([] { return Game().iswinorlose || Game()._shooter || Game()._grid->Count() == 0; }, 3);
+        if (CommonDataBubble::current_game_type == 2 && !Game().iswinorlose) ExpectPennantsOnTheClearedTopCells(Game());
+        if (shot == 6) Shoot(app, "level" + std::to_string(*CommonDataBubble::level_number) + "_play");
+        // From the third level, a streak of chain shots shows on the bar, a fifth for each.
+        const int combo = CommonDataBubble::Combo_number;
+        if (CommonDataBubble::level_number >= 3 && combo >= 2 && !Game().iswinorlose) {
+            const RewardProgress& bar = *Find<RewardProgress>();
+            EXPECT_FALSE(bar.moveOut);
+            EXPECT_FLOAT_EQ(bar.Value(), 0.2f * float(combo));
+            if (combo >= 4) Shoot(app, "streak");
+        }
     }
-    return CommonDataBubble::game_win_or_lose;
+    return Game().iswinorlose && CommonDataBubble::game_win_or_lose;
 }
 
 } // namespace
@@ -158,7 +188,22 @@ TEST(BubbleShooter, ABotWinsEveryLevelByTouchAndIsPaidItsStarsAndTenCoinsEach) {
         const int coinsBefore = PlayerPrefsKey::GetGameCoins();
         const bool won = PlayLevel(app);
         ASSERT_TRUE(won) << "type " << *CommonDataBubble::current_game_type;
+        // What the bot had to spare, for tuning the levels: each counted level is won with shots left over.
+        const int spare = *CommonDataBubble::current_bull_number + (Game()._shooter ? 1 : 0) + (Game()._next ? 1 : 0);
+        RecordProperty("spareShotsLevel" + std::to_string(level), spare);
+        if (level == 1) {
+            // The win's garland: every top cell has its pennant, and fireworks follow until the panel.
+            app.Step(2);
+            for (const Ref<Node>& pennant : Game().top_nume) EXPECT_TRUE(pennant->IsActive());
+            Shoot(app, "win1_0s");
+            for (const auto& [seconds, name] : {std::pair{1.0f, "win1_1s"}, {4.0f, "win1_5s"}, {5.5f, "win1_10_5s"}}) {
+                app.Wait(seconds);
+                Shoot(app, name);
+            }
+            EXPECT_FALSE(IsShown("gamenext")) << "the panel waits for the fireworks";
+        }
         app.UntilReachable("gamenext", 20);
+        if (level == 1) Shoot(app, "win1_panel");
         const int stars = CommonDataBubble::current_game_star;
         EXPECT_EQ(GameDataManager::Instance().getLevelStar(level), stars);
         EXPECT_EQ(PlayerPrefsKey::GetGameCoins() - coinsBefore, GameDataManager::getCanAddCoin(stars, 0) + 10);
@@ -198,6 +243,25 @@ void Fire(Driver& app, float angle) {
     ASSERT_TRUE(app.Until(Ready, 12));
 }
 
+/// The shots run out: what is on the launcher and the next bubble go where they do least.
+void RunOutOfShots(Driver& app) {
+    CommonDataBubble::current_bull_number = 0;
+    while (Game()._shooter || Game()._next) {
+        const Plan bad = [] {
+            Plan worst{90, 1 << 30};
+            for (float angle = 20; angle <= 160; angle += 10) {
+                Game().HandleTouchMoved(AimPoint(Game(), angle));
+                const Index cell = Misc::PositionToIndex(Game()._boundRect, Game().AimPath().back());
+                const int worth = Predict(Game(), cell, Game()._shooter->type).Worth();
+                if (worth < worst.worth) worst = {angle, worth};
+            }
+            return worst;
+        }();
+        Fire(app, bad.angle);
+        if (Game().iswinorlose) break;
+    }
+}
+
 } // namespace
 
 TEST(BubbleShooter, BoostersAreBoughtWithCoinsPutOnTheLauncherAndClearTheBoard) {
@@ -221,6 +285,7 @@ TEST(BubbleShooter, BoostersAreBoughtWithCoinsPutOnTheLauncherAndClearTheBoard) 
         const int coins = PlayerPrefsKey::GetGameCoins();
         app.Tap(button);
         ASSERT_TRUE(IsShown(buy)) << "none in stock: the shop";
+        Shoot(app, buy);
         TapWhenReachable(app, "Buttonbuy");
         EXPECT_EQ(PlayerPrefsKey::GetGameCoins(), coins - G::price_props);
         ASSERT_TRUE(app.Until([] { return !CommonDataBubble::game_is_pause; }, 2));
@@ -235,6 +300,14 @@ TEST(BubbleShooter, BoostersAreBoughtWithCoinsPutOnTheLauncherAndClearTheBoard) 
     EXPECT_EQ(Prefs::GetInt("TaskRainNumber"), 1);
     EXPECT_EQ(Prefs::GetInt("TaskCleanNumber"), 1);
     EXPECT_EQ(Prefs::GetInt("Zevivi_clour_num"), 0);
+
+    // The variant without a way back, for a scene's control: a second call keeps a booster on the launcher.
+    const int colour = Game()._shooter->type;
+    Game().ExchangeColorBull(11);
+    EXPECT_EQ(Game().bubble_tag, colour);
+    Game().ExchangeColorBull(12);
+    EXPECT_EQ(Game()._shooter->type, 12);
+    EXPECT_EQ(Game().bubble_tag, 11) << "the booster taken off counts as the launcher's own";
 }
 
 TEST(BubbleShooter, TheFreeBoosterFliesABombOrOnTimedLevelsALightningToTheLauncher) {
@@ -258,26 +331,12 @@ TEST(BubbleShooter, TheFreeBoosterFliesABombOrOnTimedLevelsALightningToTheLaunch
 TEST(BubbleShooter, EachKindOfLossEndsOnTheLosePanelOrOnItsOffer) {
     GameDriver app("GameBubble");
     TapWhenReachable(app, "buttonplayclose");
-    // Out of shots, in the top-row, rescue, pot and round-board levels: the last shot sticks and the level is lost.
-    for (int level : {1, 2, 8, 11}) {
+    // Out of shots, in the top-row, rescue, pot and both round-board levels: the last shot sticks and the level is
+    // lost.
+    for (int level : {1, 2, 8, 11, 15}) {
         SCOPED_TRACE(level);
         StartLevel(app, level);
-        CommonDataBubble::current_bull_number = 0;
-
-        while (Game()._shooter || Game()._next) {
-            const Plan bad = [] {
-                Plan worst{90, 1 << 30};
-                for (float angle = 20; angle <= 160; angle += 10) {
-                    Game().HandleTouchMoved(AimPoint(Game(), angle));
-                    const Index cell = Misc::PositionToIndex(Game()._boundRect, Game().AimPath().back());
-                    const int worth = Predict(Game(), cell, Game()._shooter->type).Worth();
-                    if (worth < worst.worth) worst = {angle, worth};
-                }
-                return worst;
-            }();
-            Fire(app, bad.angle);
-            if (Game().iswinorlose) break;
-        }
+        RunOutOfShots(app);
         app.UntilReachable("gameLoseAgain", 3);
         EXPECT_FALSE(CommonDataBubble::game_win_or_lose);
         app.Tap("gameLoseAgain");
@@ -291,6 +350,9 @@ TEST(BubbleShooter, EachKindOfLossEndsOnTheLosePanelOrOnItsOffer) {
     // Each second drops what the poll ran past it, so 120 seconds take a little longer.
     app.Wait(130);
     app.UntilReachable("Plan_buy_times", 2);
+    EXPECT_EQ(NodeNamed("loseText1/TextEdit").Need<Label>().Text, std::to_string(Game()._grid->MaxRow() + 1))
+        << "the rows still to clear";
+    Shoot(app, "buy_time");
     const int coins = PlayerPrefsKey::GetGameCoins();
     app.Tap("Plan_buy_times");
     EXPECT_EQ(PlayerPrefsKey::GetGameCoins(), coins - G::price_bubbles);
@@ -303,6 +365,100 @@ TEST(BubbleShooter, EachKindOfLossEndsOnTheLosePanelOrOnItsOffer) {
     app.UntilScene("SmallGamesScene", 3);
 }
 
+TEST(BubbleShooter, AVideoOnTheLosePanelPlaysTheLevelAgainAndWithoutAHeartTheGameSendsTheChildHome) {
+    GameDriver app("GameBubble", true);
+    TapWhenReachable(app, "buttonplayclose");
+    ASSERT_TRUE(app.Until([] { return Ready() && Game()._shooter; }, 8));
+    RunOutOfShots(app);
+    // A video is ready, so five more shots are offered first, with the top cells still to clear.
+    app.UntilReachable("cancelPlanBuy", 3);
+    EXPECT_EQ(NodeNamed("loseText2/TextEdit").Need<Label>().Text,
+              std::to_string(Game().Target_quantity - Game().Target_current_number));
+    Shoot(app, "buy_shots");
+    // With fewer coins than five shots cost, buying says so for two seconds and the level is lost.
+    PlayerPrefsKey::AddGameCoins(G::price_bubbles - 1 - PlayerPrefsKey::GetGameCoins());
+    app.Tap("Plan_buy_bubbles");
+    EXPECT_TRUE(IsShown("plan_no_coin"));
+    Shoot(app, "no_coin");
+    EXPECT_EQ(PlayerPrefsKey::GetGameCoins(), G::price_bubbles - 1) << "nothing spent";
+    app.Wait(1.5f);
+    EXPECT_FALSE(IsShown("gameLoseReward"));
+    app.Wait(0.6f);
+    Shoot(app, "lose_panel");
+    TapWhenReachable(app, "gameLoseReward");
+    TapWhenReachable(app, "CloseAd", 40);
+    TapWhenReachable(app, "buttonplayclose");
+    ASSERT_TRUE(app.Until([] { return Ready() && Game()._shooter; }, 8)) << "the level again";
+    EXPECT_EQ(*CommonDataBubble::level_number, 1);
+    EXPECT_FALSE(Game().iswinorlose);
+
+    Find<MainLayerManager>()->HeartNumber = [] { return 0; };
+    RunOutOfShots(app);
+    TapWhenReachable(app, "cancelPlanBuy");
+    TapWhenReachable(app, "gameLoseAgain");
+    ASSERT_TRUE(IsShown("plan_nolife"));
+    EXPECT_FALSE(Game()._shooter) << "no level starts without a heart";
+    Shoot(app, "no_life");
+    TapWhenReachable(app, "NoLifeOk");
+    app.UntilScene("SmallGamesScene", 3);
+}
+
+TEST(BubbleShooter, AShotsBonusThatFindsTheLauncherDryLoadsItAndAMalusOnlyShowsItself) {
+    GameDriver app("GameBubble");
+    TapWhenReachable(app, "buttonplayclose");
+    ASSERT_TRUE(app.Until([] { return Ready() && Game()._shooter; }, 8));
+    // The launcher has run dry just as a shots-plus-three bubble is hit, which adds the three.
+    BubbleManager& game = Game();
+    for (Ref<Bubble>* waiting : {&game._shooter, &game._next}) {
+        (*waiting)->Self().Destroy();
+        *waiting = nullptr;
+    }
+    CommonDataBubble::current_bull_number = 3;
+    game.PopShotNumber({0, 100, 0}, false);
+    app.Step(20);
+    Shoot(app, "shot_pop");
+    EXPECT_FALSE(game._shooter) << "the pop-up reloads only when it arrives";
+    app.Wait(1);
+    EXPECT_TRUE(game._shooter);
+    EXPECT_FALSE(FindNode("popNumPrefab")) << "and then it goes";
+
+    const int shots = CommonDataBubble::current_bull_number;
+    game.PopShotNumber({0, 100, 0}, true);
+    app.Wait(1);
+    EXPECT_EQ(*CommonDataBubble::current_bull_number, shots);
+    EXPECT_EQ(game.ShootBallNumber->Text, std::to_string(shots));
+
+    // One still on its way when the level starts again goes with the level it belonged to.
+    game.PopShotNumber({0, 100, 0}, false);
+    PlayAgain(app);
+    app.Step(2);
+    EXPECT_FALSE(FindNode("popNumPrefab"));
+}
+
+TEST(BubbleShooter, AFullBoardWithAShotInFlightKeepsWithinTheFramesBudget) {
+    GameDriver app("GameBubble");
+    TapWhenReachable(app, "buttonplayclose");
+    // The fullest level: eleven rows, a hundred and sixteen bubbles, the view full from the HUD to the launcher's
+    // line.
+    StartLevel(app, 18);
+    ASSERT_GE(Game()._grid->Count(), 110);
+    const Vec2 point = AimPoint(Game(), 75);
+    app.Down(point);
+    app.Move(point);
+    const Driver::Benchmark aiming = app.Bench(60);
+    app.Up();
+    const Driver::Benchmark flying = app.Bench(30);
+    Shoot(app, "full_board");
+    for (const Driver::Benchmark& cost : {aiming, flying}) {
+        EXPECT_LE(cost.triangles, 60000);
+        EXPECT_LE(cost.drawCalls, 150);
+        // The budget is for the 99th percentile on an idle machine; the median keeps well under it on a busy one.
+        EXPECT_LE(cost.stepMs.p50, 2.0) << "a frame's logic";
+    }
+    RecordProperty("aimingLogicP99Ms", std::to_string(aiming.stepMs.p99));
+    RecordProperty("flyingLogicP99Ms", std::to_string(flying.stepMs.p99));
+}
+
 TEST(BubbleShooter, APressOnPauseOrSwapNeverAlsoFires) {
     GameDriver app("GameBubble");
     TapWhenReachable(app, "buttonplayclose");
@@ -313,8 +469,27 @@ TEST(BubbleShooter, APressOnPauseOrSwapNeverAlsoFires) {
     app.Wait(1);
     EXPECT_EQ(Prefs::GetInt("TaskShootNumber"), 0);
     EXPECT_FALSE(Game()._fired);
+    EXPECT_TRUE(IsShown("GuideHand")) << "the first level's hand shows how to aim until the first shot";
+    Shoot(app, "guide_hand");
+    // Aiming takes the hand away, and the dots take the shooter's colour, which shows on the pale board.
+    const Vec2 aim = AimPoint(Game(), 100);
+    app.Down(aim);
+    app.Move(aim);
+    EXPECT_FALSE(IsShown("GuideHand"));
+    const Image& dot = *Game().lineMesh->Children().front()->Get<Image>();
+    EXPECT_NE(dot.Tint, kWhite);
+    app.Move(Game().BoardToScreen(Vec2(Game().GetShooterPosition())) - Vec2{0, 60});
+    app.Up();
+    app.Step(3);
+    EXPECT_EQ(Prefs::GetInt("TaskShootNumber"), 0) << "let go below the launcher, nothing is fired";
+    std::vector<int> throws;
+    Game().Thrown.Add(&Game(), [&throws](int side) { throws.push_back(side); });
     Fire(app, 60);
     EXPECT_EQ(Prefs::GetInt("TaskShootNumber"), 1);
+    Fire(app, 90);
+    Fire(app, 140);
+    EXPECT_EQ(throws, (std::vector<int>{1, 0, -1})) << "the owl throws right, up the middle, then left";
+    EXPECT_FALSE(IsShown("GuideHand"));
 }
 
 } // namespace chirpo::BubbleShooter
@@ -334,7 +509,44 @@ TEST(BubbleShooter, EachLevelShowsItsOwnHudAndARestartCancelsTheWinStillToCome) 
         EXPECT_EQ(IsShown("ShootBallNumber"), hud.shots);
         EXPECT_EQ(IsShown("TimeShow"), hud.time);
         EXPECT_EQ(IsShown("LevelTarget"), hud.target);
+        if (!hud.time) continue;
+        // The timer counts up to the level's seconds, then all eight lights round its clock are lit.
+        const TimeShowControl& timer = *Find<TimeShowControl>();
+        ASSERT_TRUE(app.Until([&timer] { return timer.text_num->Text == "120"; }, 5));
+        EXPECT_EQ(timer.current_ban_num, 8);
+        app.Wait(0.5f);
+        Shoot(app, "timer");
     }
+
+    // The developer's frame-rate readout counts the frames a second while the debug overlay is on.
+    DebugOverlay::Enable(true);
+    app.Wait(1.2f);
+    EXPECT_NEAR(Find<ShowFPS>()->f_Fps, 60, 1);
+    EXPECT_GT(DebugOverlay::Count(), 0);
+    DebugOverlay::Enable(false);
+
+    // A score that reaches the best at once flies the right star to the bar first; it lights when it lands.
+    const Hud& hud = *Find<Hud>();
+    Game().ChangeFraction(*CommonDataBubble::max_Fraction);
+    EXPECT_TRUE(FindNode("starMove"));
+    EXPECT_EQ(hud.Stars[2]->Shown(), "bubble/star_off");
+    app.Wait(1.3f);
+    Shoot(app, "star_flies");
+    app.Wait(0.8f);
+    EXPECT_EQ(hud.Stars[2]->Shown(), "bubble/star");
+    EXPECT_EQ(hud.Stars[1]->Shown(), "bubble/star_off") << "one star a change of the score";
+    EXPECT_FALSE(FindNode("starMove"));
+    Game().ChangeFraction(0);
+    Game().ChangeFraction(0);
+    app.Wait(2.1f);
+    EXPECT_EQ(hud.Stars[1]->Shown(), "bubble/star");
+    EXPECT_EQ(hud.Stars[0]->Shown(), "bubble/star");
+    Game().ChangeFraction(-*CommonDataBubble::max_Fraction);
+
+    // The level's flag waves now and then.
+    ASSERT_TRUE(Find<LevelEffect>());
+    Node* flag = &Find<LevelEffect>()->Self();
+    EXPECT_TRUE(app.Until([flag] { return std::abs(std::remainder(flag->LocalEuler().z, 360.f)) > 2; }, 9));
 
     // Level 1 is won, and replayed from the pause panel before its win has been paid.
     BubbleManager& game = Game();

@@ -194,6 +194,48 @@ TEST(LetterRunner, ABotRunsToTheFinishMarksItsLettersAndBanksItsCoins) {
     EXPECT_EQ(Prefs::GetInt("TotalCoins"), coins) << "a new run starts with the coins banked";
 }
 
+/// On the bending road, with a bot running and every continue bought: what each frame draws stays within the budget
+/// of the speed table, and the times are printed for a look beside it (they move with the machine's load).
+TEST(LetterRunner, TheBendingRoadKeepsItsDrawingWithinTheBudget) {
+    Driver app(RunnerDef("EnglishLetterRunner"));
+    OpenRunner(app, "EnglishLetterRunner");
+    Prefs::SetInt("tutorials", Tutorials::kRunsTaught);
+    app.Load(Scenes::ActiveName());
+    Prefs::SetInt("TotalCoins", 100000);
+    Bot bot(app);
+    const auto play = [&](float seconds) {
+        (void)app.Until(
+            [&] {
+                if (IsReachable("CoinContinue")) app.Tap("CoinContinue");
+                else bot.Play();
+                return IsShown("LetterBoard");
+            },
+            seconds);
+    };
+    // Until the road has bent all the way one way.
+    play(12);
+    const Environment& light = Environment::Current();
+    EXPECT_GT(Length(light.Bend), 0.0015f) << "the road bends";
+    std::vector<double> draws, steps;
+    int drawCalls = 0, triangles = 0;
+    for (int sample = 0; sample < 16 && !IsShown("LetterBoard"); ++sample) {
+        play(1);
+        const Driver::Benchmark cost = app.Bench(20);
+        draws.push_back(cost.drawMs.p50);
+        steps.push_back(cost.stepMs.p99);
+        drawCalls = std::max(drawCalls, cost.drawCalls);
+        triangles = std::max(triangles, cost.triangles);
+    }
+    ASSERT_FALSE(draws.empty());
+    std::ranges::sort(draws);
+    std::ranges::sort(steps);
+    std::printf("bending road: draw p50 %.1f ms (samples %.1f to %.1f), logic p99 %.2f ms at most, %d draw calls, "
+                "%d triangles\n",
+                draws[draws.size() / 2], draws.front(), draws.back(), steps.back(), drawCalls, triangles);
+    EXPECT_LE(triangles, 60000);
+    EXPECT_LE(drawCalls, 150);
+}
+
 TEST(LetterRunner, ACrashBuysAContinueWithRunnerCoinsAndTheRunGoesOn) {
     Driver app(RunnerDef("EnglishLetterRunner"));
     OpenRunner(app, "EnglishLetterRunner");
@@ -283,6 +325,9 @@ TEST(LetterRunner, TheGooseComesOnAtABumpLungesAtACrashAndFallsBackOutOfSight) {
     EXPECT_LT(behind, 3);
     EXPECT_GT(std::abs(goose.Self().Position().x - GameController::Static->player->Self().Position().x), 0.5f)
         << "beside the runner's line, never over it";
+    const Vec3 toRunner = GameController::Static->player->Self().Position() - goose.Self().Position();
+    EXPECT_GT(goose.Self().Forward().x * toRunner.x, 0.25f * std::abs(toRunner.x))
+        << "turned in towards the runner, so that its beak is seen from the side";
     app.Wait(5);
     EXPECT_FALSE(goose.isNear);
     EXPECT_FALSE(seen()) << "fallen back";

@@ -6,7 +6,9 @@
 
 #include <flite/flite.h>
 
+#include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <random>
 
 extern "C" cst_voice* register_cmu_us_slt(const char* folder);
@@ -48,6 +50,21 @@ Samples InTheRoom(const Samples& speech, float below, float lead) {
     for (size_t i = 0; i < voice.values.size(); ++i)
         room.values[i + static_cast<size_t>(lead * 16000)] += voice.values[i];
     return room;
+}
+
+Samples MadeVoice(const std::string& text) {
+    std::string command = "espeak-ng -v en-us -p 90 -s 150 --stdout '";
+    for (const char c : text)
+        if (std::isalpha(static_cast<unsigned char>(c)) || c == ' ') command += c;
+    command += "' 2>/dev/null";
+    std::string wav;
+    if (FILE* voice = popen(command.c_str(), "r")) {
+        char buffer[4096];
+        for (size_t read; (read = fread(buffer, 1, sizeof buffer, voice)) > 0;) wav.append(buffer, read);
+        pclose(voice);
+    }
+    const std::optional<Samples> samples = Samples::Decode(wav);
+    return samples ? samples->Resampled(16000) : Samples{.rate = 16000};
 }
 
 } // namespace chirpo

@@ -14,4 +14,7 @@ Samples RoomNoise(float seconds, float rms, int rate = 16000, uint32_t seed = 7)
 /// under the speech.
 Samples InTheRoom(const Samples& speech, float below, float lead);
 
+/// A sentence in eSpeak NG's American voice at a child's pitch, a made voice that buzzes; empty without espeak-ng.
+Samples MadeVoice(const std::string& text);
+
 } // namespace chirpo

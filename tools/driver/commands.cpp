@@ -40,7 +40,8 @@ float Number(const std::string& word, float least = 0) {
 }
 
 Key KeyNamed(const std::string& name) {
-    const Words names{"back", "left", "right", "up", "down", "space", "enter", "backspace", "a", "d", "s", "w"};
+    const Words names{"back",      "left", "right", "up", "down", "space", "enter",
+                      "backspace", "a",    "d",     "s",  "w",    "g",     "r"};
     const auto found = std::ranges::find(names, name);
     if (found == names.end()) throw std::runtime_error("there is no key " + name);
     return static_cast<Key>(found - names.begin());

@@ -1,5 +1,7 @@
 // chirpo-language-model SOURCE DICTIONARY FOLDER: writes FOLDER/pet.lm, the recogniser's language model of what a
-// child says to the pet, and FOLDER/pet.txt, the sentences that it was made from.
+// child says to the pet, and FOLDER/pet.txt, the sentences that it was made from; and FOLDER/table.lm with
+// FOLDER/table.txt, the model of the phrases that a table matches what the device recogniser hears against: the voice
+// commands and the spoken dialogue's answers.
 //
 // The sentences are data/hearing/*.txt, the dialogue's answers, the chatbot's patterns, the voice commands and the
 // suggested questions. A pattern's wildcard splits it: the words before it do not end a sentence, and the words after
@@ -195,7 +197,8 @@ int main(int argc, char** argv) {
     try {
         if (argc != 4) throw std::runtime_error("usage: chirpo-language-model SOURCE DICTIONARY FOLDER");
         const fs::path source = argv[1], folder = argv[3];
-        Model model(Dictionary(argv[2]));
+        const std::set<std::string> dictionary = Dictionary(argv[2]);
+        Model model(dictionary), table(dictionary);
 
         std::vector<fs::path> files;
         for (const auto& file : fs::directory_iterator(source / "data/hearing")) files.push_back(file.path());
@@ -208,9 +211,15 @@ int main(int argc, char** argv) {
         // The spoken dialogue's answers: its lines that begin with "- ".
         std::istringstream dialogue(Read(source / "data/english/dialogue.txt"));
         for (std::string line; std::getline(dialogue, line);)
-            if (line.starts_with("- ")) model.Add(line.substr(2));
+            if (line.starts_with("- ")) {
+                model.Add(line.substr(2));
+                table.Add(line.substr(2));
+            }
         const nlohmann::json commands = nlohmann::json::parse(Read(source / "data/chat/commands.json"));
-        for (const auto& command : commands.at("commands")) model.Add(command.at("say").get<std::string>());
+        for (const auto& command : commands.at("commands")) {
+            model.Add(command.at("say").get<std::string>());
+            table.Add(command.at("say").get<std::string>());
+        }
         const nlohmann::json prompts = nlohmann::json::parse(Read(source / "data/localisation/prompts.json"));
         for (const auto& [term, texts] : prompts.items())
             if (term.starts_with("Question") && texts.contains("English"))
@@ -221,13 +230,15 @@ int main(int argc, char** argv) {
         for (const fs::path& file : files) AddPatterns(model, Read(file));
 
         fs::create_directories(folder);
-        for (const auto& [name, text] : {std::pair{"pet.lm", model.Arpa()}, std::pair{"pet.txt", model.Sentences()}}) {
+        for (const auto& [name, text] :
+             {std::pair{"pet.lm", model.Arpa()}, std::pair{"pet.txt", model.Sentences()},
+              std::pair{"table.lm", table.Arpa()}, std::pair{"table.txt", table.Sentences()}}) {
             const fs::path draft = folder / (std::string(name) + ".draft");
             std::ofstream(draft, std::ios::binary) << text;
             fs::rename(draft, folder / name);
         }
-        if (model.Unknown() > 0)
-            std::cout << model.Unknown()
+        if (model.Unknown() + table.Unknown() > 0)
+            std::cout << model.Unknown() + table.Unknown()
                       << " sentences have words that the recogniser does not know, and were left out\n";
         return 0;
     } catch (const std::exception& fault) {

@@ -117,8 +117,9 @@ Picture Chick() {
 
 Picture AimDot() {
     Picture dot(48, 48);
-    dot.Fill(Disc(0.9f), kInk.WithAlpha(0.25f), 0.1f);
-    return dot.Fill(Disc(0.7f), kWhite);
+    // White, for the scene to tint with the shooter's colour, with a rim that shows on the pale board.
+    dot.Fill(Disc(0.95f), kInk.WithAlpha(0.55f), 0.08f);
+    return dot.Fill(Disc(0.72f), kWhite);
 }
 
 /// The meadow behind the board: sky, clouds, far hills, trees at both edges and flowers along the foot.
@@ -217,6 +218,15 @@ Picture TargetTop() {
     return picture.Fill(Polygon({{-0.32f, -0.15f}, {0.32f, -0.15f}, {0, 0.18f}}), Color(0x3FB838));
 }
 
+/// A pennant of the garland that grows along a cleared top row: a pale flag on its string, tinted by the scene.
+Picture Pennant() {
+    Picture flag(96, 128);
+    flag.Fill(Slab({2.2f, 0.1f}, 0.05f).At(0, 0.86f), 0x8B5A2B);
+    flag.Fill(Polygon({{-0.7f, 0.8f}, {0.7f, 0.8f}, {0, -0.9f}}), Color(0xD8CCB4));
+    flag.Fill(Polygon({{-0.57f, 0.72f}, {0.57f, 0.72f}, {0, -0.66f}}), kWhite, Color(0xEDE4D2));
+    return flag.Fill(Polygon(StarOutline(0.22f)).At(0, 0.3f), kWhite.WithAlpha(0.9f));
+}
+
 /// Clear the board: an empty frame with a sparkle in it.
 Picture TargetClear() {
     Picture picture(128, 128);
@@ -302,6 +312,16 @@ void AddSounds(Book& book) {
         return Hiss({.hz = {5000, 1500}, .seconds = 0.3f, .sharpness = 3}).Quieter(0.6f);
     });
     book.AddSound("bubble/collider_pen", [] { return Tone({.hz = 1600, .seconds = 0.05f, .decay = 9}).Quieter(0.4f); });
+    book.AddSound("bubble/winflower", [] {
+        return Hiss({.hz = {900, 4200}, .seconds = 0.3f}).Quieter(0.35f) + Chimes("C7 G6", 0.05f, 0.25f).Quieter(0.5f);
+    });
+    book.AddSound("bubble/mainscenegetstar", [] { return Chimes("E6 G6 C7", 0.06f, 0.35f).Quieter(0.6f); });
+    for (int star = 1; star <= 3; ++star)
+        book.AddSound("bubble/one" + std::to_string(star), [star] {
+            const char* notes[] = {"C6 E6", "E6 G6", "G6 C7"};
+            return Chimes(notes[star - 1], 0.07f, 0.4f).Echo().Quieter(0.7f);
+        });
+    book.AddSound("bubble/moveToPoint", [] { return Chimes("G6 C7", 0.05f, 0.2f).Quieter(0.5f); });
     book.AddSound("bubble/dropMonster", [] { return Chimes("G5 D5", 0.1f, 0.3f); });
     book.AddTune("bubble/gamebgclip1",
                  {.beatsPerMinute = 104,
@@ -339,6 +359,7 @@ const Recipes kBubble([](Book& book) {
     book.AddPicture("bubble/ball_60", [] { return Monster(Color(0x4FC3A1), Color(0xFFC94A), 3); });
     book.AddPicture("bubble/target_top", TargetTop);
     book.AddPicture("bubble/target_clear", TargetClear);
+    book.AddPicture("bubble/pennant", Pennant);
     book.AddPicture("bubble/meadow", Meadow);
     book.AddPicture("bubble/turret", Turret);
     book.AddPicture("bubble/base", LauncherBase);

@@ -6,6 +6,7 @@
 #include "bubble/board/constants.h"
 #include "bubble/board/game_data_manager.h"
 #include "bubble/board/levels.h"
+#include "bubble/board/shot_pops.h"
 #include "core/prefs/player_prefs_key.h"
 #include "engine/base/log.h"
 #include "engine/input/input.h"
@@ -74,20 +75,72 @@ void BubbleManager::initData() {
     flightSeconds = 0;
     BouncePosition = GetShooterPosition();
     ShowDots(false);
+    initTopNum();
     for (const Ref<Bubble>& monster : ball_monster_list)
         if (monster) monster->Self().Destroy();
     ball_monster_list.clear();
 }
 
+void BubbleManager::initTopNum() {
+    // Made once for the controller's life, and hidden for each level.
+    if (top_nume.empty() && SavaAnimation_dogbone && ball_parent)
+        for (int col = 0; col < G::cols; ++col) {
+            Node& marker = SavaAnimation_dogbone(*ball_parent);
+            marker.Name = "SavaAnimation_dogbone" + std::to_string(col);
+            top_nume.push_back(marker);
+        }
+    for (const Ref<Node>& marker : top_nume) {
+        if (!marker) continue;
+        Tween::KillAll(*marker);
+        marker->SetScale(1);
+        marker->SetLocalEuler({0, 0, 0});
+        if (Image* look = marker->Get<Image>()) look->Opacity = 1;
+        marker->SetActive(false);
+    }
+}
+
+void BubbleManager::resetTop() {
+    if (CommonDataBubble::current_game_type != 2) return;
+    for (int col = 0; col < int(top_nume.size()); ++col) {
+        Node* marker = top_nume[size_t(col)].Get();
+        if (!marker) continue;
+        marker->SetActive(!_grid->Get(0, col));
+        // In the parent's own units, the cell stays put however far the board has scrolled.
+        marker->SetLocalPosition(Misc::IndexToPosition(_boundRect, {0, col}, 0) - Vec3{0, _boundRect.top(), 0});
+        marker->SetScale(1);
+    }
+}
+
+void BubbleManager::showAfterRemove(Vec3 position, float time) {
+    if (!SavaAnimation_dogbone2 || !SavaAnimationEndPos || !SavaAnimationEndPos->Parent()) return;
+    After("showAfterRemove", time, [this, position] {
+        if (!SavaAnimationEndPos) return;
+        Node& layer = *SavaAnimationEndPos->Parent();
+        Node& flyer = SavaAnimation_dogbone2(layer);
+        const Vec2 from = BoardToScreen(Vec2(position));
+        flyer.SetLocalPosition(layer.ToLocal({from.x, from.y, 0}));
+        Tween::MoveLocal(flyer, SavaAnimationEndPos->LocalPosition(), 1.5f).With(Ease::InOutSine).Then([this, &flyer] {
+            Sound.Raise("moveToPoint");
+            flyer.Destroy();
+        });
+        Tween::Scale(flyer, {0.6f, 0.6f, 1}, 1.5f).With(Ease::InOutSine);
+    });
+}
+
 void BubbleManager::LoadNextLevel() {
     // A pending scroll, launcher start or win step of the level before must not reach into this one.
     for (std::string_view timer : kLevelTimers) CancelTimer(timer);
+    for (const Ref<Node>& pop : shotPops)
+        if (pop) pop->Destroy();
+    shotPops.clear();
     initData();
     RemoveShooter(_next);
     RemoveShooter(_shooter);
     RemoveShooter(reward_ball);
     if (ball_parent) Tween::KillAll(*ball_parent);
-    for (Node* child : ball_parent->Children()) child->Destroy();
+    for (Node* child : ball_parent->Children())
+        if (std::ranges::none_of(top_nume, [child](const Ref<Node>& marker) { return marker.Get() == child; }))
+            child->Destroy();
     if (Meshes) {
         // The round board of the level before goes, squares, bubbles and turn alike.
         for (Node* child : Meshes->Children())
@@ -406,6 +459,7 @@ void BubbleManager::GetMoveDistance() {
     GetMax_Cross();
     if (current_max_rows == 0) current_max_rows = G::rowsInData;
     if (type != 6 && current_max_rows != last_row_count) resetLayer(0.2f);
+    resetTop();
 }
 
 // The shooter queue.
@@ -418,6 +472,29 @@ void BubbleManager::LoadShooterBubble() {
     isLineTouch = true;
     flightSeconds = 0;
     Changed.Raise();
+}
+
+void BubbleManager::DealNext() {
+    if (!_next) _next = &GetShooterBubbleAtPosition(GetNextPosition(), Codes::None);
+}
+
+void BubbleManager::PopShotNumber(Vec3 at, bool minus) {
+    if (!popNumPrefab || !ShootBallNumber || !ShootBallNumber->Self().Parent()) return;
+    Node& counter = *ShootBallNumber->Self().Parent();
+    Node& layer = counter.Parent() ? *counter.Parent() : counter;
+    Label& label = popNumPrefab(layer);
+    if (minus) {
+        label.Text = "-3";
+        label.Tint = Color(0xF0553F);
+    }
+    const Vec2 from = BoardToScreen(Vec2(at));
+    label.Self().SetLocalPosition(layer.ToLocal({from.x, from.y, 0}));
+    EditPopNumber& pop = label.Self().Add<EditPopNumber>();
+    pop.game = this;
+    pop.label = label;
+    pop.to = counter.LocalPosition();
+    std::erase_if(shotPops, [](const Ref<Node>& node) { return !node; });
+    shotPops.push_back(label.Self());
 }
 
 void BubbleManager::MoveNextToLauncher() {
@@ -494,6 +571,12 @@ void BubbleManager::UpdateTouch() {
 
 void BubbleManager::HandleTouchBegan(Vec2 screen) {
     isCancleTouch = true;
+    if (_shooter && _shooter->type != LineType && sprite_qiu) {
+        LineType = _shooter->type;
+        for (const Ref<Node>& dot : dots)
+            if (dot) sprite_qiu(*dot, LineType);
+    }
+    AimBegan.Raise();
     HandleTouchMoved(screen);
 }
 
@@ -598,6 +681,7 @@ void BubbleManager::HandleTouchEnded(Vec2 screen) {
     if (HasTimer("Shoot_begin")) return;
     StartFire();
     ball_is_fire = false;
+    Thrown.Raise(_shootingAngle <= 65 ? 1 : _shootingAngle < 115 ? 0 : -1);
 }
 
 void BubbleManager::StartFire() {
@@ -869,6 +953,7 @@ void BubbleManager::OnChain(Index index) {
         BullShake(index);
         Sound.Raise("stickClip");
         Stuck.Raise(BoardPositionOf(*_shooter));
+        Streak.Raise(0);
         return;
     }
     if (chain.size() > 7 && _shooter) Perfect.Raise(BoardPositionOf(*_shooter));
@@ -879,6 +964,7 @@ void BubbleManager::OnChain(Index index) {
     RemoveBubbles(chain, RemoveType::ChainRemoval);
     for (size_t i = 0; i < chain.size(); ++i) ChangeFraction(G::destroy_fraction[size_t(combo)]);
     ChangeFraction(G::additional_reward[size_t(combo)]);
+    Streak.Raise(combo);
 }
 
 std::vector<Index> BubbleManager::GetUnlinked() {
@@ -923,6 +1009,8 @@ void BubbleManager::RemoveBubbles(const std::vector<Index>& bubbles, RemoveType 
         Bubble* b = _grid->Get(bubbles[i]);
         if (!b) continue;
         const Vec3 at = BoardPositionOf(*b);
+        if (CommonDataBubble::current_game_type == 2 && bubbles[i].row == 0 && b->type != Codes::Animal)
+            showAfterRemove(at, 0.06f * float(i));
         if (b->type == Codes::Animal) {
             setTargetCurNum(1);
             Sound.Raise("savedog");
@@ -1139,13 +1227,24 @@ void BubbleManager::ExchangeBull() {
 
 void BubbleManager::ExchangeShootBull(int tag) {
     if (!_shooter) return;
-    const int removed = _shooter->type;
+    bubble_tag2 = _shooter->type;
+    const int removed = bubble_tag2;
     RemoveShooter(_shooter);
     if (removed == Codes::Clean || removed == Codes::Colour) {
         _shooter = &GetShooterBubbleAtPosition(GetShooterPosition(), bubble_tag);
         return Changed.Raise();
     }
     bubble_tag = removed;
+    Sound.Raise("getballeffect");
+    _shooter = &GetShooterBubbleAtPosition(GetShooterPosition(), getBullType(tag));
+    Changed.Raise();
+}
+
+void BubbleManager::ExchangeColorBull(int tag) {
+    if (!_shooter) return;
+    bubble_tag2 = _shooter->type;
+    RemoveShooter(_shooter);
+    bubble_tag = bubble_tag2;
     Sound.Raise("getballeffect");
     _shooter = &GetShooterBubbleAtPosition(GetShooterPosition(), getBullType(tag));
     Changed.Raise();
@@ -1244,22 +1343,57 @@ void BubbleManager::winCallback() {
     if (type == 1) delays = {0, 0.5f, 4, 7};
     else if (type == 4) delays = {0, 3.5f, 6, 9};
     else if (type == 5 || type == 6 || type == 51 || type == 52) delays = {0.8f, 1.2f, 5, 9};
-    // Shortened to what the board needs: a board of a few bubbles has little to sweep.
     Sound.Raise("win");
     Won.Raise();
-    After("showNext0", delays[0], [this] {
+    After("showNext0", delays[0], [this, type] {
         CommonDataBubble::game_is_pause = true;
         CommonDataBubble::game_is_end = true;
+        Cheered.Raise();
         DropAllBull();
+        if (type != 2) return;
+        // The whole top row is won: a marker in every cell, and a chain of fireworks along it.
+        for (const Ref<Node>& marker : top_nume)
+            if (marker) marker->SetActive(true);
+        GameComplateFireWorkChain();
     });
-    After("showNext1", delays[1], [this] { shooterAllBull(); });
-    After("showNext2", delays[2], [this] { Sound.Raise("winhecai"); });
+    After("showNext1", delays[1], [this, type] {
+        if (type == 2)
+            for (size_t i = 0; i < top_nume.size(); ++i) {
+                Node* marker = top_nume[i].Get();
+                if (!marker) continue;
+                Tween::Scale(*marker, 0, 0.8f).Delay(0.15f * float(i));
+                if (Image* look = marker->Get<Image>()) Tween::Value(*marker, look->Opacity, 0.4f, 2);
+            }
+        shooterAllBull();
+    });
+    After("showNext2", delays[2], [this] {
+        Sound.Raise("winhecai");
+        randomPlayFireWord();
+        Every("randomPlayFireWord", 0.5f, 0.5f, [this] { randomPlayFireWord(); });
+    });
     After("showNext3", delays[3], [this] {
+        CancelTimer("randomPlayFireWord");
         Manipulationdata();
         CommonDataBubble::UI_win_isvisble = true;
         if (round) round->End(true);
         WinPanel.Raise();
     });
+}
+
+void BubbleManager::GameComplateFireWorkChain() {
+    constexpr int kSmall[] = {8, 9, 10, 11, 8};
+    for (int i = 0; i < 5; ++i)
+        After("FireWorkChain", 0.1f * float(i), [this, i, firework = kSmall[i]] {
+            const Vec3 p = FireworkChani + Vec3{40.f * float(i + 1), 0, 0};
+            Firework.Raise(p, firework);
+            for (int k = 0; k < 5 - i; ++k)
+                Firework.Raise(FireworkChani2 - Vec3{40.f * float(i + 1 + k), 0, 0}, firework);
+        });
+}
+
+void BubbleManager::randomPlayFireWord() {
+    Firework.Raise(FireWork[size_t(Random.Int(0, 4))], Random.Int(0, 4));
+    Sound.Raise("winflower");
 }
 
 void BubbleManager::DropAllBull() {

@@ -6,6 +6,7 @@
 #include "engine/ui/label.h"
 #include "kit/round.h"
 
+#include <array>
 #include <functional>
 
 /// The bubble shooter's controller: it builds each level from its files, aims the launcher at the finger with a dotted
@@ -44,10 +45,21 @@ public:
     Ref<Image> p_change;
     /// Builds a bubble's node for a code under a parent: its look, and a `Bubble` named after the template ("ball").
     std::function<Bubble&(Node& parent, int code)> ball;
-    /// One aim dot.
+    /// One aim dot, and its look for the shooter's type: a dot of its colour for colours 1 to 6, one look for the rest.
     std::function<Node&(Node& parent)> LineQiu;
+    std::function<void(Node& dot, int type)> sprite_qiu;
+    /// The shot-count pop-up, a label that reads "3", made on the canvas that holds the shots counter.
+    std::function<Label&(Node& parent)> popNumPrefab;
     /// Where the reward ball starts its flight to the launcher, in board units.
     Vec3 rewardFrom{0, 300, 0};
+    /// Game type 2's markers: one stands in each cleared cell of the top row, and one flies from a cleared top cell
+    /// to the target counter `SavaAnimationEndPos`, a node of the screen's canvas, which is the flyer's parent.
+    std::function<Node&(Node&parent)> SavaAnimation_dogbone, SavaAnimation_dogbone2;
+    Ref<Node> SavaAnimationEndPos;
+    /// The win's fireworks: the two ends of type 2's chain along the top and the four points of the show, in board
+    /// units.
+    Vec3 FireworkChani{-231, 330, 0}, FireworkChani2{231, 330, 0};
+    std::array<Vec3, 4> FireWork{Vec3{-150, 200, 0}, Vec3{150, 260, 0}, Vec3{-90, 40, 0}, Vec3{120, 80, 0}};
 
     // Engine state.
     Ref<BubbleGrid> _grid;
@@ -77,8 +89,10 @@ public:
     float angle = 0, targetAngle = 0;
     /// The monsters of the pot levels, kept off the grid; they fall into the pots once the board has risen.
     std::vector<Ref<Bubble>> ball_monster_list;
-    /// The launcher's colour kept while a bought booster sits there.
-    int bubble_tag = 0;
+    /// The eleven top-row markers of game type 2, children of `ball_parent`.
+    std::vector<Ref<Node>> top_nume;
+    /// The launcher's colour kept while a bought booster sits there, and the launcher's type last taken off it.
+    int bubble_tag = 0, bubble_tag2 = 0;
     /// Seconds that a shot may fly before it counts as lost: a bounce that leaves it level would fly for ever.
     static constexpr float kLongestFlight = 10;
 
@@ -86,11 +100,22 @@ public:
     /// seven; a wall bounce; the score, the target or the shots changed; the win's steps; a lost level.
     Signal<Vec3, int> Popped, Fell;
     Signal<Vec3> Stuck, Perfect, WallHit, Fired;
+    /// A finger has begun to aim.
+    Signal<> AimBegan;
+    /// The launcher character's throw for a release, by its angle: -1 to the left (115 to 165 degrees), 0 up the
+    /// middle, 1 to the right (15 to 65).
+    Signal<int> Thrown;
+    /// The combo after each shot's chain test: 0 after a shot without a chain.
+    Signal<int> Streak;
     /// A booster went off where it parked, with its code.
     Signal<Vec3, int> Boosted;
     /// A chain of a combo of two or more, where it popped.
     Signal<Vec3, int> Combo;
     Signal<> Changed, LevelBuilt, Won, WinPanel, Lost;
+    /// The win's white flash and the launcher's win pose, at its first step.
+    Signal<> Cheered;
+    /// A firework of the win at a board point: 0 blue, 1 orange, 2 green, 3 red, 8..11 the small ones.
+    Signal<Vec3, int> Firework;
     /// What a lost level offers before the lose panel; without it, the lose panel at once.
     std::function<void()> OnLose;
     /// A sound of the game's, by its clip's name (see `AudioManager`).
@@ -99,6 +124,11 @@ public:
     /// Builds level `level_number`.
     void LoadNextLevel();
     void LoadShooterBubble();
+    /// Deals a next bubble where it waits, when there is none.
+    void DealNext();
+    /// The pop-up of a shots bonus (a "3") or malus ("-3") from a board point to the shots counter; a bonus that
+    /// finds the launcher dry loads it when it arrives. The shots themselves change where the bubble is hit.
+    void PopShotNumber(Vec3 at, bool minus);
     /// A touch at a screen point, as the frame's polling gives it (also the bot's way in).
     void HandleTouchBegan(Vec2 screen);
     void HandleTouchMoved(Vec2 screen);
@@ -108,6 +138,9 @@ public:
     void ExchangeBull();
     /// Puts a bought booster (11 clean, 12 colour) on the launcher, or takes it back.
     void ExchangeShootBull(int tag);
+    /// Puts a booster on the launcher as `ExchangeShootBull` does, but never takes one back: a second call keeps a
+    /// booster there and remembers it as the launcher's own.
+    void ExchangeColorBull(int tag);
     void ChangeCleanBallNum(int num, int price);
     void ChangeClourBallNum(int num, int price);
     /// Sets the reward flight of a booster onto the launcher at the next scroll's end.
@@ -117,6 +150,10 @@ public:
     void resetbuyBallData();
 
     void RemoveBubbles(const std::vector<Index>& bubbles, RemoveType type);
+    /// Game type 2: each top-row marker stands exactly in an empty cell of the top row.
+    void resetTop();
+    /// Game type 2: after `time` seconds a marker flies from a cleared top cell to the target counter.
+    void showAfterRemove(Vec3 position, float time);
     void ChangeFraction(float Add_score);
     void setTargetCurNum(int num);
     void OnUnlink();
@@ -209,15 +246,23 @@ private:
     void Manipulationdata();
     void DropAllBull();
     void shooterAllBull();
+    void initTopNum();
+    void GameComplateFireWorkChain();
+    void randomPlayFireWord();
 
     std::vector<Vec2> aimPath;
+    /// Shot pop-ups on their way, which a new level takes away before they can load its launcher.
+    std::vector<Ref<Node>> shotPops;
     std::vector<Ref<Node>> dots;
     float dotPhase = 0;
+    /// The shooter's type that the dots are drawn for.
+    int LineType = 0;
     float flightSeconds = 0;
     bool touchOverWidget = false;
     /// Names of the timers that a level's load cancels: the scroll, the launcher and the win.
-    static constexpr std::string_view kLevelTimers[] = {"resetLayer", "checkMove", "Shoot_begin", "showNext0",
-                                                        "showNext1",  "showNext2", "showNext3",   "loseCallback"};
+    static constexpr std::string_view kLevelTimers[] = {
+        "resetLayer", "checkMove",    "Shoot_begin",        "showNext0",       "showNext1",    "showNext2",
+        "showNext3",  "loseCallback", "randomPlayFireWord", "showAfterRemove", "FireWorkChain"};
 };
 
 } // namespace chirpo::BubbleShooter

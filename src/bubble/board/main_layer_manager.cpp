@@ -123,12 +123,20 @@ void MainLayerManager::ExchangeBull() {
 
 void MainLayerManager::OfferMore() {
     const bool video = Ads() && Ads()->IsRewardedVideoReady();
+    const auto say = [](Node* text, bool shown, int number) {
+        if (!text) return;
+        text->SetActive(shown);
+        if (shown) text->Child("TextEdit").Need<Label>().SetNumber(number);
+    };
     if (CommonDataBubble::current_game_type == 1) {
+        say(loseText1.Get(), true, bullemanage->_grid->MaxRow() + 1);
         plan_time->Child("SetButton").SetActive(video);
         Open(*plan_time);
         return;
     }
     if (!video) return bullemanage->CancerPlayBuy();
+    say(loseText2.Get(), CommonDataBubble::current_game_type == 2,
+        bullemanage->Target_quantity - bullemanage->Target_current_number);
     Open(*plan_bubble);
 }
 
@@ -201,9 +209,63 @@ void MainLayerManager::cancelPlanBuy() {
     bullemanage->CancerPlayBuy();
 }
 
+// The level again.
+
+bool MainLayerManager::NoLife(Node* covering) {
+    if (HeartNumber() > 0) return false;
+    if (covering) Close(*covering);
+    Open(*plan_nolife);
+    return true;
+}
+
+void MainLayerManager::gamePauseAgain() {
+    if (!NoLife(round->PausePanel.Get())) round->Play();
+}
+
+void MainLayerManager::gamenext() {
+    Click();
+    if (!NoLife(planwin.Get())) round->Play();
+}
+
+void MainLayerManager::gameLoseAgain() {
+    Click();
+    GameAdsHide();
+    if (!NoLife(planlose.Get())) round->Play();
+}
+
+void MainLayerManager::gameLoseReward() {
+    Click();
+    GameAdsHide();
+    MobileAdsManager* ads = Ads();
+    if (!ads) return;
+    if (ads->IsRewardedVideoReady()) {
+        AdsLoseReward = true;
+        return VideoNetwork::Show(ads->RewardedVideoPlacement, *this);
+    }
+    if (ads->IsRewardedAdReady()) {
+        ads->RewardAdClosed.Add(this, [this] {
+            Ads()->RewardAdClosed.Remove(this);
+            LoseRewardAgain();
+        });
+        ads->ShowRewardedAd();
+    }
+}
+
+void MainLayerManager::LoseRewardAgain() {
+    ResumeDelay();
+    round->Play();
+}
+
+void MainLayerManager::NoLifeOk() {
+    Click();
+    GameAdsHide();
+    round->Leave();
+}
+
 // The rewarded videos that this panel shows itself pay whatever becomes of them.
 
 void MainLayerManager::PayOwedRewards() {
+    if (AdsLoseReward) LoseRewardAgain();
     if (AdsBubbleReward) BuyBubbleAgain();
     if (AdsTimeReward) BuyTimeAgain();
     AdsLoseReward = AdsBubbleReward = AdsTimeReward = false;

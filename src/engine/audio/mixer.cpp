@@ -103,6 +103,8 @@ void Mixer::Open(bool useDevice) {
                                  0};
         alcMakeContextCurrent(alcCreateContext(loopback, format));
         alDistanceModel(AL_LINEAR_DISTANCE_CLAMPED);
+        // Each source may fade its own way.
+        alEnable(AL_SOURCE_DISTANCE_MODEL);
     }
     std::fill(history.begin(), history.end(), 0.f);
     if (useDevice) OpenDevice();

@@ -3,6 +3,7 @@
 #include "engine/scene/world.h"
 
 #include <AL/al.h>
+#include <AL/alext.h>
 
 namespace chirpo {
 namespace {
@@ -137,6 +138,8 @@ void SoundSource::Update(float seconds) {
         alSource3f(name, AL_POSITION, at.x, at.y, -at.z);
         alSourcef(name, AL_REFERENCE_DISTANCE, MinDistance);
         alSourcef(name, AL_MAX_DISTANCE, MaxDistance);
+        alSourcei(name, AL_DISTANCE_MODEL,
+                  RollOff == Falloff::Logarithmic ? AL_INVERSE_DISTANCE_CLAMPED : AL_LINEAR_DISTANCE_CLAMPED);
         if (!starts) continue;
         alSourcei(name, AL_BUFFER, static_cast<ALint>(*voice->buffer));
         alSourcef(name, AL_SEC_OFFSET, voice->startAt);

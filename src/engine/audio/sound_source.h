@@ -19,6 +19,10 @@ public:
     /// Heard from the node's position: in full within `MinDistance` of the camera, fading to nothing at `MaxDistance`.
     bool Spatial = false;
     float MinDistance = 5, MaxDistance = 60;
+    /// How a spatial sound fades past `MinDistance`: evenly to nothing at `MaxDistance`, or as a real sound does,
+    /// halving at twice `MinDistance` and no more quietly than at `MaxDistance`.
+    enum class Falloff { Linear, Logarithmic };
+    Falloff RollOff = Falloff::Linear;
 
     SoundSource();
     ~SoundSource() override;

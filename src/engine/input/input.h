@@ -7,8 +7,9 @@
 
 namespace chirpo {
 
-/// The letters are for a desktop's test screens, which move a piece by A, D, W and S.
-enum class Key { Back, Left, Right, Up, Down, Space, Enter, Backspace, A, D, S, W, Count };
+/// The letters are for a desktop's test screens, which move a piece by A, D, W and S, and whose developer aids take G,
+/// R and S.
+enum class Key { Back, Left, Right, Up, Down, Space, Enter, Backspace, A, D, S, W, G, R, Count };
 
 /// One finger, in logical pixels. The mouse is finger 0.
 struct Touch {

@@ -12,8 +12,10 @@
 #include <SDL2/SDL.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <map>
 
 #ifdef __SANITIZE_ADDRESS__
@@ -39,6 +41,13 @@ struct State {
     Orientation shape = Orientation::Portrait;
     bool offscreen = false, software = false, minimised = false;
 } display;
+
+/// When the frames of the last second were presented, by the real clock.
+std::deque<std::chrono::steady_clock::time_point> presented;
+
+void ForgetPresentedBefore(std::chrono::steady_clock::time_point now) {
+    while (!presented.empty() && now - presented.front() > std::chrono::seconds(1)) presented.pop_front();
+}
 
 PerRun<Orientation> orientation = Orientation::Portrait;
 
@@ -119,7 +128,9 @@ void OnKey(const SDL_KeyboardEvent& event) {
                                                   {SDLK_a, Key::A},
                                                   {SDLK_d, Key::D},
                                                   {SDLK_s, Key::S},
-                                                  {SDLK_w, Key::W}};
+                                                  {SDLK_w, Key::W},
+                                                  {SDLK_g, Key::G},
+                                                  {SDLK_r, Key::R}};
     const auto key = kKeys.find(event.keysym.sym);
     if (key == kKeys.end() || (event.repeat && key->second != Key::Backspace)) return;
     if (event.repeat) Input::QueueKey(key->second, false);
@@ -227,6 +238,8 @@ void Display::Present() {
     if (!display.target || display.target->Width() != size.x || display.target->Height() != size.y)
         display.target = std::make_unique<RenderTarget>(size.x, size.y, display.software ? 1 : kSamples);
     Drawing::DrawFrame(*display.target);
+    presented.push_back(std::chrono::steady_clock::now());
+    ForgetPresentedBefore(presented.back());
     if (display.offscreen) return;
 
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
@@ -244,14 +257,32 @@ Vec2 Screen::Size() { return orientation == Orientation::Portrait ? kPortrait : 
 void Screen::SetOrientation(Orientation wanted) { orientation = wanted; }
 Orientation Screen::CurrentOrientation() { return orientation; }
 
+double Display::FrameRate() {
+    ForgetPresentedBefore(std::chrono::steady_clock::now());
+    if (presented.size() < 2) return 0;
+    const std::chrono::duration<double> span = presented.back() - presented.front();
+    return span.count() > 0 ? static_cast<double>(presented.size() - 1) / span.count() : 0;
+}
+
+void Display::ResizeWindow(glm::ivec2 pixels) {
+    if (!display.window || display.offscreen) return;
+    if (SDL_GetWindowFlags(display.window) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED)) return;
+    SDL_SetWindowSize(display.window, pixels.x, pixels.y);
+}
+
 std::optional<Bitmap> Screen::Capture(float scale, bool antiAliased) {
+    return Capture(glm::ivec2(RoundToInt(Size().x * scale), RoundToInt(Size().y * scale)), antiAliased);
+}
+
+std::optional<Bitmap> Screen::Capture(glm::ivec2 pixels, bool antiAliased) {
+    if (pixels.x <= 0 || pixels.y <= 0) return std::nullopt;
     try {
         Display::OpenOffscreen();
     } catch (const std::exception& fault) {
         Log::Warn("cannot capture the screen: {}", fault.what());
         return std::nullopt;
     }
-    RenderTarget target(RoundToInt(Size().x * scale), RoundToInt(Size().y * scale), antiAliased ? kSamples : 1);
+    RenderTarget target(pixels.x, pixels.y, antiAliased ? kSamples : 1);
     Drawing::DrawFrame(target);
     return target.Read();
 }

@@ -23,4 +23,12 @@ void Present();
 /// Returns when the GPU has finished what was drawn.
 void WaitForGpu();
 
+/// The rate of the frames presented in the last second of real time, a second, as a frame-rate label shows it: 0
+/// while fewer than two were.
+double FrameRate();
+
+/// Asks a window that is not full screen or maximised to take this size in pixels, as a developer checks how a
+/// screen of another phone looks. Without a window it does nothing.
+void ResizeWindow(glm::ivec2 pixels);
+
 } // namespace chirpo::Display

@@ -18,6 +18,9 @@ public:
     bool CastsShadow = true;
     /// Scenery that seldom moves: its shadow is drawn once, and again only when it changes.
     bool Still = false;
+    /// Casts its shadow with the lighter version of each mesh that has one: for something that is always seen from
+    /// afar, whose shadow no one looks at closely.
+    bool LighterShadow = false;
 
     virtual Bounds WorldBounds() const = 0;
     /// Adds what it shows to a viewer with this rotation. Drawing must change nothing that game code reads.

@@ -19,6 +19,8 @@ Orientation CurrentOrientation();
 
 /// Draws the present state at the logical size times `scale`. Nothing if there is no GPU to draw with.
 std::optional<Bitmap> Capture(float scale = 1, bool antiAliased = true);
+/// The same at a size of its own in pixels, stretched to it where its shape is not the screen's.
+std::optional<Bitmap> Capture(glm::ivec2 pixels, bool antiAliased = true);
 
 } // namespace Screen
 } // namespace chirpo

@@ -57,7 +57,13 @@ void ShadowMap::Update(const Environment& light, LayerMask mask) {
     std::vector<DrawItem> still, moving;
     for (Renderer* renderer : Renderer::All()) {
         if (light.ShadowRadius <= 0 || !renderer->CastsShadow || !InMask(mask, renderer->Self().Layer)) continue;
-        if (renderer->WorldBounds().IsInView(matrix_)) renderer->Submit(renderer->Still ? still : moving, {});
+        if (!renderer->WorldBounds().IsInView(matrix_)) continue;
+        std::vector<DrawItem>& items = renderer->Still ? still : moving;
+        const size_t first = items.size();
+        renderer->Submit(items, {});
+        if (renderer->LighterShadow)
+            for (size_t i = first; i < items.size(); ++i)
+                if (Mesh* lighter = items[i].mesh->Lighter()) items[i].mesh = lighter;
     }
     for (auto* items : {&still, &moving})
         std::erase_if(*items,

@@ -197,6 +197,10 @@ void PlayerEnemyController::OnPhysicsStep() {
     const Vec3 at = Self().Position();
     const float x = at.x + (runner.x + side - at.x) * Clamp01(followSpeed * 2);
     Self().SetPosition({x, 0, cameraTrans->Position().z + depth_});
+    // Beside the runner's right it turns left, towards it, and the other way on its left.
+    const float inward = isNear ? (side > 0 ? -turnIn : turnIn) : 0;
+    yaw_ += (inward - yaw_) * Clamp01(followSpeed);
+    Self().SetEuler({0, yaw_, 0});
 }
 
 void curverSetter::OnStart() {

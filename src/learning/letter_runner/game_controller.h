@@ -121,9 +121,12 @@ public:
     Ref<Node> cameraTrans;
     Ref<Animator> enemyAnimator;
     /// Ahead of the camera along the road: close behind the runner, and out of view behind the camera.
-    float nearDepth = 5.4f, farDepth = -4;
+    float nearDepth = 5.8f, farDepth = -4;
     /// Beside the runner's line, so as never to hide it.
-    float sideOffset = 1;
+    float sideOffset = 1.1f;
+    /// Close by, it turns in towards the runner by this many degrees, so that it is seen from the side with its beak
+    /// rather than from behind.
+    float turnIn = 40;
     /// The share of the way to its place covered each physics step.
     float followSpeed = 0.06f;
     bool isNear = false;
@@ -138,7 +141,7 @@ private:
     void OnStart() override;
     /// In the steps, as the camera moves, so that both are drawn between steps alike.
     void OnPhysicsStep() override;
-    float depth_ = -4;
+    float depth_ = -4, yaw_ = 0;
 };
 
 /// Bends the world to one side and then the other, every `period` seconds, so the straight road seems to wind.

@@ -38,9 +38,7 @@ void AddBackdrop(Node& scene, Playerselection& characters) {
     characters.home = kMenuCamera;
 
     Node& road = scene.AddChild("Road");
-    for (int i = 0; i < 3; ++i)
-        AddModel(road, "letter_runner/road" + std::to_string(i + 1),
-                 {.at = {0, 0, 30.f * i}, .turn = {0, 180, 0}, .still = true});
+    for (int i = 0; i < 3; ++i) AddRoadPiece(road, i + 1, {.at = {0, 0, 30.f * i}, .turn = {0, 180, 0}, .still = true});
     AddModel(road, "letter_runner/finish", {.at = {0, 0, 14}, .still = true});
     for (int i = 0; i < 4; ++i) {
         Node& balloon = AddModel(road, "letter_runner/balloon", {.at = {-2.4f + 1.6f * i, 3.4f + 0.3f * (i % 2), 8}});

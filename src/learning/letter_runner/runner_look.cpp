@@ -23,6 +23,14 @@ Environment& AddMeadowLight(Node& scene) {
     return light;
 }
 
+Node& AddRoadPiece(Node& parent, int look, const ModelDef& def) {
+    Node& piece = AddModel(parent, "letter_runner/road" + std::to_string(look), def);
+    for (const char* flat : {"Road", "Meadow"})
+        if (Node* part = piece.FindBelow(flat))
+            for (Renderer* renderer : part->AllInChildren<Renderer>(true)) renderer->CastsShadow = false;
+    return piece;
+}
+
 Node& AddLoadingScreen(Node& scene) {
     Node& loading = AddCanvas(scene, "Loading", kPanelOrder + 5);
     AddBox(loading, {.at = {360, 640}, .size = {720, 1280}, .color = kSky, .radius = 0}).BlocksPointer = true;

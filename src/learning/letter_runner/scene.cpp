@@ -94,6 +94,8 @@ Node& MakeRunner(Node& parent, const std::string& species) {
     // The runner's own box does its touching, and the road is flat under its feet.
     for (Collider* part : pet.root->AllInChildren<Collider>(true)) part->SetEnabled(false);
     pet.body->SetEnabled(false);
+    // Seen from behind and afar, the runner's shadow needs none of its coat's detail.
+    for (Renderer* part : pet.root->AllInChildren<Renderer>(true)) part->LighterShadow = true;
 
     player.powerObj_JetPack = Worn(*pet.root, "Spine", "letter_runner/jetpack", {0, 0.05f, -0.28f}, {}, 1);
     for (int side : {-1, 1})
@@ -277,7 +279,7 @@ Template GroupTemplate(const Course::Group& group) {
 }
 
 Node& MakeRoadPiece(Node& parent, int look) {
-    Node& piece = AddModel(parent, "letter_runner/road" + std::to_string(look), {.name = "Road", .still = true});
+    Node& piece = AddRoadPiece(parent, look, {.name = "Road", .still = true});
     piece.Add<BoxCollider>(Vec3(6.2f, 0.3f, kPieceLength), Vec3(0, -0.15f, 0));
     return piece;
 }

@@ -173,6 +173,8 @@ void ZuvoHelper::WaitAndCall(Component& owner, float seconds, Callback call) {
 void ZuvoUIFadeOutNIn::OnEnable() {
     for (Label* text : Self().AllInChildren<Label>(true)) text->Opacity = 1;
     for (Image* picture : Self().AllInChildren<Image>(true)) {
+        // A fade left half-way by an earlier showing would fight this one, frame by frame.
+        Tween::KillAll(picture->Self());
         picture->Opacity = 0;
         Tween::Value(picture->Self(), picture->Opacity, 1, TimeToFadeIN).With(chirpo::Ease::Linear);
     }

@@ -5,10 +5,20 @@
 
 namespace chirpo::Rocket {
 
+namespace {
+
+/// Each card shows the rocket wearing its part.
+std::vector<ProductItem> WithCards(std::vector<ProductItem> products) {
+    for (ProductItem& product : products) product.sprite = "rocket/card_" + product.nameID;
+    return products;
+}
+
+} // namespace
+
 const std::vector<ProductItem>& Products() {
-    // A coin is worth 1 and an astronaut 5, and both count twice, so a first climb of some forty metres buys the first
+    // A coin is worth 1 and an astronaut 5, and both count twice, so a climb that takes fifteen coins buys the first
     // part; the better ones wait for greater heights.
-    static const std::vector<ProductItem> products = {
+    static const std::vector<ProductItem> products = WithCards({
         {1, "THRUST_1", "Soft Boost", "Each tap pushes twice as hard", 30, "thrust", 0, 1, {"THRUST_2", "THRUST_3"}},
         {2, "GAS_1", "Small Tank", "100 more gas", 40, "gas", 0, 1, {"GAS_2", "GAS_3"}},
         {3, "MAGNET_1", "Little Magnet", "Pulls in nearby coins", 50, "magnet", 20, 1, {"MAGNET_2", "MAGNET_3"}},
@@ -34,7 +44,7 @@ const std::vector<ProductItem>& Products() {
          300,
          1,
          {"MAGNET_1", "MAGNET_2"}},
-    };
+    });
     return products;
 }
 

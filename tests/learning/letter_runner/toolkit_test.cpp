@@ -213,6 +213,19 @@ TEST(LetterRunnerFadeIn, PicturesFadeInAndTextsShowAtOnceEachTimeItIsShown) {
     thanks->SetActive(false);
     thanks->SetActive(true);
     EXPECT_EQ(picture->Opacity, 0) << "and again when shown again";
+
+    // Closed half-way and opened again, it fades in once, smoothly, rather than from two starts at once.
+    app.Wait(1);
+    thanks->SetActive(false);
+    app.Wait(0.3f);
+    thanks->SetActive(true);
+    float last = picture->Opacity;
+    for (int frame = 0; frame < 90; ++frame) {
+        app.Step();
+        EXPECT_GE(picture->Opacity, last - 1e-4f) << "frame " << frame;
+        last = picture->Opacity;
+    }
+    EXPECT_NEAR(picture->Opacity, 0.75f, 0.05f);
 }
 
 TEST(LetterRunnerHelper, PicksShufflesPointsAndWaits) {
