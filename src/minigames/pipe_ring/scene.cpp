@@ -28,6 +28,8 @@ constexpr float kCameraAbove = 1.8f, kCameraBack = 11, kCameraLooksUp = 0.5f;
 constexpr float kPropOut = 0.2f;
 /// The components fling at 100 units a second by default, which is gone in a frame at the pipe's few units; these read.
 constexpr float kPropFling = 7, kPieceFling = 5;
+/// The radius that the ring's baked pieces are cut from.
+constexpr float kPieceRadius = 0.9f;
 
 std::string SizeName(PropType type) {
     return type == PropType::Small ? "small" : type == PropType::Medium ? "medium" : "big";
@@ -81,9 +83,8 @@ Template ObstacleTemplate(const ObstaclePlan& plan, PropType type) {
         const bool bees = plan.breaks == Breaks::OpenRing;
         Node& node = parent.AddChild(plan.name);
         // The band lies about the spawn point, its extent below and above.
-        Node& band = AddZone(node, bees ? Tags::kOpenBreaks : Tags::kClosedBreaks, (plan.above - plan.below) / 2,
-                             (plan.above + plan.below) / 2, "Band");
-        (void)band;
+        AddZone(node, bees ? Tags::kOpenBreaks : Tags::kClosedBreaks, (plan.above - plan.below) / 2,
+                (plan.above + plan.below) / 2, "Band");
         const std::string model = bees                ? "pipe_ring/bees_"
                                   : plan.below > 0.5f ? "pipe_ring/double_knot_"
                                                       : "pipe_ring/knot_";
@@ -124,15 +125,19 @@ PipeGenerator& AddPipes(Node& scene) {
 
 // The ring.
 
-Template BreakTemplate() {
-    return [](Node& parent) -> Node& {
+/// The pieces lie where the ring was, open or shut round whichever pipe.
+Template BreakTemplate(const CutterAnim& cutter) {
+    return [&cutter](Node& parent) -> Node& {
+        const float radius = cutter.Radius();
         Node& effect = parent.AddChild("BreakEffect");
         BreakEffect& shatter = effect.Add<BreakEffect>();
         shatter.explosionForce = kPieceFling;
         for (int i = 0; i < 6; ++i) {
             const float angle = 60.f * static_cast<float>(i);
-            Node& piece = effect.AddChild("Piece", Vec3{std::sin(Radians(angle)), 0, std::cos(Radians(angle))} * 0.9f);
+            Node& piece =
+                effect.AddChild("Piece", Vec3{std::sin(Radians(angle)), 0, std::cos(Radians(angle))} * radius);
             piece.SetLocalEuler({0, angle, 0});
+            piece.SetScale({radius / kPieceRadius, 1, radius / kPieceRadius});
             AddModel(piece, "pipe_ring/cutter_piece", {.name = "Look"});
             Flying& flying = piece.Add<Flying>();
             flying.gravity = 14;
@@ -150,7 +155,7 @@ PlayerController& AddRing(Node& scene) {
     AddModel(cutter, "pipe_ring/cutter", {.name = "Look"});
     ring.cutter = cutter;
     ring.cutterAnim = cutter.Add<CutterAnim>();
-    ring.breakEffectTemplate = BreakTemplate();
+    ring.breakEffectTemplate = BreakTemplate(*ring.cutterAnim);
     ring.cutParticles = [](Vec3 at) { Sparkle(at, 0.5f, kSun); };
     ring.Broke.Add(&ring, [&node] { Sparkle(node.Position(), 1.4f, kCoral); });
     return ring;
