@@ -2,6 +2,8 @@
 
 #include "minigames/rocket/records.h"
 
+#include <algorithm>
+
 namespace chirpo::Rocket {
 
 void Climb::Start() {
@@ -35,7 +37,8 @@ void Climb::Frame(float seconds) {
     if (flying) ship.body.AddForce(pull);
     ship.body.Step(seconds);
     Touch();
-    camera = FollowCamera(camera, ship.body.position, offset, seconds);
+    const Vec3 ahead{0, std::max(ship.body.velocity.y, 0.0f) * lookAhead, 0};
+    camera = FollowCamera(camera, ship.body.position + ahead, offset, seconds);
 }
 
 void Climb::Touch() {

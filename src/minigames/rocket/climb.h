@@ -17,6 +17,9 @@ public:
     float rocketRadius = 0.55f;
     Vec3 camera{0, 2, -32};
     Vec3 offset{0, 0, 0};
+    /// The camera follows a point this many seconds of climbing above the rocket, so that a fast rocket rides no
+    /// higher on the screen than a slow one by much, and what comes is seen in time.
+    float lookAhead = 0;
 
     /// A pick-up taken, with where it was.
     std::function<void(PowerUp, Vec3)> PickedUp;

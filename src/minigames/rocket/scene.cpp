@@ -35,6 +35,9 @@ constexpr float kTankSize = 400;
 /// at full speed a little above the middle, with room to see what comes.
 constexpr float kTopSpeed = 10;
 constexpr Vec3 kCameraLead{0, 0.5f, 0};
+/// The follow lags 0.8 s of climbing behind the rocket; following a point half of that ahead keeps a rocket at top
+/// speed a little below the middle of the screen, with room above to see what comes and below to tap.
+constexpr float kCameraLookAhead = 0.4f;
 /// Morning, midday, sunset, dusk, night and deep space: the sky steps through them every ten metres.
 const std::vector<Vec3> kSkies{Color(0x8FDCFF).Rgb(), Color(0x4FB4F5).Rgb(), Color(0xFFA987).Rgb(),
                                Color(0x9D7BE0).Rgb(), Color(0x3C4A9A).Rgb(), Color(0x1B2150).Rgb()};
@@ -169,6 +172,7 @@ void AddWorld(Node& scene, ClimbView& view) {
     camera.Far = 120;
     view.camera = camera.Self();
     view.climb.offset = kCameraLead;
+    view.climb.lookAhead = kCameraLookAhead;
     SoundSource& music = camera.Self().Add<SoundSource>();
     music.Clip = LoadSound("rocket/tune");
     music.Loop = true;
