@@ -224,12 +224,15 @@ TEST(BubbleSpecials, APoppedGroupUncoversItsNeighboursAndTurnsAChangerToTheLaunc
 }
 
 TEST(BubbleSpecials, ASplashPaintsItsReachWithTheNextColourAndSetsOffTheSplashesItReaches) {
-    Board board;
-    board.Fill("1 2 3 30 4 30 6 1 2 3 1\n1 2 3 4 5 6 1 2 3 4\n");
-    board.game->_next = &board.Loose(7);
-    board.game->RangeSplash({0, 3}, 0, false);
-    // Four radii round each splash: the second, reached by the first, paints round itself too.
-    EXPECT_EQ(board.Rows(2), "1 7 7 7 7 7 7 7 2 3 1\n1 7 7 7 7 7 7 2 3 4\n");
+    {
+        // One app at a time: the first closes its store before the second opens one.
+        Board board;
+        board.Fill("1 2 3 30 4 30 6 1 2 3 1\n1 2 3 4 5 6 1 2 3 4\n");
+        board.game->_next = &board.Loose(7);
+        board.game->RangeSplash({0, 3}, 0, false);
+        // Four radii round each splash: the second, reached by the first, paints round itself too.
+        EXPECT_EQ(board.Rows(2), "1 7 7 7 7 7 7 7 2 3 1\n1 7 7 7 7 7 7 2 3 4\n");
+    }
 
     // With a booster next, one drawn colour of 1 to 6 for the call.
     Board other;
